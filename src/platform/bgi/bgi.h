@@ -1,0 +1,149 @@
+// Our graphics library: one 640 x 480 screen of 16 colour numbers and the
+// classic BGI-style calls the editor draws with. Coordinates are ints; a
+// colour keeps its low four bits. Everything is clipped to the screen (and to
+// the viewport when its clip flag is set): no call reads or writes outside the
+// screen's memory, whatever its arguments.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace bgi {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+inline constexpr int kColours = 16;
+
+// graphresult() codes.
+enum GraphResult : int {
+  grOk = 0,
+  grNoInitGraph = -1,
+  grNotDetected = -2,
+  grFileNotFound = -3,
+  grInvalidDriver = -4,
+  grNoLoadMem = -5,
+  grNoScanMem = -6,
+  grNoFloodMem = -7,
+  grFontNotFound = -8,
+  grNoFontMem = -9,
+  grInvalidMode = -10,
+  grError = -11,
+  grIOerror = -12,
+  grInvalidFont = -13,
+  grInvalidFontNum = -14,
+  grInvalidVersion = -18,
+};
+
+enum GraphDriver : int { DETECT = 0, VGA = 9 };
+enum GraphMode : int { VGAHI = 2 };
+
+enum Colour : int {
+  BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY,
+  DARKGRAY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE,
+};
+
+enum FillPattern : int {
+  EMPTY_FILL, SOLID_FILL, LINE_FILL, LTSLASH_FILL, SLASH_FILL, BKSLASH_FILL, LTBKSLASH_FILL,
+  HATCH_FILL, XHATCH_FILL, INTERLEAVE_FILL, WIDE_DOT_FILL, CLOSE_DOT_FILL, USER_FILL,
+};
+
+enum Font : int { DEFAULT_FONT, TRIPLEX_FONT, SMALL_FONT, SANS_SERIF_FONT, GOTHIC_FONT };
+enum Direction : int { HORIZ_DIR, VERT_DIR };
+enum HorizontalJustify : int { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2 };
+enum VerticalJustify : int { BOTTOM_TEXT = 0, /* CENTER_TEXT = 1 */ TOP_TEXT = 2 };
+enum PutOp : int { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
+
+// --- start-up and shutdown ---------------------------------------------------
+// *graphdriver DETECT (0) asks for detection; afterwards it holds VGA and
+// *graphmode VGAHI. The path is where the font files are looked for first
+// (empty: the current directory).
+void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);
+int graphresult();  // the last error code; reading it resets it to grOk
+const char* grapherrormsg(int errorcode);
+void closegraph();
+void restorecrtmode();
+
+// --- screen and viewport -------------------------------------------------------
+void cleardevice();
+void setviewport(int left, int top, int right, int bottom, int clip);
+void clearviewport();
+int getmaxx();
+int getmaxy();
+int getmaxcolor();
+void setbkcolor(int colour);
+int getbkcolor();
+
+// --- drawing -------------------------------------------------------------------
+void setcolor(int colour);
+int getcolor();
+void line(int x1, int y1, int x2, int y2);
+void moveto(int x, int y);
+void lineto(int x, int y);
+int getx();
+int gety();
+void rectangle(int left, int top, int right, int bottom);
+void circle(int x, int y, int radius);
+void arc(int x, int y, int stangle, int endangle, int radius);
+void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
+void pieslice(int x, int y, int stangle, int endangle, int radius);
+void bar(int left, int top, int right, int bottom);
+void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
+void floodfill(int x, int y, int border);
+void setfillstyle(int pattern, int colour);
+void setfillpattern(const std::array<std::uint8_t, 8>& pattern, int colour);  // USER_FILL
+int getfillpattern_style();
+int getfillcolor();
+
+// --- text ----------------------------------------------------------------------
+void settextstyle(int font, int direction, int charsize);
+void settextjustify(int horiz, int vert);
+void outtextxy(int x, int y, const char* textstring);
+void outtext(const char* textstring);
+int textwidth(const char* textstring);
+int textheight(const char* textstring);
+
+// --- images and pixels ---------------------------------------------------------
+// An image is a small header followed by the pixels; imagesize() is its byte
+// count for the rectangle, as an unsigned 32-bit number.
+std::uint32_t imagesize(int left, int top, int right, int bottom);
+void getimage(int left, int top, int right, int bottom, void* bitmap);
+void putimage(int left, int top, const void* bitmap, int op);
+unsigned getpixel(int x, int y);
+void putpixel(int x, int y, int colour);
+
+// --- for hosts and tests (not part of the classic interface) ----------------------
+struct Rgb {
+  std::uint8_t r, g, b;
+};
+// The 16 standard EGA/VGA colours.
+const std::array<Rgb, kColours>& palette();
+
+// Row-major colour numbers, kScreenWidth * kScreenHeight bytes, each 0..15.
+const std::uint8_t* screen_pixels();
+
+// True when the screen changed since the last call; clears the mark.
+bool take_changed();
+
+// Writes the screen as an indexed PNG (palette above, pixel values = colour
+// numbers). On failure returns false and says why in *error.
+bool write_png(const std::string& path, std::string* error);
+
+// A host opens and closes the display behind initgraph/closegraph. open()
+// returns grOk or the error code initgraph reports; detail() may give a reason
+// that grapherrormsg appends. With no hooks set, initgraph always succeeds
+// (a screen in memory only).
+struct DisplayHooks {
+  std::function<int()> open;
+  std::function<void()> close;
+  std::function<std::string()> detail;
+};
+void set_display_hooks(DisplayHooks hooks);
+bool graphics_active();
+
+// Puts every setting back to its state before initgraph and clears the
+// screen (tests use it between cases).
+void reset_for_tests();
+
+}  // namespace bgi

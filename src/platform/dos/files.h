@@ -1,0 +1,19 @@
+// DOS-style file services: names compare without regard to letter case.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dos {
+
+// The normal files of the current directory whose names match a DOS pattern
+// such as "*.zbl" (case-insensitive), in case-insensitive name order.
+std::vector<std::string> find_files(const std::string& pattern);
+
+// The name of the existing file in the current directory that matches `name`
+// without regard to case (the exact name when it exists as typed); nothing
+// when there is none.
+std::optional<std::string> existing_name(const std::string& name);
+
+}  // namespace dos

@@ -1,0 +1,24 @@
+// The DOS mouse driver, interrupt 33h, as a call with a register block.
+// Functions served: 0 reset, 1 show, 2 hide, 3 position and buttons, 4 set
+// position, 5 button status, 7 horizontal range, 8 vertical range,
+// 20 (14h) swap event handler, 36 (24h) driver information.
+#pragma once
+
+#include <cstdint>
+
+namespace dos {
+
+// The registers the driver reads and writes. Registers a function does not
+// name keep the value the caller left in them.
+struct MouseRegisters {
+  std::uint16_t ax = 0;
+  std::uint16_t bx = 0;
+  std::uint16_t cx = 0;
+  std::uint16_t dx = 0;
+  std::uint16_t es = 0;
+};
+
+// Issues one driver call (the AX function) on the registers.
+void int33(MouseRegisters& regs);
+
+}  // namespace dos
