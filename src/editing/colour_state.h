@@ -1,0 +1,8 @@
+// The current drawing colour and fill pattern, and the fill patterns' names.
+#pragma once
+
+#include <cstdint>
+
+extern int16_t colore;  // current colour
+extern int16_t fill;    // current fill pattern
+extern const char* const fname[13];

@@ -1,0 +1,3 @@
+#include "raster/bitwork.h"
+
+int16_t bitwork = 0;

@@ -1,0 +1,91 @@
+// The command table: one row per command code.
+//   {code, action character, stamps the kind, guard, routine, closing step}
+// A routine is a plain void(); a command that takes arguments goes in as a
+// captureless lambda, e.g. [] { cerchio(0, 0); }. nullptr: not available yet,
+// the command does nothing beyond its generic steps, guard and closing step.
+#include "shell/dispatcher.h"
+#include "shell/display_commands.h"
+#include "zorblib/coord.h"
+
+// Headers of the command routines, one per line:
+
+namespace {
+constexpr Guard G0 = Guard::none;
+constexpr Guard NO_RASTER = Guard::no_raster_work;
+constexpr Guard NO_GRID = Guard::grid_hidden;
+constexpr Guard GRID_ON = Guard::grid_on_allowed;
+constexpr Guard ROOM = Guard::table_has_room;
+constexpr Closing C0 = Closing::none;
+constexpr Closing R = Closing::restore;
+constexpr Closing S = Closing::save;
+constexpr Closing RS = Closing::restore_and_save;
+constexpr signed char kPound = static_cast<signed char>(156);  // code page 437 pound sign
+}  // namespace
+
+// clang-format off
+const CommandRow command_table[] = {
+    {1,  'a',    true,  ROOM,      nullptr,            C0},  // Arc: dis_arco()
+    {2,  'b',    false, NO_RASTER, nullptr,            S},   // Axis: prompts, axis(a, b)
+    {3,  'l',    true,  ROOM,      nullptr,            C0},  // Pointed Line: linea()
+    {4,  'n',    true,  ROOM,      nullptr,            C0},  // Line to: lineato()
+    {5,  'c',    true,  ROOM,      nullptr,            C0},  // Circle: cerchio(0, 0)
+    {6,  'e',    true,  ROOM,      nullptr,            C0},  // Ellipse: dis_ellisse(0, 0)
+    {7,  'g',    true,  ROOM,      nullptr,            C0},  // Pieslice: dis_angolo()
+    {8,  'x',    true,  ROOM,      nullptr,            C0},  // Text: text(0, 0)
+    {9,  't',    true,  G0,        nullptr,            RS},  // Style: mostra_stile()
+    {10, 'h',    true,  ROOM,      nullptr,            C0},  // Bar3d: barra(0, 0)
+    {11, 'w',    true,  ROOM,      nullptr,            C0},  // Stuff: riempimento()
+    {12, 'u',    true,  G0,        nullptr,            C0},  // New: novo()
+    {13, 's',    true,  G0,        nullptr,            C0},  // Save as..
+    {14, 'r',    true,  G0,        nullptr,            C0},  // Load
+    {15, '6',    false, G0,        nullptr,            RS},  // Print: printa()
+    {16, 'v',    true,  NO_RASTER, view_command,       RS},  // View
+    {18, 'm',    true,  ROOM,      nullptr,            C0},  // Point to...: move()
+    {19, 'o',    true,  G0,        nullptr,            C0},  // Dos-Shell
+    {20, 'z',    false, G0,        nullptr,            C0},  // Undo: undo() (the dispatcher lowers cont after it)
+    {21, 'q',    true,  G0,        quit_command,       C0},  // Quit
+    {22, 'f',    false, G0,        nullptr,            C0},  // Fill: riempi()
+    {23, 'i',    false, G0,        nullptr,            C0},  // Grid: griglia()
+    {24, '1',    false, G0,        coord,              RS},  // Coordinates
+    {25, '2',    false, G0,        nullptr,            C0},  // Union: unione()
+    {26, '3',    true,  ROOM,      nullptr,            C0},  // Hand line: libero(0, 0)
+    {28, '5',    false, NO_RASTER, refresh_command,    C0},  // Refresh
+    {29, '7',    false, G0,        nullptr,            RS},  // Save Bitmap on disk: bit()
+    {30, '8',    false, G0,        info_command,       R},   // Info
+    {31, 'k',    false, G0,        nullptr,            C0},  // Color: settacolore()
+    {32, '?',    false, GRID_ON,   nullptr,            C0},  // Grid Off / Grid On switch
+    {33, '|',    false, G0,        nullptr,            C0},  // Load Bitmap from disk
+    {34, '$',    false, NO_GRID,   nullptr,            C0},  // Easy Binary
+    {35, '^',    false, NO_GRID,   nullptr,            C0},  // Level Binary
+    {36, kPound, false, G0,        nullptr,            C0},  // Global Sliding: sliding_glob(flag)
+    {37, 'A',    false, G0,        nullptr,            C0},  // Partial Sliding: sliding_par(flag)
+    {38, 'B',    false, NO_GRID,   nullptr,            C0},  // Complementation: complemento(0)
+    {39, 'C',    false, NO_GRID,   nullptr,            C0},  // Level Compl.: complemento_liv()
+    {40, 'D',    false, NO_GRID,   nullptr,            C0},  // Kernel high band
+    {41, 'E',    false, NO_GRID,   nullptr,            R},   // Picture Hystogram: istogramma(), Pres_Key()
+    {42, 'F',    false, NO_GRID,   nullptr,            C0},  // Median Filter
+    {43, 'G',    false, NO_GRID,   nullptr,            C0},  // Outline of Prewitt
+    {44, 'H',    false, NO_GRID,   nullptr,            C0},  // Outline of Sobel
+    {45, 'I',    false, NO_GRID,   nullptr,            C0},  // Outline of Kirsh
+    {46, 'J',    false, NO_GRID,   nullptr,            C0},  // Outline of Compasso
+    {47, 'K',    false, NO_GRID,   nullptr,            C0},  // Vertical Edge
+    {48, 'L',    false, NO_GRID,   nullptr,            C0},  // Horizontal Edge
+    {49, 'M',    false, NO_GRID,   nullptr,            C0},  // Vert. e Horiz. edge
+    {50, 'N',    false, NO_GRID,   nullptr,            C0},  // Filter of Laplace N1
+    {51, 'O',    false, NO_GRID,   nullptr,            C0},  // Filter of Laplace N2
+    {52, 'P',    false, NO_GRID,   nullptr,            C0},  // Filter of Laplace N3
+    {53, 'Q',    false, NO_GRID,   nullptr,            C0},  // Verticale Segmentation
+    {54, 'R',    false, NO_GRID,   nullptr,            C0},  // Horizontal segmentation
+    {55, 'S',    false, NO_GRID,   nullptr,            C0},  // Seg. Left - Right
+    {56, 'T',    false, NO_GRID,   nullptr,            C0},  // Seg. Right - Left
+    {57, 'U',    false, G0,        nullptr,            C0},  // Delete: cancel()
+    {58, 'V',    false, G0,        fast_menu_switch,   C0},  // Fast Menu off / on
+    {59, 'X',    true,  ROOM,      nullptr,            C0},  // Bezier curve: CURVA(0, 0)
+    {60, 'Y',    false, G0,        fast_design_switch, C0},  // fast design off / on
+    {61, 'W',    false, G0,        nullptr,            C0},  // colour strip: change(imouse, jmouse)
+    {62, 'Z',    false, G0,        nullptr,            C0},  // Dinamic editing: editing()
+    {90, '9',    false, G0,        nullptr,            C0},  // nothing hit
+};
+// clang-format on
+
+const int command_table_size = sizeof(command_table) / sizeof(command_table[0]);

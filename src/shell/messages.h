@@ -1,0 +1,10 @@
+// The message box and the information page.
+#pragma once
+
+#include <cstdint>
+
+// Beeps, shows message y for three seconds, then puts back the clean screen.
+void errore(int16_t y);
+
+// Draws the information page in the message port.
+void info();

@@ -1,0 +1,31 @@
+// The display list: a fixed table of object records, the first `cont` in use,
+// and the pen position that "line to" and "point to" records move.
+#pragma once
+
+#include <cstdint>
+
+struct comando_rec {
+  int16_t x1;
+  int16_t x2;
+  int16_t y1;
+  int16_t y2;
+  int16_t pangolo;
+  int16_t fangolo;
+  int16_t raggio;
+  int16_t curv;
+  char linea[10];  // linea[0] is the kind character ('*' for a free record)
+  char text[40];
+};
+
+inline constexpr int16_t kRecordCount = 100;  // records in the table
+inline constexpr int16_t kTableFull = 90;     // the program counts the table full from here on
+
+extern comando_rec comando[kRecordCount];
+extern int16_t cont;  // records in use; comando[cont] is the pending record
+
+// Pen position (grid units).
+extern int16_t x;
+extern int16_t y;
+
+// Makes every record free ('*' kind, '*' text, all integers 0) and sets cont to 0.
+void free_all_records();

@@ -1,0 +1,18 @@
+// Draws the object table: one object (vista), the whole table in order (view),
+// grid then table (rinfresca), and the point-by-point Bezier plot.
+#pragma once
+
+#include <cstdint>
+
+// Note the parameter order x1, y1, x2, y2 (the record keeps x1, x2, y1, y2).
+void vista(char a, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pangolo, int16_t fangolo,
+           int16_t raggio, int16_t curv);
+void view();
+void rinfresca();
+
+// Control points x0, y0 .. x3, y3 in pixels; t runs from 0 in single precision
+// by `passo` while t <= 1, each point plotted with putpixel in colour `col`.
+void bezier_curv(double e, double f, double g, double h, double i, double j, double k, double l,
+                 int col, double passo);
+
+inline constexpr double kBezierStep = 0.0015625;  // 1/640: the renderer's step

@@ -1,0 +1,5 @@
+#pragma once
+
+// The Coordinates command: shows the mouse position in grid units while the
+// left button is held; a right click ends it.
+void coord();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Waits for a left mouse click (despite the name, not a key).
+void Pres_Key();
