@@ -1,0 +1,140 @@
+// Fill styles, filled rectangles and three-dimensional bars.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/bgi/screen_state.h"
+
+namespace bgi {
+namespace detail {
+
+namespace {
+
+// The classic 8 x 8 patterns, one byte per row, the high bit leftmost.
+// They are anchored to the screen: pixel (x, y) takes bit 7 - x % 8 of row
+// y % 8.
+constexpr std::array<std::array<std::uint8_t, 8>, USER_FILL> kPatterns = {{
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // EMPTY_FILL
+    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // SOLID_FILL
+    {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00},  // LINE_FILL
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // LTSLASH_FILL
+    {0xE0, 0xC1, 0x83, 0x07, 0x0E, 0x1C, 0x38, 0x70},  // SLASH_FILL
+    {0xF0, 0x78, 0x3C, 0x1E, 0x0F, 0x87, 0xC3, 0xE1},  // BKSLASH_FILL
+    {0xA5, 0xD2, 0x69, 0xB4, 0x5A, 0x2D, 0x96, 0x4B},  // LTBKSLASH_FILL
+    {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88},  // HATCH_FILL
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // XHATCH_FILL
+    {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},  // INTERLEAVE_FILL
+    {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00},  // WIDE_DOT_FILL
+    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // CLOSE_DOT_FILL
+}};
+
+}  // namespace
+
+const std::array<std::uint8_t, 8>& current_pattern() {
+  const Screen& s = screen();
+  if (s.fill_style == USER_FILL) {
+    return s.user_pattern;
+  }
+  return kPatterns[static_cast<std::size_t>(s.fill_style)];
+}
+
+void fill_span(int y, int x1, int x2) {
+  Screen& s = screen();
+  std::uint8_t* row = &s.pixels[static_cast<std::size_t>(y) * kScreenWidth];
+  const std::uint8_t bits = current_pattern()[static_cast<std::size_t>(y & 7)];
+  const auto fg = static_cast<std::uint8_t>(s.fill_colour);
+  const auto bg = static_cast<std::uint8_t>(s.bkcolour);
+  if (bits == 0xFF || bits == 0x00) {
+    std::memset(row + x1, bits ? fg : bg, static_cast<std::size_t>(x2 - x1 + 1));
+    return;
+  }
+  std::uint8_t colours[8];
+  for (int i = 0; i < 8; ++i) {
+    colours[i] = ((bits >> (7 - i)) & 1) ? fg : bg;
+  }
+  for (int x = x1; x <= x2; ++x) {
+    row[x] = colours[x & 7];
+  }
+}
+
+void fill_rect_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                      std::int64_t y2) {
+  if (x1 > x2) {
+    std::swap(x1, x2);
+  }
+  if (y1 > y2) {
+    std::swap(y1, y2);
+  }
+  const std::int64_t left = std::max<std::int64_t>(x1, clip.left);
+  const std::int64_t right = std::min<std::int64_t>(x2, clip.right);
+  const std::int64_t top = std::max<std::int64_t>(y1, clip.top);
+  const std::int64_t bottom = std::min<std::int64_t>(y2, clip.bottom);
+  if (left > right) {
+    return;
+  }
+  for (std::int64_t y = top; y <= bottom; ++y) {
+    fill_span(static_cast<int>(y), static_cast<int>(left), static_cast<int>(right));
+  }
+}
+
+}  // namespace detail
+
+using detail::screen;
+
+void setfillstyle(int pattern, int colour) {
+  if (pattern < EMPTY_FILL || pattern > USER_FILL) {
+    detail::set_result(grError);
+    return;
+  }
+  screen().fill_style = pattern;
+  screen().fill_colour = colour & 15;
+}
+
+void setfillpattern(const std::array<std::uint8_t, 8>& pattern, int colour) {
+  screen().user_pattern = pattern;
+  screen().fill_style = USER_FILL;
+  screen().fill_colour = colour & 15;
+}
+
+int getfillpattern_style() {
+  return screen().fill_style;
+}
+int getfillcolor() {
+  return screen().fill_colour;
+}
+
+void bar(int left, int top, int right, int bottom) {
+  detail::fill_rect_screen(detail::active_clip(), detail::to_screen_x(left),
+                           detail::to_screen_y(top), detail::to_screen_x(right),
+                           detail::to_screen_y(bottom));
+  detail::mark_changed();
+}
+
+// The front face is filled and outlined; the depth runs up and to the right
+// at 45 degrees (the pixels are square).
+void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
+  if (left > right) {
+    std::swap(left, right);
+  }
+  if (top > bottom) {
+    std::swap(top, bottom);
+  }
+  bar(left, top, right, bottom);
+  rectangle(left, top, right, bottom);
+  if (depth == 0) {
+    return;
+  }
+  const detail::ClipRect clip = detail::active_clip();
+  const int colour = screen().colour;
+  const std::int64_t l = detail::to_screen_x(left), r = detail::to_screen_x(right);
+  const std::int64_t t = detail::to_screen_y(top), b = detail::to_screen_y(bottom);
+  const std::int64_t d = depth;
+  detail::draw_line_screen(clip, r, b, r + d, b - d, colour);
+  detail::draw_line_screen(clip, r + d, b - d, r + d, t - d, colour);
+  if (topflag) {
+    detail::draw_line_screen(clip, r, t, r + d, t - d, colour);
+    detail::draw_line_screen(clip, l, t, l + d, t - d, colour);
+    detail::draw_line_screen(clip, l + d, t - d, r + d, t - d, colour);
+  }
+}
+
+}  // namespace bgi

@@ -1,0 +1,162 @@
+// The screen, its settings, the viewport and single pixels.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/bgi/screen_state.h"
+
+namespace bgi {
+namespace detail {
+
+Screen& screen() {
+  static Screen the_screen;
+  return the_screen;
+}
+
+void reset_settings() {
+  Screen& s = screen();
+  s.colour = WHITE;
+  s.bkcolour = BLACK;
+  s.fill_style = SOLID_FILL;
+  s.fill_colour = WHITE;
+  s.user_pattern.fill(0xFF);
+  s.viewport = Viewport{};
+  s.text = TextSettings{};
+  s.pen_x = 0;
+  s.pen_y = 0;
+}
+
+ClipRect active_clip() {
+  const Viewport& v = screen().viewport;
+  if (v.clip) {
+    return {v.left, v.top, v.right, v.bottom};
+  }
+  return {0, 0, kScreenWidth - 1, kScreenHeight - 1};
+}
+
+void set_result(int code) {
+  screen().result = code;
+}
+
+}  // namespace detail
+
+using detail::screen;
+
+void cleardevice() {
+  detail::Screen& s = screen();
+  std::memset(s.pixels.data(), s.bkcolour, s.pixels.size());
+  s.pen_x = 0;
+  s.pen_y = 0;
+  detail::mark_changed();
+}
+
+void setviewport(int left, int top, int right, int bottom, int clip) {
+  if (left < 0 || top < 0 || right > kScreenWidth - 1 || bottom > kScreenHeight - 1 ||
+      left > right || top > bottom) {
+    detail::set_result(grError);
+    return;
+  }
+  detail::Screen& s = screen();
+  s.viewport = {left, top, right, bottom, clip != 0};
+  s.pen_x = 0;
+  s.pen_y = 0;
+}
+
+void clearviewport() {
+  detail::Screen& s = screen();
+  const detail::Viewport& v = s.viewport;
+  for (int y = v.top; y <= v.bottom; ++y) {
+    std::memset(&s.pixels[static_cast<std::size_t>(y) * kScreenWidth + v.left], s.bkcolour,
+                static_cast<std::size_t>(v.right - v.left + 1));
+  }
+  s.pen_x = 0;
+  s.pen_y = 0;
+  detail::mark_changed();
+}
+
+int getmaxx() {
+  return kScreenWidth - 1;
+}
+int getmaxy() {
+  return kScreenHeight - 1;
+}
+int getmaxcolor() {
+  return kColours - 1;
+}
+
+// The background colour is the colour number that clears, empty fills and the
+// clear bits of fill patterns write.
+void setbkcolor(int colour) {
+  screen().bkcolour = colour & 15;
+}
+int getbkcolor() {
+  return screen().bkcolour;
+}
+
+void setcolor(int colour) {
+  screen().colour = colour & 15;
+}
+int getcolor() {
+  return screen().colour;
+}
+
+unsigned getpixel(int x, int y) {
+  const std::int64_t sx = detail::to_screen_x(x);
+  const std::int64_t sy = detail::to_screen_y(y);
+  if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) {
+    return 0;
+  }
+  return screen()
+      .pixels[static_cast<std::size_t>(sy) * kScreenWidth + static_cast<std::size_t>(sx)];
+}
+
+void putpixel(int x, int y, int colour) {
+  detail::plot(detail::active_clip(), detail::to_screen_x(x), detail::to_screen_y(y), colour);
+  detail::mark_changed();
+}
+
+const std::array<Rgb, kColours>& palette() {
+  static const std::array<Rgb, kColours> colours = {{
+      {0x00, 0x00, 0x00},
+      {0x00, 0x00, 0xAA},
+      {0x00, 0xAA, 0x00},
+      {0x00, 0xAA, 0xAA},
+      {0xAA, 0x00, 0x00},
+      {0xAA, 0x00, 0xAA},
+      {0xAA, 0x55, 0x00},
+      {0xAA, 0xAA, 0xAA},
+      {0x55, 0x55, 0x55},
+      {0x55, 0x55, 0xFF},
+      {0x55, 0xFF, 0x55},
+      {0x55, 0xFF, 0xFF},
+      {0xFF, 0x55, 0x55},
+      {0xFF, 0x55, 0xFF},
+      {0xFF, 0xFF, 0x55},
+      {0xFF, 0xFF, 0xFF},
+  }};
+  return colours;
+}
+
+const std::uint8_t* screen_pixels() {
+  return screen().pixels.data();
+}
+
+bool take_changed() {
+  const bool was = screen().changed;
+  screen().changed = false;
+  return was;
+}
+
+void reset_for_tests() {
+  detail::Screen& s = screen();
+  detail::reset_settings();
+  s.pixels.fill(0);
+  s.changed = true;
+  s.result = grOk;
+  s.active = false;
+  s.driver_path.clear();
+  s.hooks = DisplayHooks{};
+  s.display_error = grOk;
+  s.display_detail.clear();
+}
+
+}  // namespace bgi

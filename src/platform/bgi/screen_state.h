@@ -1,0 +1,102 @@
+// The one screen and every setting the drawing calls share. Internal to the
+// graphics library.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/bgi/bgi.h"
+
+namespace bgi::detail {
+
+// A rectangle in screen coordinates, both corners included.
+struct ClipRect {
+  int left, top, right, bottom;
+};
+
+struct Viewport {
+  int left = 0, top = 0, right = kScreenWidth - 1, bottom = kScreenHeight - 1;
+  bool clip = true;
+};
+
+struct TextSettings {
+  int font = DEFAULT_FONT;
+  int direction = HORIZ_DIR;
+  int size = 1;
+  int horiz = LEFT_TEXT;
+  int vert = TOP_TEXT;
+};
+
+struct Screen {
+  std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
+  bool changed = true;
+  int colour = WHITE;
+  int bkcolour = BLACK;
+  int fill_style = SOLID_FILL;
+  int fill_colour = WHITE;
+  std::array<std::uint8_t, 8> user_pattern{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  Viewport viewport;
+  TextSettings text;
+  int pen_x = 0, pen_y = 0;  // viewport coordinates
+  int result = grOk;
+  bool active = false;
+  std::string driver_path;
+  DisplayHooks hooks;
+  int display_error = grOk;  // the code the display's open() gave last
+  std::string display_detail;
+};
+
+Screen& screen();
+
+// Puts the drawing settings back to their start values (not the pixels).
+void reset_settings();
+
+// Where drawing may land: the viewport when its clip flag is set, else the
+// whole screen.
+ClipRect active_clip();
+
+// Viewport coordinates to screen coordinates (64-bit so no sum overflows).
+inline std::int64_t to_screen_x(std::int64_t x) {
+  return x + screen().viewport.left;
+}
+inline std::int64_t to_screen_y(std::int64_t y) {
+  return y + screen().viewport.top;
+}
+
+inline bool inside(const ClipRect& c, std::int64_t x, std::int64_t y) {
+  return x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
+}
+
+// Sets one pixel given in screen coordinates if it lies inside the clip.
+inline void plot(const ClipRect& c, std::int64_t x, std::int64_t y, int colour) {
+  if (inside(c, x, y)) {
+    screen().pixels[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] =
+        static_cast<std::uint8_t>(colour & 15);
+  }
+}
+
+inline void mark_changed() {
+  screen().changed = true;
+}
+
+// A line between two points in screen coordinates, both ends included,
+// clipped; the work is bounded by the clip's size whatever the ends are.
+void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                      std::int64_t y2, int colour);
+
+// Fills [x1, x2] of screen row y with the current fill style (already
+// clipped by the caller).
+void fill_span(int y, int x1, int x2);
+
+// Fills the rectangle (screen coordinates, any corner order) with the
+// current fill style, clipped.
+void fill_rect_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                      std::int64_t y2);
+
+// The 8 pattern bytes of the current fill style (EMPTY_FILL: all clear).
+const std::array<std::uint8_t, 8>& current_pattern();
+
+void set_result(int code);
+
+}  // namespace bgi::detail

@@ -1,0 +1,117 @@
+// Text settings and placement: the box of a string and its justification.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/bgi/text_fonts.h"
+
+namespace bgi {
+
+using detail::screen;
+
+namespace {
+
+bool is_stroke_font(int font) {
+  return font >= TRIPLEX_FONT && font <= GOTHIC_FONT;
+}
+
+// The box's start along one axis for a justification: 0 at the start, 1 at
+// the centre, 2 at the end.
+std::int64_t justify(std::int64_t at, std::int64_t extent, int how) {
+  switch (how) {
+    case 1:
+      return at - extent / 2;
+    case 2:
+      return at - extent;
+    default:
+      return at;
+  }
+}
+
+}  // namespace
+
+void settextstyle(int font, int direction, int charsize) {
+  detail::TextSettings& t = screen().text;
+  t.direction = direction == HORIZ_DIR ? HORIZ_DIR : VERT_DIR;
+  t.size = std::clamp(charsize, 1, 10);
+  if (font == DEFAULT_FONT) {
+    t.font = DEFAULT_FONT;
+    return;
+  }
+  if (!is_stroke_font(font)) {
+    detail::set_result(grInvalidFontNum);
+    t.font = DEFAULT_FONT;
+    return;
+  }
+  const int loaded = detail::load_stroke_font(font);
+  if (loaded != grOk) {
+    detail::set_result(loaded);
+    t.font = DEFAULT_FONT;
+    return;
+  }
+  t.font = font;
+}
+
+void settextjustify(int horiz, int vert) {
+  if (horiz < LEFT_TEXT || horiz > RIGHT_TEXT || vert < BOTTOM_TEXT || vert > TOP_TEXT) {
+    detail::set_result(grError);
+    return;
+  }
+  screen().text.horiz = horiz;
+  screen().text.vert = vert;
+}
+
+int textwidth(const char* textstring) {
+  if (textstring == nullptr) {
+    return 0;
+  }
+  const detail::TextSettings& t = screen().text;
+  if (is_stroke_font(t.font)) {
+    return detail::stroke_text_width(t.font, textstring, t.size);
+  }
+  return detail::bitmap_text_width(textstring, t.size);
+}
+
+int textheight(const char* textstring) {
+  const detail::TextSettings& t = screen().text;
+  if (is_stroke_font(t.font)) {
+    return detail::stroke_text_height(t.font, t.size);
+  }
+  return detail::bitmap_text_height(t.size);
+}
+
+// Horizontal justification places the box along x and vertical along y, in
+// both directions: for vertical text (reading upwards) BOTTOM_TEXT puts the
+// string's start at y and TOP_TEXT its end.
+void outtextxy(int x, int y, const char* textstring) {
+  if (textstring == nullptr) {
+    return;
+  }
+  const detail::TextSettings& t = screen().text;
+  const bool vertical = t.direction == VERT_DIR;
+  const std::int64_t along = textwidth(textstring);
+  const std::int64_t across = textheight(textstring);
+  detail::TextBox box{};
+  box.width = vertical ? across : along;
+  box.height = vertical ? along : across;
+  box.left = justify(detail::to_screen_x(x), box.width, t.horiz);
+  // BOTTOM_TEXT is 0 and TOP_TEXT 2: the reverse of the order justify() takes.
+  box.top = justify(detail::to_screen_y(y), box.height, 2 - t.vert);
+  const detail::ClipRect clip = detail::active_clip();
+  if (is_stroke_font(t.font)) {
+    detail::draw_stroke_text(clip, t.font, textstring, box, t.size, vertical, screen().colour);
+  } else {
+    detail::draw_bitmap_text(clip, textstring, box, t.size, vertical, screen().colour);
+  }
+  detail::mark_changed();
+}
+
+// Moves the pen past the string only for horizontal, left-justified text.
+void outtext(const char* textstring) {
+  detail::Screen& s = screen();
+  outtextxy(s.pen_x, s.pen_y, textstring);
+  if (textstring != nullptr && s.text.direction == HORIZ_DIR && s.text.horiz == LEFT_TEXT) {
+    s.pen_x += textwidth(textstring);
+  }
+}
+
+}  // namespace bgi

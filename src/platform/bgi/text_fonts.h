@@ -1,0 +1,31 @@
+// The two kinds of font behind outtextxy. Internal to the graphics library.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/bgi/screen_state.h"
+
+namespace bgi::detail {
+
+// The 8 x 8 font in code page 437 order (generated at build time).
+extern const std::uint8_t kFont8x8[256][8];
+
+// Where a string lands: its box in screen coordinates. For vertical text the
+// box is the rotated one (as wide as the font is tall).
+struct TextBox {
+  std::int64_t left, top, width, height;
+};
+
+int bitmap_text_width(const char* text, int size);
+int bitmap_text_height(int size);
+void draw_bitmap_text(const ClipRect& clip, const char* text, const TextBox& box, int size,
+                      bool vertical, int colour);
+
+// Loads a stroke font on first use; returns grOk or the error to report.
+int load_stroke_font(int font);
+int stroke_text_width(int font, const char* text, int size);
+int stroke_text_height(int font, int size);
+void draw_stroke_text(const ClipRect& clip, int font, const char* text, const TextBox& box,
+                      int size, bool vertical, int colour);
+
+}  // namespace bgi::detail

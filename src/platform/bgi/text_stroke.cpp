@@ -1,0 +1,217 @@
+// The stroke fonts: Hershey fonts (.jhf) read when first selected and drawn
+// as line segments, scaled by the classic size factors.
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/bgi/text_fonts.h"
+
+#ifndef ZORBEL_DATA_DIR
+#define ZORBEL_DATA_DIR ""
+#endif
+#ifndef ZORBEL_HERSHEY_DIR
+#define ZORBEL_HERSHEY_DIR "/usr/share/hershey-fonts"
+#endif
+
+namespace bgi::detail {
+
+namespace {
+
+// Hershey coordinates are offsets from 'R'; y grows downwards and every glyph
+// of these faces lies within -16..16, which is taken as the font's box.
+constexpr int kBoxTop = -16;
+constexpr int kBoxUnits = 32;
+constexpr int kFirstCode = 32;  // a .jhf file lists the glyphs from the space on
+
+struct Point {
+  int x, y;
+};
+
+struct Glyph {
+  int left = 0, right = 0;
+  std::vector<std::vector<Point>> strokes;
+};
+
+struct StrokeFont {
+  const char* file;
+  int box_at_size4;  // pixels
+  bool loaded = false;
+  std::vector<Glyph> glyphs;
+};
+
+StrokeFont fonts[] = {
+    {"rowmant.jhf", 31, false, {}},    // TRIPLEX_FONT
+    {"rowmans.jhf", 9, false, {}},     // SMALL_FONT
+    {"rowmand.jhf", 32, false, {}},    // SANS_SERIF_FONT
+    {"gothiceng.jhf", 32, false, {}},  // GOTHIC_FONT
+};
+
+// Size n scales by kFactor[n - 1] relative to size 4.
+constexpr double kFactor[10] = {3.0 / 5, 2.0 / 3, 3.0 / 4, 1, 4.0 / 3, 5.0 / 3, 2, 5.0 / 2, 3, 4};
+
+StrokeFont& font_of(int font) {
+  return fonts[font - TRIPLEX_FONT];
+}
+
+double scale_of(int font, int size) {
+  return font_of(font).box_at_size4 * kFactor[size - 1] / kBoxUnits;
+}
+
+// One glyph record: a 5-column number, a 3-column count of coordinate pairs
+// (the left and right bounds included), then the pairs; " R" lifts the pen.
+// Long records may continue on the next lines.
+bool parse_jhf(std::istream& in, std::vector<Glyph>* glyphs) {
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    if (line.find_first_not_of(' ') == std::string::npos) {
+      continue;
+    }
+    if (line.size() < 10) {
+      return false;
+    }
+    int pairs = 0;
+    try {
+      pairs = std::stoi(line.substr(5, 3));
+    } catch (...) {
+      return false;
+    }
+    std::string data = line.substr(8);
+    while (static_cast<int>(data.size()) < 2 * pairs && std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+      }
+      data += line;
+    }
+    if (pairs < 1 || static_cast<int>(data.size()) < 2 * pairs) {
+      return false;
+    }
+    Glyph glyph;
+    glyph.left = data[0] - 'R';
+    glyph.right = data[1] - 'R';
+    std::vector<Point> stroke;
+    for (int i = 1; i < pairs; ++i) {
+      const char cx = data[static_cast<std::size_t>(2 * i)];
+      const char cy = data[static_cast<std::size_t>(2 * i + 1)];
+      if (cx == ' ' && cy == 'R') {
+        if (!stroke.empty()) {
+          glyph.strokes.push_back(std::move(stroke));
+        }
+        stroke.clear();
+        continue;
+      }
+      stroke.push_back({cx - 'R', cy - 'R'});
+    }
+    if (!stroke.empty()) {
+      glyph.strokes.push_back(std::move(stroke));
+    }
+    glyphs->push_back(std::move(glyph));
+  }
+  return !glyphs->empty();
+}
+
+const Glyph* glyph_for(const StrokeFont& font, unsigned char code) {
+  const int index = code - kFirstCode;
+  if (index < 0 || index >= static_cast<int>(font.glyphs.size())) {
+    return nullptr;
+  }
+  return &font.glyphs[static_cast<std::size_t>(index)];
+}
+
+// Characters the font lacks take the space's width and draw nothing.
+int advance_of(const StrokeFont& font, unsigned char code) {
+  const Glyph* glyph = glyph_for(font, code);
+  if (glyph == nullptr) {
+    glyph = glyph_for(font, ' ');
+  }
+  return glyph ? glyph->right - glyph->left : 0;
+}
+
+}  // namespace
+
+int load_stroke_font(int font) {
+  StrokeFont& f = font_of(font);
+  if (f.loaded) {
+    return grOk;
+  }
+  const std::string& first = screen().driver_path;
+  const std::string dirs[] = {first.empty() ? std::string(".") : first, ZORBEL_DATA_DIR,
+                              ZORBEL_HERSHEY_DIR};
+  for (const std::string& dir : dirs) {
+    if (dir.empty()) {
+      continue;
+    }
+    std::ifstream in(dir + "/" + f.file);
+    if (!in) {
+      continue;
+    }
+    std::vector<Glyph> glyphs;
+    if (!parse_jhf(in, &glyphs)) {
+      return grInvalidFont;
+    }
+    f.glyphs = std::move(glyphs);
+    f.loaded = true;
+    return grOk;
+  }
+  return grFontNotFound;
+}
+
+int stroke_text_width(int font, const char* text, int size) {
+  const StrokeFont& f = font_of(font);
+  long units = 0;
+  for (const char* c = text; *c; ++c) {
+    units += advance_of(f, static_cast<unsigned char>(*c));
+  }
+  return static_cast<int>(std::lround(units * scale_of(font, size)));
+}
+
+int stroke_text_height(int font, int size) {
+  return static_cast<int>(std::lround(kBoxUnits * scale_of(font, size)));
+}
+
+// Vertical text is turned a quarter turn counter-clockwise: the glyphs'
+// x runs up from the box's bottom and their y runs to the right.
+void draw_stroke_text(const ClipRect& clip, int font, const char* text, const TextBox& box,
+                      int size, bool vertical, int colour) {
+  const StrokeFont& f = font_of(font);
+  const double scale = scale_of(font, size);
+  long pen = 0;  // font units along the string
+  for (const char* c = text; *c; ++c) {
+    const auto code = static_cast<unsigned char>(*c);
+    const Glyph* glyph = glyph_for(f, code);
+    if (glyph != nullptr) {
+      auto place = [&](const Point& p, std::int64_t* sx, std::int64_t* sy) {
+        const std::int64_t along = std::lround((pen + p.x - glyph->left) * scale);
+        const std::int64_t across = std::lround((p.y - kBoxTop) * scale);
+        if (vertical) {
+          *sx = box.left + across;
+          *sy = box.top + box.height - 1 - along;
+        } else {
+          *sx = box.left + along;
+          *sy = box.top + across;
+        }
+      };
+      for (const std::vector<Point>& stroke : glyph->strokes) {
+        std::int64_t x0 = 0, y0 = 0;
+        place(stroke[0], &x0, &y0);
+        if (stroke.size() == 1) {
+          plot(clip, x0, y0, colour);
+        }
+        for (std::size_t i = 1; i < stroke.size(); ++i) {
+          std::int64_t x1 = 0, y1 = 0;
+          place(stroke[i], &x1, &y1);
+          draw_line_screen(clip, x0, y0, x1, y1, colour);
+          x0 = x1;
+          y0 = y1;
+        }
+      }
+    }
+    pen += advance_of(f, code);
+  }
+}
+
+}  // namespace bgi::detail
