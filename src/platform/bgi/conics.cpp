@@ -1,0 +1,192 @@
+// Circles, arcs, ellipses and pie slices.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/bgi/screen_state.h"
+
+namespace bgi {
+namespace detail {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The angles from start to end, counter-clockwise: start in [0, 360) and the
+// span in [0, 360]. Ends that differ by a whole turn (0 to 360) give the whole
+// turn.
+struct AngleRange {
+  double start, span;
+
+  bool contains(double angle) const {
+    if (span >= 360) {
+      return true;
+    }
+    double from_start = std::fmod(angle - start, 360.0);
+    if (from_start < 0) {
+      from_start += 360;
+    }
+    return from_start <= span + 1e-9 || from_start >= 360 - 1e-9;
+  }
+};
+
+AngleRange angle_range(int stangle, int endangle) {
+  const std::int64_t st = ((std::int64_t{stangle} % 360) + 360) % 360;
+  const std::int64_t en = ((std::int64_t{endangle} % 360) + 360) % 360;
+  std::int64_t span = ((en - st) % 360 + 360) % 360;
+  if (span == 0 && stangle != endangle) {
+    span = 360;
+  }
+  return {static_cast<double>(st), static_cast<double>(span)};
+}
+
+// The parametric angle, in degrees [0, 360), of an offset from the centre
+// (y upwards) on an ellipse with these radii.
+double angle_of(std::int64_t dx, std::int64_t dy_up, std::int64_t rx, std::int64_t ry) {
+  const double ux = rx > 0 ? static_cast<double>(dx) / static_cast<double>(rx) : 0.0;
+  const double uy = ry > 0 ? static_cast<double>(dy_up) / static_cast<double>(ry) : 0.0;
+  if (ux == 0 && uy == 0) {
+    return 0;
+  }
+  double degrees = std::atan2(uy, ux) * 180 / kPi;
+  if (degrees < 0) {
+    degrees += 360;
+  }
+  return degrees;
+}
+
+// Offsets from the centre, within [0, limit], that can land inside [lo, hi]
+// after adding or subtracting them from centre.
+void offset_window(std::int64_t centre, std::int64_t lo, std::int64_t hi, std::int64_t limit,
+                   std::int64_t* from, std::int64_t* to) {
+  const std::int64_t near =
+      std::min(std::max<std::int64_t>(0, lo - centre), std::max<std::int64_t>(0, centre - hi));
+  const std::int64_t far = std::max(hi - centre, centre - lo);
+  *from = near;
+  *to = std::min(far, limit);
+}
+
+// Calls plot_offset(dx, dy_up) for every pixel of the ellipse outline that can
+// reach the clip: the parts where x changes faster are walked along x, the
+// others along y, each coordinate rounded to the nearest pixel, mirrored into
+// the four quadrants.
+template <typename Plot>
+void ellipse_outline(const ClipRect& clip, std::int64_t cx, std::int64_t cy, std::int64_t rx,
+                     std::int64_t ry, Plot plot_offset) {
+  const double a = static_cast<double>(rx), b = static_cast<double>(ry);
+  const double diagonal = std::sqrt(a * a + b * b);
+  const auto x_turn = static_cast<std::int64_t>(
+      std::min(static_cast<double>(rx), diagonal > 0 ? std::ceil(a * a / diagonal) : 0.0));
+  const auto y_turn = static_cast<std::int64_t>(
+      std::min(static_cast<double>(ry), diagonal > 0 ? std::ceil(b * b / diagonal) : 0.0));
+  auto mirrored = [&](std::int64_t dx, std::int64_t dy) {
+    plot_offset(dx, dy);
+    plot_offset(-dx, dy);
+    plot_offset(dx, -dy);
+    plot_offset(-dx, -dy);
+  };
+  std::int64_t from = 0, to = 0;
+  offset_window(cx, clip.left, clip.right, x_turn, &from, &to);
+  for (std::int64_t dx = from; dx <= to; ++dx) {
+    const double u = rx > 0 ? static_cast<double>(dx) / a : 0.0;
+    const double dy = b * std::sqrt(std::max(0.0, 1 - u * u));
+    mirrored(dx, static_cast<std::int64_t>(std::floor(dy + 0.5)));
+  }
+  offset_window(cy, clip.top, clip.bottom, y_turn, &from, &to);
+  for (std::int64_t dy = from; dy <= to; ++dy) {
+    const double v = ry > 0 ? static_cast<double>(dy) / b : 0.0;
+    const double dx = a * std::sqrt(std::max(0.0, 1 - v * v));
+    mirrored(static_cast<std::int64_t>(std::floor(dx + 0.5)), dy);
+  }
+}
+
+void draw_elliptic_arc(std::int64_t cx, std::int64_t cy, const AngleRange& range, std::int64_t rx,
+                       std::int64_t ry, int colour) {
+  const ClipRect clip = active_clip();
+  ellipse_outline(clip, cx, cy, rx, ry, [&](std::int64_t dx, std::int64_t dy_up) {
+    if (range.contains(angle_of(dx, dy_up, rx, ry))) {
+      plot(clip, cx + dx, cy - dy_up, colour);
+    }
+  });
+}
+
+}  // namespace
+
+}  // namespace detail
+
+using detail::screen;
+
+void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
+  if (xradius < 0 || yradius < 0) {
+    return;
+  }
+  detail::draw_elliptic_arc(detail::to_screen_x(x), detail::to_screen_y(y),
+                            detail::angle_range(stangle, endangle), xradius, yradius,
+                            screen().colour);
+  detail::mark_changed();
+}
+
+void circle(int x, int y, int radius) {
+  ellipse(x, y, 0, 360, radius, radius);
+}
+
+void arc(int x, int y, int stangle, int endangle, int radius) {
+  ellipse(x, y, stangle, endangle, radius, radius);
+}
+
+// The sector is filled with the fill style, then outlined in the drawing
+// colour: the arc and, unless it is a whole turn, the two radii to its ends.
+void pieslice(int x, int y, int stangle, int endangle, int radius) {
+  if (radius < 0) {
+    return;
+  }
+  const detail::ClipRect clip = detail::active_clip();
+  const std::int64_t cx = detail::to_screen_x(x), cy = detail::to_screen_y(y);
+  const std::int64_t r = radius;
+  const detail::AngleRange range = detail::angle_range(stangle, endangle);
+  const std::int64_t top = std::max<std::int64_t>(cy - r, clip.top);
+  const std::int64_t bottom = std::min<std::int64_t>(cy + r, clip.bottom);
+  const double rr = static_cast<double>(r) * static_cast<double>(r);
+  for (std::int64_t sy = top; sy <= bottom; ++sy) {
+    const double dy = static_cast<double>(sy - cy);
+    const auto half =
+        static_cast<std::int64_t>(std::floor(std::sqrt(std::max(0.0, rr - dy * dy)) + 0.5));
+    const std::int64_t left = std::max<std::int64_t>(cx - half, clip.left);
+    const std::int64_t right = std::min<std::int64_t>(cx + half, clip.right);
+    if (left > right) {
+      continue;
+    }
+    if (range.span >= 360) {
+      detail::fill_span(static_cast<int>(sy), static_cast<int>(left), static_cast<int>(right));
+      continue;
+    }
+    // Runs of pixels inside the angles, each filled as one span.
+    std::int64_t run = -1;
+    for (std::int64_t sx = left; sx <= right + 1; ++sx) {
+      const bool in = sx <= right && range.contains(detail::angle_of(sx - cx, cy - sy, r, r));
+      if (in && run < 0) {
+        run = sx;
+      } else if (!in && run >= 0) {
+        detail::fill_span(static_cast<int>(sy), static_cast<int>(run), static_cast<int>(sx - 1));
+        run = -1;
+      }
+    }
+  }
+  const int colour = screen().colour;
+  detail::draw_elliptic_arc(cx, cy, range, r, r, colour);
+  if (range.span < 360) {
+    const double start = range.start * detail::kPi / 180;
+    const double end = (range.start + range.span) * detail::kPi / 180;
+    const double fr = static_cast<double>(r);
+    auto end_x = [&](double t) {
+      return cx + static_cast<std::int64_t>(std::lround(fr * std::cos(t)));
+    };
+    auto end_y = [&](double t) {
+      return cy - static_cast<std::int64_t>(std::lround(fr * std::sin(t)));
+    };
+    detail::draw_line_screen(clip, cx, cy, end_x(start), end_y(start), colour);
+    detail::draw_line_screen(clip, cx, cy, end_x(end), end_y(end), colour);
+  }
+  detail::mark_changed();
+}
+
+}  // namespace bgi
