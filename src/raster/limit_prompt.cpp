@@ -1,0 +1,88 @@
+#include "raster/limit_prompt.h"
+
+#include "platform/bgi/bgi.h"
+#include "shell/dispatcher.h"
+#include "zorblib/box.h"
+#include "zorblib/input.h"
+
+int16_t limit = 0;
+int16_t limit2 = 0;
+
+void copy_prompt_strip(PromptStrip* strip) {
+  int k = 0;
+  for (int x = kStripLeft; x <= kStripRight; ++x) {
+    for (int y = kStripTop; y <= kStripBottom; ++y) {
+      strip->pixels[k++] = static_cast<uint8_t>(bgi::getpixel(x, y));
+    }
+  }
+}
+
+void put_prompt_strip_back(const PromptStrip& strip) {
+  int k = 0;
+  for (int x = kStripLeft; x <= kStripRight; ++x) {
+    for (int y = kStripTop; y <= kStripBottom; ++y) {
+      bgi::putpixel(x, y, strip.pixels[k++]);
+    }
+  }
+}
+
+void draw_prompt_panel() {
+  box(kStripLeft, kStripTop, kStripRight, kStripBottom, 3);
+  redraw_prompt_bar();
+}
+
+void redraw_prompt_bar() {
+  bgi::bar3d(kStripLeft, kStripTop, kStripRight, kStripBottom, 0, 1);
+}
+
+void write_prompt_text(const char* text) {
+  bgi::setcolor(3);
+  bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
+  bgi::outtextxy(40, 450, text);
+}
+
+namespace {
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+}  // namespace
+
+int16_t limit_from_text(const char* text) {
+  const char* p = text;
+  while (is_blank(*p)) {
+    ++p;
+  }
+  bool negative = false;
+  if (*p == '+' || *p == '-') {
+    negative = *p == '-';
+    ++p;
+  }
+  // Only the low 16 bits are kept, so the digits can be summed modulo 2^16
+  // however many there are.
+  uint16_t value = 0;
+  while (*p >= '0' && *p <= '9') {
+    value = static_cast<uint16_t>(value * 10u + static_cast<uint16_t>(*p - '0'));
+    ++p;
+  }
+  if (negative) {
+    value = static_cast<uint16_t>(0u - value);
+  }
+  return static_cast<int16_t>(value);
+}
+
+int16_t ask_limit(const char* question, bool with_frame) {
+  bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+  PromptStrip strip;
+  copy_prompt_strip(&strip);
+  if (with_frame) {
+    draw_prompt_panel();
+  } else {
+    redraw_prompt_bar();
+  }
+  write_prompt_text(question);
+  vtemp1 = input(300, 450);
+  put_prompt_strip_back(strip);
+  return limit_from_text(vtemp1);
+}

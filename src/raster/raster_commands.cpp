@@ -1,0 +1,91 @@
+#include "raster/raster_commands.h"
+
+#include "raster/bitwork.h"
+#include "raster/convolution.h"
+#include "raster/histogram.h"
+#include "raster/kernels.h"
+#include "raster/limit_prompt.h"
+#include "raster/point_ops.h"
+#include "shell/messages.h"
+#include "shell/startup.h"
+#include "vector/grid.h"
+#include "zorblib/pres_key.h"
+
+namespace {
+
+constexpr int16_t kGridMessage = 1;
+constexpr int16_t kDataMessage = 2;
+
+// The sliding routines' results: -1 grid shown, -2 shift refused, 0 counted.
+void finish_sliding(int16_t result) {
+  if (result == -1) {
+    errore(kGridMessage);
+  } else if (result == -2) {
+    errore(kDataMessage);
+  } else {
+    ++bitwork;
+  }
+}
+
+void finish_complement(int16_t result) {
+  if (result == -1) {
+    errore(kDataMessage);
+  } else {
+    ++bitwork;
+  }
+}
+
+}  // namespace
+
+void easy_binary_command() {
+  limit = ask_limit("Insert limit: ");
+  if (binarizza1(limit) == -1) {
+    errore(kDataMessage);
+  }
+  // A refused limit counts as a raster change all the same.
+  ++bitwork;
+}
+
+void level_binary_command() {
+  limit = ask_limit("Insert limit: ");
+  limit2 = ask_limit("Insert limit 2: ", false);
+  if (binarizza2(limit, limit2) == -1) {
+    errore(kDataMessage);
+  }
+  ++bitwork;
+}
+
+void global_sliding_command() {
+  b = sliding_glob(flag);
+  finish_sliding(b);
+}
+
+void partial_sliding_command() {
+  b = sliding_par(flag);
+  finish_sliding(b);
+}
+
+void complementation_command() {
+  b = complemento(0);
+  finish_complement(b);
+}
+
+void level_compl_command() {
+  b = complemento_liv();
+  finish_complement(b);
+}
+
+void histogram_command() {
+  istogramma();
+  Pres_Key();
+}
+
+void filter_command(int16_t code) {
+  const FilterKernel* kernel = filter_kernel(code);
+  if (kernel == nullptr) {
+    return;
+  }
+  const int16_t* a = kernel->a;
+  matrix_multiply(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], kernel->op);
+  ++bitwork;
+}
