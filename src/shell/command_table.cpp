@@ -5,6 +5,8 @@
 // the command does nothing beyond its generic steps, guard and closing step.
 #include "shell/dispatcher.h"
 #include "shell/display_commands.h"
+#include "vector/circles.h"
+#include "vector/lines.h"
 #include "zorblib/coord.h"
 
 // Headers of the command routines, one per line:
@@ -26,10 +28,10 @@ constexpr signed char kPound = static_cast<signed char>(156);  // code page 437 
 const CommandRow command_table[] = {
     {1,  'a',    true,  ROOM,      nullptr,            C0},  // Arc: dis_arco()
     {2,  'b',    false, NO_RASTER, nullptr,            S},   // Axis: prompts, axis(a, b)
-    {3,  'l',    true,  ROOM,      nullptr,            C0},  // Pointed Line: linea()
-    {4,  'n',    true,  ROOM,      nullptr,            C0},  // Line to: lineato()
-    {5,  'c',    true,  ROOM,      nullptr,            C0},  // Circle: cerchio(0, 0)
-    {6,  'e',    true,  ROOM,      nullptr,            C0},  // Ellipse: dis_ellisse(0, 0)
+    {3,  'l',    true,  ROOM,      linea,              C0},  // Pointed Line: linea()
+    {4,  'n',    true,  ROOM,      lineato,            C0},  // Line to: lineato()
+    {5,  'c',    true,  ROOM,      [] { cerchio(0, 0); }, C0},  // Circle: cerchio(0, 0)
+    {6,  'e',    true,  ROOM,      [] { dis_ellisse(0, 0); }, C0},  // Ellipse: dis_ellisse(0, 0)
     {7,  'g',    true,  ROOM,      nullptr,            C0},  // Pieslice: dis_angolo()
     {8,  'x',    true,  ROOM,      nullptr,            C0},  // Text: text(0, 0)
     {9,  't',    true,  G0,        nullptr,            RS},  // Style: mostra_stile()
