@@ -10,6 +10,7 @@
 #include "zorblib/coord.h"
 
 // Headers of the command routines, one per line:
+#include "raster/raster_commands.h"
 
 namespace {
 constexpr Guard G0 = Guard::none;
@@ -57,29 +58,29 @@ const CommandRow command_table[] = {
     {31, 'k',    false, G0,        nullptr,            C0},  // Color: settacolore()
     {32, '?',    false, GRID_ON,   nullptr,            C0},  // Grid Off / Grid On switch
     {33, '|',    false, G0,        nullptr,            C0},  // Load Bitmap from disk
-    {34, '$',    false, NO_GRID,   nullptr,            C0},  // Easy Binary
-    {35, '^',    false, NO_GRID,   nullptr,            C0},  // Level Binary
-    {36, kPound, false, G0,        nullptr,            C0},  // Global Sliding: sliding_glob(flag)
-    {37, 'A',    false, G0,        nullptr,            C0},  // Partial Sliding: sliding_par(flag)
-    {38, 'B',    false, NO_GRID,   nullptr,            C0},  // Complementation: complemento(0)
-    {39, 'C',    false, NO_GRID,   nullptr,            C0},  // Level Compl.: complemento_liv()
-    {40, 'D',    false, NO_GRID,   nullptr,            C0},  // Kernel high band
-    {41, 'E',    false, NO_GRID,   nullptr,            R},   // Picture Hystogram: istogramma(), Pres_Key()
-    {42, 'F',    false, NO_GRID,   nullptr,            C0},  // Median Filter
-    {43, 'G',    false, NO_GRID,   nullptr,            C0},  // Outline of Prewitt
-    {44, 'H',    false, NO_GRID,   nullptr,            C0},  // Outline of Sobel
-    {45, 'I',    false, NO_GRID,   nullptr,            C0},  // Outline of Kirsh
-    {46, 'J',    false, NO_GRID,   nullptr,            C0},  // Outline of Compasso
-    {47, 'K',    false, NO_GRID,   nullptr,            C0},  // Vertical Edge
-    {48, 'L',    false, NO_GRID,   nullptr,            C0},  // Horizontal Edge
-    {49, 'M',    false, NO_GRID,   nullptr,            C0},  // Vert. e Horiz. edge
-    {50, 'N',    false, NO_GRID,   nullptr,            C0},  // Filter of Laplace N1
-    {51, 'O',    false, NO_GRID,   nullptr,            C0},  // Filter of Laplace N2
-    {52, 'P',    false, NO_GRID,   nullptr,            C0},  // Filter of Laplace N3
-    {53, 'Q',    false, NO_GRID,   nullptr,            C0},  // Verticale Segmentation
-    {54, 'R',    false, NO_GRID,   nullptr,            C0},  // Horizontal segmentation
-    {55, 'S',    false, NO_GRID,   nullptr,            C0},  // Seg. Left - Right
-    {56, 'T',    false, NO_GRID,   nullptr,            C0},  // Seg. Right - Left
+    {34, '$',    false, NO_GRID,   easy_binary_command, C0},  // Easy Binary
+    {35, '^',    false, NO_GRID,   level_binary_command, C0},  // Level Binary
+    {36, kPound, false, G0,        global_sliding_command, C0},  // Global Sliding: sliding_glob(flag)
+    {37, 'A',    false, G0,        partial_sliding_command, C0},  // Partial Sliding: sliding_par(flag)
+    {38, 'B',    false, NO_GRID,   complementation_command, C0},  // Complementation: complemento(0)
+    {39, 'C',    false, NO_GRID,   level_compl_command, C0},  // Level Compl.: complemento_liv()
+    {40, 'D',    false, NO_GRID,   [] { filter_command(40); }, C0},  // Kernel high band
+    {41, 'E',    false, NO_GRID,   histogram_command,  R},   // Picture Hystogram: istogramma(), Pres_Key()
+    {42, 'F',    false, NO_GRID,   [] { filter_command(42); }, C0},  // Median Filter
+    {43, 'G',    false, NO_GRID,   [] { filter_command(43); }, C0},  // Outline of Prewitt
+    {44, 'H',    false, NO_GRID,   [] { filter_command(44); }, C0},  // Outline of Sobel
+    {45, 'I',    false, NO_GRID,   [] { filter_command(45); }, C0},  // Outline of Kirsh
+    {46, 'J',    false, NO_GRID,   [] { filter_command(46); }, C0},  // Outline of Compasso
+    {47, 'K',    false, NO_GRID,   [] { filter_command(47); }, C0},  // Vertical Edge
+    {48, 'L',    false, NO_GRID,   [] { filter_command(48); }, C0},  // Horizontal Edge
+    {49, 'M',    false, NO_GRID,   [] { filter_command(49); }, C0},  // Vert. e Horiz. edge
+    {50, 'N',    false, NO_GRID,   [] { filter_command(50); }, C0},  // Filter of Laplace N1
+    {51, 'O',    false, NO_GRID,   [] { filter_command(51); }, C0},  // Filter of Laplace N2
+    {52, 'P',    false, NO_GRID,   [] { filter_command(52); }, C0},  // Filter of Laplace N3
+    {53, 'Q',    false, NO_GRID,   [] { filter_command(53); }, C0},  // Verticale Segmentation
+    {54, 'R',    false, NO_GRID,   [] { filter_command(54); }, C0},  // Horizontal segmentation
+    {55, 'S',    false, NO_GRID,   [] { filter_command(55); }, C0},  // Seg. Left - Right
+    {56, 'T',    false, NO_GRID,   [] { filter_command(56); }, C0},  // Seg. Right - Left
     {57, 'U',    false, G0,        nullptr,            C0},  // Delete: cancel()
     {58, 'V',    false, G0,        fast_menu_switch,   C0},  // Fast Menu off / on
     {59, 'X',    true,  ROOM,      nullptr,            C0},  // Bezier curve: CURVA(0, 0)
