@@ -1,0 +1,60 @@
+#include "vector/lines.h"
+
+#include "platform/bgi/bgi.h"
+#include "shell/backing_store.h"
+#include "shell/startup.h"
+#include "vector/grid.h"
+#include "vector/handles.h"
+#include "vector/object_table.h"
+#include "vector/prompt_bar.h"
+
+void linea() {
+  salva_schermo(ptr);
+  salva_schermo(ptr1);
+  comando_rec& r = comando[cont];
+  prompt_bar_open();
+  r.x1 = prompt_value("Insert X coordinate of point NO.1: ");
+  r.y1 = prompt_value("Insert Y coordinate of pont NO.1: ");
+  r.x2 = prompt_value("Insert X coordinate of point NO.2: ");
+  r.y2 = prompt_value("Insert Y coordinate of point NO.2:");
+  restore_schermo(ptr);
+  bgi::setcolor(bgi::getmaxcolor());
+  bgi::line(x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2));
+  salva_schermo(ptr);
+  ++cont;
+}
+
+namespace {
+
+// The rubber band runs from the pen position taken as screen pixels.
+void draw_band(const HandleFigure& f, int) {
+  bgi::line(x, y, f.point[0].x, f.point[0].y);
+}
+
+void follow_cursor(HandleFigure& f, int16_t mx, int16_t my) {
+  f.point[0] = {mx, my};
+}
+
+void store_end_point(const HandleFigure& f, comando_rec& r) {
+  r.x1 = f.point[0].x;
+  r.y1 = f.point[0].y;
+}
+
+void draw_segment_and_move_pen(const comando_rec& r) {
+  bgi::line(x_pos(x), y_pos(y), x_pos(r.x1), y_pos(r.y1));
+  x = r.x1;
+  y = r.y1;
+}
+
+}  // namespace
+
+void lineato() {
+  HandleFigure f{};
+  f.count = 1;
+  f.point[0] = {midx, midy};
+  f.rule[0] = {Follow::x, confine_to_drawing_area, follow_cursor, nullptr};
+  f.draw = draw_band;
+  f.store = store_end_point;
+  f.final_draw = draw_segment_and_move_pen;
+  run_handles(f, 0, 0);
+}
