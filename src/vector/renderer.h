@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // Note the parameter order x1, y1, x2, y2 (the record keeps x1, x2, y1, y2).
 void vista(char a, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pangolo, int16_t fangolo,
@@ -14,5 +15,9 @@ void rinfresca();
 // by `passo` while t <= 1, each point plotted with putpixel in colour `col`.
 void bezier_curv(double e, double f, double g, double h, double i, double j, double k, double l,
                  int col, double passo);
+
+// The points bezier_curv plots, in order, as truncated pixel coordinates.
+void bezier_points(double e, double f, double g, double h, double i, double j, double k, double l,
+                   double passo, const std::function<void(int, int)>& plot);
 
 inline constexpr double kBezierStep = 0.0015625;  // 1/640: the renderer's step

@@ -1,0 +1,191 @@
+#include "shell/dispatcher.h"
+
+#include "platform/bgi/bgi.h"
+#include "platform/dos/close_request.h"
+#include "raster/bitwork.h"
+#include "shell/backing_store.h"
+#include "shell/menus.h"
+#include "shell/messages.h"
+#include "shell/startup.h"
+#include "vector/grid.h"
+#include "vector/object_table.h"
+#include "zorblib/mouse.h"
+#include "zorblib/pres_key.h"
+
+namespace {
+
+constexpr int16_t kUndoCode = 20;
+
+// The message a guard refuses with, or 0 when the command may run.
+int16_t refusal(Guard guard) {
+  switch (guard) {
+    case Guard::no_raster_work:
+      return bitwork != 0 ? 3 : 0;
+    case Guard::grid_hidden:
+      return flag == 1 ? 1 : 0;
+    case Guard::grid_on_allowed:
+      return flag == 0 && bitwork != 0 ? 3 : 0;
+    case Guard::table_has_room:
+      return cont >= kTableFull ? 4 : 0;
+    case Guard::none:
+      break;
+  }
+  return 0;
+}
+
+void blank_status_area() {
+  bgi::setcolor(0);
+  bgi::setfillstyle(bgi::EMPTY_FILL, 0);
+  bgi::bar3d(0, 459, 639, 479, 0, 0);
+  bgi::setcolor(bgi::getmaxcolor());
+}
+
+void closing_step(Closing after) {
+  switch (after) {
+    case Closing::restore:
+      restore_schermo(ptr);
+      break;
+    case Closing::save:
+      salva_schermo(ptr);
+      break;
+    case Closing::restore_and_save:
+      restore_schermo(ptr);
+      salva_schermo(ptr);
+      break;
+    case Closing::none:
+      break;
+  }
+}
+
+// The Quit box, with its "N" and "Y" buttons.
+void draw_confirmation_box() {
+  bgi::setfillstyle(bgi::SOLID_FILL, 15);
+  bgi::bar3d(50, 50, 450, 200, 0, 1);
+  bgi::setcolor(0);
+  bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+  bgi::outtextxy(55, 60, "Allert: There are some data in memory");
+  bgi::outtextxy(55, 70, "Are you sure?");
+  bgi::bar3d(70, 100, 100, 130, 5, 1);
+  bgi::outtextxy(80, 110, "N");
+  bgi::bar3d(110, 100, 140, 130, 5, 1);
+  bgi::outtextxy(120, 110, "Y");
+}
+
+struct Click {
+  int16_t x;
+  int16_t y;
+};
+
+Click wait_for_click() {
+  P_Open_Mouse();
+  while (F_Left_Button() != 1) {
+  }
+  const Click click{F_X_Mouse(), F_Y_Mouse()};
+  P_Close_Mouse();
+  return click;
+}
+
+bool on_no_button(Click c) {
+  return c.x >= 71 && c.x <= 99 && c.y >= 101 && c.y <= 129;
+}
+bool on_yes_button(Click c) {
+  return c.x >= 111 && c.x <= 139 && c.y >= 101 && c.y <= 129;
+}
+
+[[noreturn]] void leave() {
+  bgi::restorecrtmode();
+  release_backing_stores();
+  leave_program(0);
+}
+
+void cancel_box() {
+  restore_schermo(ptr);
+  salva_schermo(ptr);
+}
+
+}  // namespace
+
+const CommandRow& command_row(int16_t code) {
+  const CommandRow* nothing = nullptr;
+  for (int k = 0; k < command_table_size; ++k) {
+    if (command_table[k].code == code) {
+      return command_table[k];
+    }
+    if (command_table[k].code == kNoHit) {
+      nothing = &command_table[k];
+    }
+  }
+  return *nothing;
+}
+
+void dispatch(int16_t code) {
+  const CommandRow& row = command_row(code);
+  restore_schermo(ptr);
+  blank_status_area();
+  temp4 = row.action;
+  // A command that adds a record is refused on a full table before it stamps.
+  if (row.guard == Guard::table_has_room && refusal(row.guard) != 0) {
+    errore(refusal(row.guard));
+    return;
+  }
+  if (row.stamps_kind && cont >= 0 && cont < kRecordCount) {
+    comando[cont].linea[0] = temp4;
+  }
+  if (const int16_t message = refusal(row.guard); message != 0) {
+    errore(message);
+    return;
+  }
+  if (row.routine != nullptr) {
+    row.routine();
+    if (code == kUndoCode && cont > 0) {
+      --cont;
+    }
+  }
+  closing_step(row.after);
+}
+
+void quit_command() {
+  if (cont != 0) {
+    draw_confirmation_box();
+    if (on_no_button(wait_for_click())) {
+      cancel_box();
+      return;
+    }
+  }
+  leave();
+}
+
+void close_request_command() {
+  dos::clear_close_request();
+  restore_schermo(ptr);
+  if (cont > 0 || bitwork != 0) {
+    draw_confirmation_box();
+    if (!on_yes_button(wait_for_click())) {
+      cancel_box();
+      return;
+    }
+  }
+  leave();
+}
+
+void fast_menu_switch() {
+  if (velox == 1) {
+    bgi::setcolor(0);
+    bgi::setfillstyle(bgi::EMPTY_FILL, 0);
+    bgi::bar3d(620, 42, 639, 400, 0, 0);
+    bgi::setcolor(bgi::getmaxcolor());
+    velox = 0;
+  } else {
+    velox = 1;
+  }
+}
+
+void fast_design_switch() {
+  fast = fast == 1 ? 0 : 1;
+}
+
+void info_command() {
+  salva_schermo(ptr);
+  info();
+  Pres_Key();
+}

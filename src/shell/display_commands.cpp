@@ -1,0 +1,23 @@
+#include "shell/display_commands.h"
+
+#include "platform/bgi/bgi.h"
+#include "shell/backing_store.h"
+#include "vector/renderer.h"
+#include "zorblib/mouse.h"
+
+void refresh_command() {
+  restore_schermo(ptr);
+  salva_schermo(ptr1);
+  bgi::cleardevice();
+  rinfresca();
+  salva_schermo(ptr);
+}
+
+void view_command() {
+  bgi::cleardevice();
+  view();
+  P_Open_Mouse();
+  while (F_Left_Button() != 1) {
+  }
+  P_Close_Mouse();
+}

@@ -1,0 +1,395 @@
+#include "shell/menus.h"
+
+#include <cstdio>
+
+#include "editing/colour_state.h"
+#include "platform/bgi/bgi.h"
+#include "platform/dos/close_request.h"
+#include "platform/dos/speaker.h"
+#include "shell/backing_store.h"
+#include "shell/dispatcher.h"
+#include "shell/startup.h"
+#include "vector/grid.h"
+#include "vector/object_table.h"
+#include "vector/renderer.h"
+#include "zorblib/box.h"
+#include "zorblib/mouse.h"
+
+namespace {
+
+// Strict bounds: low < v < high.
+bool inside(int16_t v, int low, int high) {
+  return v > low && v < high;
+}
+
+constexpr int kItemTop = 30;
+constexpr int kItemStep = 15;
+
+// Item k is hit for 30 + 15k < fy < 45 + 15k; -1 for none.
+int item_index(int16_t fy, int items) {
+  for (int k = 0; k < items; ++k) {
+    if (inside(fy, kItemTop + kItemStep * k, kItemTop + kItemStep * (k + 1))) {
+      return k;
+    }
+  }
+  return -1;
+}
+
+template <int N>
+int16_t item_code(int16_t fx, int16_t fy, int left, int right, const int16_t (&codes)[N]) {
+  if (!inside(fx, left, right)) {
+    return kNoHit;
+  }
+  const int k = item_index(fy, N);
+  return k < 0 ? kNoHit : codes[k];
+}
+
+constexpr int16_t kProjectCodes[] = {12, 14, 13, 15, 19, 23, 30, 21};
+constexpr int16_t kPrimitivesCodes[] = {1, 3, 4, 5, 6, 7, 8, 10, 26, 59};
+constexpr int16_t kEditCodes[] = {11, 22, kNoHit, 24, 57, 28, kNoHit, 18, 20, 31, 32, 58, 60, 62};
+constexpr int16_t kEffectsCodes[] = {2, 9, 16, 25};
+constexpr int16_t kBitmapCodes[] = {29, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44,
+                                    45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56};
+
+const char* const kProjectLabels[] = {"New",       "Load", "Save as..", "Print",
+                                      "Dos-Shell", "Grid", "Info",      "Quit"};
+const char* const kPrimitivesLabels[] = {"Arc",       "Pointed Line", "Line to", "Circle",
+                                         "Ellipse",   "Pieslice",     "Text",    "Bar3d",
+                                         "Hand line", "Bezier curve"};
+const char* const kEffectsLabels[] = {"Axis", "Style", "View", "Union"};
+const char* const kBitmapLabels[] = {"Save Bitmap on disk",
+                                     "Load Bitmap from disk",
+                                     "Easy Binary",
+                                     "Level Binary",
+                                     "Global Sliding",
+                                     "Partial Sliding",
+                                     "Complementation",
+                                     "Level Compl.",
+                                     "Kernel high band",
+                                     "Picture Hystogram",
+                                     "Median Filter",
+                                     "Outline of Prewitt",
+                                     "Outline of Sobel",
+                                     "Outline of Kirsh",
+                                     "Outline of Compasso",
+                                     "Vertical Edge",
+                                     "Horizontal Edge",
+                                     "Vert. e Horiz. edge",
+                                     "Filter of Laplace N\xF8"
+                                     "1",
+                                     "Filter of Laplace N\xF8"
+                                     "2",
+                                     "Filter of Laplace N\xF8"
+                                     "3",
+                                     "Verticale Segmentation",
+                                     "Horizontal segmentation",
+                                     "Seg. Left - Right",
+                                     "Seg. Right - Left"};
+
+void write_number(int px, int py, int value) {
+  // itoa in base 10 into conv
+  std::snprintf(conv, sizeof conv, "%d", value);
+  bgi::outtextxy(px, py, conv);
+}
+
+void write_labels(int left, const char* const* labels, int count) {
+  for (int k = 0; k < count; ++k) {
+    bgi::outtextxy(left, kItemTop + kItemStep * k, labels[k]);
+  }
+}
+
+void draw_edit_labels() {
+  const char* labels[14] = {"Stuff",
+                            "Fill",
+                            "DEFAULT",
+                            "Coordinates",
+                            "Delete",
+                            "Refresh",
+                            "DEFAULT",
+                            "Point to...",
+                            "Undo",
+                            "Color",
+                            flag == 1 ? "Grid Off" : "Grid On",
+                            velox == 1 ? "Fast Menu off" : "Fast Menu on",
+                            fast == 1 ? "fast design off" : "fast design on",
+                            "Dinamic editing"};
+  write_labels(260, labels, 14);
+}
+
+// Waits for the left button; false when a close request came first.
+bool wait_left_button() {
+  for (;;) {
+    if (dos::close_requested()) {
+      return false;
+    }
+    if (F_Left_Button() == 1) {
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+int16_t rango5(int16_t fx, int16_t fy) {
+  if (inside(fy, 0, 15)) {
+    if (inside(fx, 0, 150))
+      return 1;
+    if (inside(fx, 150, 250))
+      return 2;
+    if (inside(fx, 250, 350))
+      return 3;
+    if (inside(fx, 350, 450))
+      return 4;
+    if (inside(fx, 450, 550))
+      return 5;
+  }
+  if (velox == 1 && inside(fx, 620, 632)) {
+    for (int k = 0; k < 8; ++k) {
+      if (inside(fy, 42 + 22 * k, 62 + 22 * k)) {
+        return static_cast<int16_t>(91 + k);
+      }
+    }
+    if (inside(fy, 220, 380))
+      return 99;
+  }
+  return kNoHit;
+}
+
+int16_t rango1(int16_t fx, int16_t fy) {
+  return item_code(fx, fy, 60, 150, kProjectCodes);
+}
+int16_t rango2(int16_t fx, int16_t fy) {
+  return item_code(fx, fy, 160, 250, kPrimitivesCodes);
+}
+int16_t rango3(int16_t fx, int16_t fy) {
+  return item_code(fx, fy, 260, 350, kEditCodes);
+}
+int16_t rango4(int16_t fx, int16_t fy) {
+  return item_code(fx, fy, 360, 450, kEffectsCodes);
+}
+int16_t rango6(int16_t fx, int16_t fy) {
+  return item_code(fx, fy, 440, 600, kBitmapCodes);
+}
+
+int16_t fast_menu_code(int16_t menu_number) {
+  static constexpr int16_t kCodes[] = {26, 5, 10, 6, 1, 7, 8, 59, 61};
+  if (menu_number < 91 || menu_number > 99) {
+    return kNoHit;
+  }
+  return kCodes[menu_number - 91];
+}
+
+void draw_status_bar() {
+  box(10, 460, 140, 479, 4);
+  box(145, 460, 298, 479, 4);
+  box(305, 460, 420, 479, 4);
+  box(426, 460, 555, 479, 4);
+  box(565, 460, 639, 479, 4);
+  const int top = bgi::getmaxcolor();
+  bgi::setcolor(15);
+  bgi::outtextxy(20, 469, "COLOR:");
+  bgi::setfillstyle(bgi::SOLID_FILL, colore);
+  bgi::bar3d(90, 461, 139, 477, 0, 1);
+
+  bgi::outtextxy(150, 469, "OBJECT NUMBER:");
+  bgi::setcolor(0);
+  write_number(270, 469, cont - 1);
+  bgi::setcolor(top);
+  write_number(270, 469, cont);
+
+  bgi::setcolor(15);
+  bgi::outtextxy(312, 469, "X:");
+  bgi::setcolor(0);
+  bgi::outtextxy(332, 469, "888");
+  bgi::setcolor(top);
+  write_number(332, 469, x);
+  bgi::setcolor(15);
+  bgi::outtextxy(370, 469, "Y:");
+  bgi::setcolor(0);
+  bgi::outtextxy(390, 469, "888");
+  bgi::setcolor(top);
+  write_number(390, 469, y);
+
+  bgi::setcolor(15);
+  bgi::outtextxy(430, 469, "GRID:");
+  bgi::outtextxy(498, 469, griglie);
+  bgi::outtextxy(570, 469, "FILL:");
+  write_number(620, 469, fill);
+}
+
+void draw_menu_bar() {
+  bgi::setbkcolor(0);
+  bgi::setfillstyle(bgi::SOLID_FILL, 15);
+  bgi::bar3d(1, 1, 639, 15, 0, 1);
+  bgi::settextjustify(bgi::CENTER_TEXT, 1);
+  bgi::setcolor(0);
+  bgi::outtextxy(100, 10, "Project");
+  bgi::outtextxy(200, 10, "Primitives");
+  bgi::outtextxy(300, 10, "Edit");
+  bgi::outtextxy(400, 10, "Effects");
+  bgi::outtextxy(500, 10, "Bitmap Op.");
+}
+
+void draw_fast_menu() {
+  for (int k = 0; k < 8; ++k) {
+    bgi::bar3d(620, 42 + 22 * k, 639, 62 + 22 * k, 0, 1);
+    switch (k) {
+      case 0:
+        bgi::line(623, 60, 635, 44);
+        break;
+      case 1:
+        bgi::circle(629, 74, 5);
+        break;
+      case 2:
+        box(623, 88, 636, 104, 0);
+        break;
+      case 3:
+        bgi::ellipse(629, 118, 0, 360, 9, 5);
+        break;
+      case 4:
+        bgi::arc(629, 140, 0, 90, 5);
+        break;
+      case 5:
+        bgi::pieslice(629, 162, 0, 90, 5);
+        break;
+      case 6:
+        bgi::outtextxy(629, 184, "T");
+        break;
+      default:
+        bezier_curv(620, 215, 625, 205, 634, 205, 639, 215, 0, 0.01);
+        break;
+    }
+  }
+  for (int i = 0; i <= bgi::getmaxcolor(); ++i) {
+    bgi::setfillstyle(bgi::SOLID_FILL, i);
+    bgi::bar3d(620, 10 * i + 220, 639, 10 * i + 230, 0, 1);
+  }
+}
+
+void draw_drop_down(int16_t menu_number) {
+  switch (menu_number) {
+    case 1:
+      bgi::bar3d(50, 15, 150, 150, 0, 1);
+      break;
+    case 2:
+      bgi::bar3d(150, 15, 300, 190, 0, 1);
+      break;
+    case 3:
+      bgi::bar3d(250, 15, 400, 250, 0, 1);
+      break;
+    case 4:
+      bgi::bar3d(350, 15, 450, 100, 0, 1);
+      break;
+    case 5:
+      bgi::bar3d(430, 15, 639, 410, 0, 1);
+      break;
+    default:
+      break;
+  }
+  bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
+  bgi::setcolor(0);
+  switch (menu_number) {
+    case 1:
+      write_labels(60, kProjectLabels, 8);
+      break;
+    case 2:
+      write_labels(160, kPrimitivesLabels, 10);
+      break;
+    case 3:
+      draw_edit_labels();
+      break;
+    case 4:
+      write_labels(360, kEffectsLabels, 4);
+      break;
+    case 5:
+      write_labels(440, kBitmapLabels, 25);
+      break;
+    default:
+      break;
+  }
+}
+
+bool choose_command() {
+  bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
+  bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+  draw_status_bar();
+  draw_menu_bar();
+  if (velox == 1) {
+    draw_fast_menu();
+  }
+  salva_schermo(ptr);
+
+  P_Open_Mouse();
+  P_Pos_Mouse(imouse, jmouse);
+  for (;;) {
+    if (!wait_left_button()) {
+      return false;
+    }
+    const int16_t hit = rango5(F_X_Mouse(), F_Y_Mouse());
+    if (hit != kNoHit) {
+      temp9 = hit;
+      break;
+    }
+  }
+  imouse = F_X_Mouse();
+  jmouse = F_Y_Mouse();
+  P_Close_Mouse();
+  P_Open_Mouse();
+  P_Close_Mouse();
+  dos::delay(200);
+
+  if (temp9 >= 1 && temp9 <= 5) {
+    draw_drop_down(temp9);
+  } else {
+    bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
+  }
+
+  if (temp9 <= kNoHit) {
+    P_Open_Mouse();
+    P_Pos_Mouse(imouse, jmouse);
+    if (!wait_left_button()) {
+      return false;
+    }
+    const int16_t fx = F_X_Mouse();
+    const int16_t fy = F_Y_Mouse();
+    switch (temp9) {
+      case 1:
+        temp8 = rango1(fx, fy);
+        break;
+      case 2:
+        temp8 = rango2(fx, fy);
+        break;
+      case 3:
+        temp8 = rango3(fx, fy);
+        break;
+      case 4:
+        temp8 = rango4(fx, fy);
+        break;
+      default:
+        temp8 = rango6(fx, fy);
+        break;
+    }
+    imouse = fx;
+    jmouse = fy;
+    P_Close_Mouse();
+  } else {
+    temp8 = fast_menu_code(temp9);
+  }
+  return true;
+}
+
+[[noreturn]] void Menu() {
+  temp8 = 1;
+  imouse = midx;
+  jmouse = midy;
+  for (;;) {
+    if (!choose_command()) {
+      close_request_command();
+      continue;
+    }
+    dispatch(temp8);
+    if (dos::close_requested()) {
+      close_request_command();
+    }
+  }
+}

@@ -1,0 +1,111 @@
+#include "shell/startup.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "editing/colour_state.h"
+#include "platform/bgi/bgi.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/text_screen.h"
+#include "shell/backing_store.h"
+#include "shell/menus.h"
+#include "vector/grid.h"
+#include "vector/object_table.h"
+#include "zorblib/mouse.h"
+#include "zorblib/pres_key.h"
+
+namespace {
+
+// The maker's name, each character shifted up by kNameShift.
+constexpr int kNameShift = 2;
+constexpr char kScrambledName[] = "Vjg\"\\QTDGN\"vgco";  // "The ZORBEL team"
+
+char mio[20];
+
+void unscramble(char* text) {
+  for (; *text != '\0'; ++text) {
+    *text = static_cast<char>(*text - kNameShift);
+  }
+}
+
+}  // namespace
+
+[[noreturn]] void leave_program(int code) {
+  std::exit(code);
+}
+
+void draw_startup_screen() {
+  bgi::setcolor(bgi::getmaxcolor() - 3);
+  bgi::setfillstyle(bgi::SOLID_FILL, 8);
+  bgi::bar3d(midx - 100, midy - 100, midx + 100, midy + 100, 10, 1);
+
+  bgi::settextstyle(bgi::SANS_SERIF_FONT, bgi::HORIZ_DIR, 3);
+  bgi::setcolor(0);
+  bgi::settextjustify(bgi::CENTER_TEXT, 1);
+  bgi::outtextxy(midx, midy - 80, "ZORBEL 407 V1.0");
+
+  bgi::settextstyle(bgi::SMALL_FONT, bgi::HORIZ_DIR, 4);
+  std::memcpy(mio, kScrambledName, sizeof kScrambledName);
+  unscramble(mio);
+  bgi::outtextxy(midx - 50, midy - 50, "Made by");
+  bgi::outtextxy(midx + 40, midy - 50, mio);
+  bgi::outtextxy(midx, midy - 30, "How to reach us");
+
+  bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
+  bgi::outtextxy(midx - 90, midy, mio);
+  bgi::outtextxy(midx - 90, midy + 20, "A graphic editor for programmers");
+  bgi::outtextxy(midx - 90, midy + 40, "Drawings reload with two statements");
+  bgi::outtextxy(midx - 90, midy + 60, "Click the left button to begin");
+
+  bgi::circle(278, 308, 19);
+  bgi::line(278, 308, 310, 308);
+  bgi::line(278, 308, 305, 330);
+  bgi::line(305, 330, 310, 308);
+}
+
+int zorbel_main() {
+  set_start_values();
+
+  P_Interrupt_Mouse(0);
+  a = mouse_ax();
+  if (a == 0) {
+    dos::clrscr();
+    dos::cprintf("ZORBEL: Mouse not present. Zorbel can't continue");
+    leave_program(1);
+  }
+
+  approx = 0;
+  gridx = 1;
+  free_all_records();
+  a = kRecordCount;
+
+  gdriver = bgi::DETECT;
+  bgi::initgraph(&gdriver, &gmode, "");
+  errorcode = static_cast<int16_t>(bgi::graphresult());
+  if (errorcode != bgi::grOk) {
+    dos::cprintf("graphic error %s\n", bgi::grapherrormsg(errorcode));
+    dos::cprintf("Hit any key to stop execution");
+    dos::getch();
+    leave_program(1);
+  }
+
+  read_screen_size();
+  if (!allocate_backing_stores()) {
+    bgi::closegraph();
+    dos::cprintf("ZORBEL: There is no sufficient space for heap allocation\n");
+    leave_program(1);
+  }
+
+  grids();
+  std::strcpy(griglie, "DEFAULT");
+  fill = 0;
+  salva_schermo(ptr);
+  salva_schermo(ptr1);
+
+  draw_startup_screen();
+  Pres_Key();
+  restore_schermo(ptr);
+
+  cont = 0;
+  Menu();
+}

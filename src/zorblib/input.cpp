@@ -1,0 +1,43 @@
+#include "zorblib/input.h"
+
+#include <cstdio>
+
+#include "platform/bgi/bgi.h"
+#include "platform/dos/keyboard.h"
+
+namespace {
+
+constexpr int kBackspace = 8;
+constexpr int kEnter = 13;
+
+char entry[kInputCapacity];    // the keys typed, then the carriage return
+char stringa[kInputCapacity];  // the echoed first word
+
+}  // namespace
+
+char* input(int16_t x, int16_t y) {
+  int length = 0;
+  entry[0] = '\0';
+  int k = 0;
+  do {
+    k = dos::getch();
+    // A full entry keeps room for the carriage return and the terminator:
+    // further keys are dropped until Enter (Backspace still edits).
+    if (k == kEnter || k == kBackspace || length < kInputCapacity - 2) {
+      entry[length++] = static_cast<char>(k);
+      entry[length] = '\0';
+    }
+    if (k == kBackspace) {
+      length = length >= 2 ? length - 2 : 0;
+      entry[length] = '\0';
+    }
+    bgi::setfillstyle(bgi::EMPTY_FILL, 0);
+    bgi::setcolor(0);
+    bgi::bar3d(x - 10, y, x + 80, y + 6, 0, 0);
+    bgi::setcolor(3);
+    if (std::sscanf(entry, "%99s", stringa) == 1) {
+      bgi::outtextxy(x, y, stringa);
+    }
+  } while (k != kEnter);
+  return entry;
+}
