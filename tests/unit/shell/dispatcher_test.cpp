@@ -1,0 +1,188 @@
+#include "shell/dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/bgi/bgi.h"
+#include "platform/host/host.h"
+#include "raster/bitwork.h"
+#include "shell/backing_store.h"
+#include "shell/menus.h"
+#include "support/app/program_fixture.h"
+#include "support/platform/png_read.h"
+#include "vector/grid.h"
+#include "vector/object_table.h"
+
+namespace {
+
+constexpr uint64_t kMessageTime = 3500;  // beep and three seconds
+
+class Dispatcher : public test_support::ProgramFixture {
+ protected:
+  // Runs one command; the time it took on the program's clock.
+  uint64_t timed_dispatch(int16_t code) {
+    const uint64_t before = host::now_ms();
+    run([code] { dispatch(code); });
+    return host::now_ms() - before;
+  }
+  static void fill_table(int16_t count) {
+    for (int16_t k = 0; k < count; ++k) {
+      comando[k].linea[0] = 'q';  // a kind that draws nothing
+    }
+    cont = count;
+  }
+};
+
+TEST_F(Dispatcher, ADrawingCommandStampsItsKindBeforeItRuns) {
+  start();
+  run([] { dispatch(3); });  // Pointed Line: stamped whether or not it completes
+  EXPECT_EQ(comando[0].linea[0], 'l');
+  EXPECT_EQ(temp4, 'l');
+}
+
+TEST_F(Dispatcher, AFullTableRefusesNewObjectsBeforeTheStamp) {
+  start();
+  fill_table(kTableFull);
+  const auto clean = screen();
+  for (const int16_t code : {1, 3, 4, 5, 6, 7, 8, 10, 11, 18, 26, 59}) {
+    EXPECT_GE(timed_dispatch(code), kMessageTime) << code;
+    EXPECT_EQ(comando[kTableFull].linea[0], '*') << code;
+    EXPECT_EQ(cont, kTableFull);
+  }
+  EXPECT_EQ(test_support::differing_pixels(screen(), clean), 0);
+}
+
+TEST_F(Dispatcher, BelowTheLimitObjectsAreStillStamped) {
+  start();
+  fill_table(kTableFull - 1);
+  run([] { dispatch(5); });
+  EXPECT_EQ(comando[kTableFull - 1].linea[0], 'c');
+}
+
+TEST_F(Dispatcher, AFullerTableIsNeverWrittenPastItsEnd) {
+  start();
+  fill_table(kRecordCount);
+  EXPECT_LT(timed_dispatch(28), kMessageTime);         // Refresh still runs
+  EXPECT_LT(timed_dispatch(16), kMessageTime + 1000);  // View stamps nothing past the end
+  EXPECT_EQ(cont, kRecordCount);
+}
+
+TEST_F(Dispatcher, RasterWorkRefusesTheRedrawingCommands) {
+  for (const int16_t code : {28, 16, 2}) {
+    start();
+    bitwork = 1;
+    bgi::circle(300, 300, 40);  // raster work on the screen, not in ptr
+    salva_schermo(ptr);
+    const auto clean = screen();
+    EXPECT_GE(timed_dispatch(code), kMessageTime) << code;
+    EXPECT_EQ(test_support::differing_pixels(screen(), clean), 0) << code;
+  }
+}
+
+TEST_F(Dispatcher, GridOnIsRefusedAfterRasterWorkButGridOffIsNot) {
+  start();
+  bitwork = 1;
+  flag = 0;
+  EXPECT_GE(timed_dispatch(32), kMessageTime);
+  EXPECT_EQ(flag, 0);
+  start();
+  bitwork = 1;
+  flag = 1;
+  EXPECT_LT(timed_dispatch(32), kMessageTime);
+}
+
+TEST_F(Dispatcher, RasterCommandsNeedTheGridHidden) {
+  start();
+  for (const int16_t code : {34, 35, 38, 40, 41, 42, 43, 56}) {
+    EXPECT_GE(timed_dispatch(code), kMessageTime) << code;
+    EXPECT_EQ(bitwork, 0) << code;
+  }
+}
+
+TEST_F(Dispatcher, NothingHitRunsNothing) {
+  start();
+  const auto clean = screen();
+  EXPECT_LT(timed_dispatch(90), 10u);
+  EXPECT_EQ(temp4, '9');
+  EXPECT_EQ(comando[0].linea[0], '*');
+  // The status area is blanked and nothing else changes.
+  auto expected = clean;
+  std::fill(expected.begin() + 459 * 640, expected.end(), 0);
+  EXPECT_EQ(test_support::differing_pixels(screen(), expected), 0);
+}
+
+TEST_F(Dispatcher, UndoOnAnEmptyTableLeavesTheCountAtZero) {
+  start();
+  run([] { dispatch(20); });
+  EXPECT_EQ(cont, 0);
+}
+
+TEST_F(Dispatcher, FastMenuSwitch) {
+  start();
+  velox = 1;
+  bgi::setfillstyle(bgi::SOLID_FILL, 6);
+  bgi::bar(600, 0, 639, 479);
+  salva_schermo(ptr);
+  dispatch(58);
+  EXPECT_EQ(velox, 0);
+  EXPECT_EQ(test_support::count_colour(620, 42, 639, 400, 0), 20 * 359);
+  EXPECT_EQ(at(619, 100), 6u);
+  EXPECT_EQ(at(630, 41), 6u);
+  EXPECT_EQ(at(630, 401), 6u);
+  dispatch(58);
+  EXPECT_EQ(velox, 1);
+}
+
+TEST_F(Dispatcher, FastDesignSwitch) {
+  start();
+  dispatch(60);
+  EXPECT_EQ(fast, 0);
+  dispatch(60);
+  EXPECT_EQ(fast, 1);
+}
+
+TEST_F(Dispatcher, RefreshRedrawsGridAndDrawingAndKeepsTheOldScreenForUndo) {
+  start();
+  comando[0].linea[0] = 'c';
+  comando[0].x1 = 200;
+  comando[0].y1 = 200;
+  comando[0].raggio = 30;
+  cont = 1;
+  bgi::setfillstyle(bgi::SOLID_FILL, 5);
+  bgi::bar(300, 300, 320, 320);
+  salva_schermo(ptr);
+  const auto before = screen();
+  dispatch(28);
+  EXPECT_EQ(at(310, 310), 0u);
+  EXPECT_EQ(at(230, 200), 15u);
+  EXPECT_EQ(at(42, 100), 13u);
+  const auto refreshed = screen();
+  restore_schermo(ptr1);
+  EXPECT_EQ(test_support::differing_pixels(screen(), before), 0);
+  restore_schermo(ptr);
+  EXPECT_EQ(test_support::differing_pixels(screen(), refreshed), 0);
+}
+
+TEST_F(Dispatcher, ViewShowsTheDrawingAloneUntilAClick) {
+  const std::string shot = ::testing::TempDir() + "core_view_alone.png";
+  start("wait 100\nshot " + shot + "\nclick 5 5\n");
+  comando[0].linea[0] = 'c';
+  comando[0].x1 = 200;
+  comando[0].y1 = 200;
+  comando[0].raggio = 30;
+  cont = 1;
+  const auto clean = screen();
+  EXPECT_TRUE(run([] { dispatch(16); }));
+  EXPECT_EQ(test_support::differing_pixels(screen(), clean), 0);
+  EXPECT_EQ(comando[1].linea[0], 'v');
+  support::IndexedPng alone;
+  std::string error;
+  ASSERT_TRUE(support::read_indexed_png(shot, &alone, &error)) << error;
+  EXPECT_EQ(alone.at(230, 200), 15);
+  EXPECT_EQ(alone.at(42, 100), 0);  // no grid
+  EXPECT_EQ(alone.at(20, 469), 0);  // no status bar
+}
+
+}  // namespace
