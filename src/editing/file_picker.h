@@ -1,0 +1,32 @@
+// The file picker: a panel listing the current directory's files that match a
+// pattern, one row each, from which a left click chooses one; and the current
+// file name that Save as.. and the bitmap commands share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+inline constexpr int16_t kPickerRows = 20;     // rows on the panel at a time
+inline constexpr int16_t kNothingChosen = 90;  // the picker's result when no row was hit
+inline constexpr int kFileNameCapacity = 15;   // `file`, terminator included
+
+extern char file[kFileNameCapacity];  // the current file name; starts empty
+
+struct voce_dir {
+  char nome[18];        // the name as shown, "%-15s" (a longer name is cut to fit)
+  int16_t posizione_x;  // the row's centre: midx
+  int16_t posizione_y;  // 50 + 15 * row
+};
+
+// The rows of the panel the picker showed last.
+extern voce_dir direttorio[kPickerRows];
+
+// Shows the panel of the files matching `pattern` (in name order), puts the
+// cursor at (mouse_x, mouse_y) and waits for a left click: the result is the
+// row hit (0 .. kPickerRows - 1) or kNothingChosen. With more files than rows,
+// the last row shows the next ones (after the last, the first again). The panel
+// stays on the screen for the caller to remove.
+int16_t file_picker(const char* pattern, int16_t mouse_x, int16_t mouse_y);
+
+// The whole name of a file row of the last panel ("" for any other number).
+std::string picked_file(int16_t row);

@@ -1,0 +1,261 @@
+#include "editing/save_load.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "editing/drawing_files.h"
+#include "editing/file_picker.h"
+#include "platform/bgi/bgi.h"
+#include "platform/dos/files.h"
+#include "raster/bitwork.h"
+#include "shell/backing_store.h"
+#include "shell/dispatcher.h"
+#include "shell/menus.h"
+#include "shell/messages.h"
+#include "shell/startup.h"
+#include "vector/grid.h"
+#include "vector/object_table.h"
+#include "vector/renderer.h"
+#include "zorblib/box.h"
+#include "zorblib/input.h"
+
+namespace {
+
+constexpr int kMaxBaseName = 8;
+constexpr const char* kTempPattern = ".zorbel-XXXXXX";
+
+bool allowed_in_name(unsigned char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+    return true;
+  }
+  return std::strchr("!#$%&'()-@^_`{}~", c) != nullptr && c != '\0';
+}
+
+// The existing file that `name` stands for without regard to case, else `name`.
+std::string target_name(const std::string& name) {
+  const std::optional<std::string> existing = dos::existing_name(name);
+  return existing ? *existing : name;
+}
+
+mode_t new_file_mode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool write_all(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote <= 0) {
+      return false;
+    }
+    done += static_cast<size_t>(wrote);
+  }
+  return true;
+}
+
+// A new temporary file in the current directory holding `text`; its name, or
+// nothing (and no file left) when it cannot be made complete.
+std::optional<std::string> temporary_copy(const std::string& text) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%s", kTempPattern);
+  const int fd = mkstemp(name);
+  if (fd < 0) {
+    return std::nullopt;
+  }
+  bool good = fchmod(fd, new_file_mode()) == 0 && write_all(fd, text) && fsync(fd) == 0;
+  good = ::close(fd) == 0 && good;
+  if (!good) {
+    ::unlink(name);
+    return std::nullopt;
+  }
+  return std::string(name);
+}
+
+// A hard link to the file under a fresh temporary name, so it can be put back.
+std::optional<std::string> keep_old(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return std::nullopt;
+  }
+  char name[32];
+  std::snprintf(name, sizeof name, "%s", kTempPattern);
+  const int fd = mkstemp(name);
+  if (fd < 0) {
+    return std::nullopt;
+  }
+  ::close(fd);
+  ::unlink(name);
+  if (::link(path.c_str(), name) != 0) {
+    return std::nullopt;
+  }
+  return std::string(name);
+}
+
+std::optional<std::string> read_whole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) {
+    return std::nullopt;
+  }
+  return bytes.str();
+}
+
+// The first blank-delimited word of an answer, as "%s" scans it.
+std::optional<std::string> first_word(const char* answer) {
+  char word[kInputCapacity + 1];
+  if (answer == nullptr || std::sscanf(answer, "%100s", word) != 1) {
+    return std::nullopt;
+  }
+  return std::string(word);
+}
+
+void prompt_bar(const char* question) {
+  bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+  box(30, 440, 600, 470, 3);
+  bgi::bar3d(30, 440, 600, 470, 0, 1);
+  bgi::outtextxy(40, 450, question);
+}
+
+int table_count() {
+  return cont < 0 ? 0 : (cont > kRecordCount ? kRecordCount : cont);
+}
+
+}  // namespace
+
+int16_t base_name_refusal(const char* name) {
+  if (std::strlen(name) > static_cast<size_t>(kMaxBaseName)) {
+    return 5;
+  }
+  for (const char* c = name; *c != '\0'; ++c) {
+    if (!allowed_in_name(static_cast<unsigned char>(*c))) {
+      return 2;
+    }
+  }
+  return 0;
+}
+
+bool write_drawing_files(const std::string& base, const std::string& zbl_text,
+                         const std::string& grd_text) {
+  const std::string zbl_name = target_name(base + ".zbl");
+  const std::string grd_name = target_name(base + ".grd");
+  const std::optional<std::string> new_zbl = temporary_copy(zbl_text);
+  if (!new_zbl) {
+    return false;
+  }
+  const std::optional<std::string> new_grd = temporary_copy(grd_text);
+  if (!new_grd) {
+    ::unlink(new_zbl->c_str());
+    return false;
+  }
+  const std::optional<std::string> old_zbl = keep_old(zbl_name);
+  bool done = std::rename(new_zbl->c_str(), zbl_name.c_str()) == 0;
+  if (!done) {
+    ::unlink(new_zbl->c_str());
+  } else if (std::rename(new_grd->c_str(), grd_name.c_str()) != 0) {
+    // The drawing file went in, its grid file cannot: the old drawing file goes back.
+    if (old_zbl) {
+      std::rename(old_zbl->c_str(), zbl_name.c_str());
+    } else {
+      ::unlink(zbl_name.c_str());
+    }
+    done = false;
+  }
+  ::unlink(new_grd->c_str());
+  if (old_zbl) {
+    ::unlink(old_zbl->c_str());
+  }
+  return done;
+}
+
+void save_as_command() {
+  salva_schermo(ptr);
+  prompt_bar("INSERT FILE NAME (WITHOUT EXTENSION): ");
+  vtemp1 = input(400, 450);
+  if (const std::optional<std::string> word = first_word(vtemp1)) {
+    std::snprintf(file, sizeof file, "%s", word->c_str());
+  }
+  restore_schermo(ptr);
+  salva_schermo(ptr);
+  if (const int16_t refusal = base_name_refusal(file); refusal != 0) {
+    errore(refusal);
+    return;
+  }
+  if (!write_drawing_files(file, drawing_files::zbl_text(comando, table_count()),
+                           drawing_files::grd_text(gridx, approx))) {
+    errore(6);
+    return;
+  }
+  restore_schermo(ptr);
+  salva_schermo(ptr);
+}
+
+void load_command() {
+  salva_schermo(ptr);
+  salva_schermo(ptr1);
+  const int16_t row = file_picker("*.zbl", imouse, jmouse);
+  if (row == kNothingChosen) {
+    restore_schermo(ptr);
+    return;
+  }
+  const std::string name = picked_file(row);
+  restore_schermo(ptr);
+  porta(400, 30);
+  bgi::setcolor(3);
+  bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+  bgi::outtextxy(5, 10, "LOADING VECTORS");
+
+  const std::optional<std::string> drawing_bytes = read_whole(name);
+  if (!drawing_bytes) {
+    errore(6);
+    return;
+  }
+  const drawing_files::DrawingRead drawing = drawing_files::read_zbl(*drawing_bytes);
+  if (drawing.problem != drawing_files::Problem::none) {
+    errore(drawing_files::message_for(drawing.problem));
+    return;
+  }
+  // A drawing without a grid file was made on the DEFAULT grid.
+  drawing_files::GridRead grid;
+  const std::string base = name.substr(0, name.size() - 4);  // the picker matched "*.zbl"
+  if (const std::optional<std::string> grid_name = dos::existing_name(base + ".grd")) {
+    const std::optional<std::string> grid_bytes = read_whole(*grid_name);
+    grid = grid_bytes ? drawing_files::read_grd(*grid_bytes, maxx, maxy)
+                      : drawing_files::GridRead{drawing_files::Problem::bad_grid, 1, 0};
+  }
+  if (grid.problem != drawing_files::Problem::none) {
+    errore(drawing_files::message_for(grid.problem));
+    return;
+  }
+
+  for (size_t k = 0; k < drawing.records.size(); ++k) {
+    comando[k] = drawing.records[k];
+  }
+  cont = static_cast<int16_t>(drawing.records.size());
+  gridx = grid.range;
+  approx = grid.approximation;
+  bitwork = 0;
+
+  restore_schermo(ptr);
+  grids();
+  bgi::setcolor(bgi::getmaxcolor());
+  bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
+  view();
+  salva_schermo(ptr);
+  if (drawing.more_than_table) {
+    errore(4);
+  }
+}

@@ -1,0 +1,26 @@
+// Save as.. and Load: the drawing in memory to NAME.zbl and NAME.grd and back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Save as..: asks for a base name (its first word; none keeps `file`) and
+// writes the table and the grid under it.
+void save_as_command();
+
+// Load: the picker with "*.zbl"; the chosen drawing and its grid file replace
+// the table and the grid only when both read without a fault.
+void load_command();
+
+// 0 when `name` may be a drawing's base name: one file of the current
+// directory. Otherwise the message that refuses it: 5 for more than 8
+// characters, 2 for a character a file name may not hold (separators, dots,
+// wildcards, control characters and the like).
+int16_t base_name_refusal(const char* name);
+
+// Writes NAME.zbl and NAME.grd with these texts. An existing file of either
+// name in any letter case is the one replaced. Both texts go to temporary files
+// beside the targets first and replace the old pair only when both are
+// complete; false, with the old files as they were, when that fails.
+bool write_drawing_files(const std::string& base, const std::string& zbl_text,
+                         const std::string& grd_text);

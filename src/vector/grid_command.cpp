@@ -1,0 +1,81 @@
+#include "vector/grid_command.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "editing/drawing_files.h"
+#include "editing/new_drawing.h"
+#include "platform/bgi/bgi.h"
+#include "raster/bitwork.h"
+#include "shell/backing_store.h"
+#include "shell/dispatcher.h"
+#include "shell/messages.h"
+#include "shell/startup.h"
+#include "vector/grid.h"
+#include "vector/renderer.h"
+#include "zorblib/box.h"
+#include "zorblib/input.h"
+
+namespace {
+
+constexpr int16_t kGridRefused = 7;
+
+int16_t typed_number(int16_t px, int16_t py) {
+  vtemp1 = input(px, py);
+  return static_cast<int16_t>(std::strtol(vtemp1, nullptr, 10));
+}
+
+}  // namespace
+
+void griglia() {
+  if (!novo_confermato()) {
+    return;
+  }
+  salva_schermo(ptr);
+  salva_schermo(ptr1);
+  porta(500, 80);
+  bgi::setcolor(3);
+  bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
+  bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+  bgi::outtextxy(2, 50, "GRIDS of little dimension");
+  bgi::outtextxy(2, 60, "APPROX OF 0.89 PIXEL FOR POINT");
+  bgi::outtextxy(2, 70, "TO USE THE DEFAULT GRID WRITE 1");
+  bgi::outtextxy(2, 20, "Range X: ");
+  const int16_t range = typed_number(350, 20);
+  if (range < 1 || range > drawing_files::kMaxRange) {
+    errore(kGridRefused);
+    return;
+  }
+  bgi::outtextxy(2, 30, "Pixel approssimation:");
+  const int16_t approximation = typed_number(350, 30);
+  // Both values are taken only together, so the conversions never see a step
+  // plus approximation of 0 or less.
+  if (!drawing_files::grid_allowed(range, approximation, maxx, maxy)) {
+    errore(kGridRefused);
+    return;
+  }
+  gridx = range;
+  approx = approximation;
+  restore_schermo(ptr);
+  flag = 1;
+  grids();
+  bgi::setcolor(bgi::getmaxcolor());
+  bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
+  salva_schermo(ptr);
+}
+
+void grid_switch() {
+  if (flag == 1) {
+    bgi::cleardevice();
+    view();
+    flag = 0;
+    return;
+  }
+  if (bitwork != 0) {
+    errore(3);
+    return;
+  }
+  flag = 1;
+  grids();
+  view();
+}
