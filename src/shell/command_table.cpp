@@ -11,6 +11,9 @@
 
 // Headers of the command routines, one per line:
 #include "raster/raster_commands.h"
+#include "editing/new_drawing.h"
+#include "editing/save_load.h"
+#include "vector/grid_command.h"
 
 namespace {
 constexpr Guard G0 = Guard::none;
@@ -38,9 +41,9 @@ const CommandRow command_table[] = {
     {9,  't',    true,  G0,        nullptr,            RS},  // Style: mostra_stile()
     {10, 'h',    true,  ROOM,      nullptr,            C0},  // Bar3d: barra(0, 0)
     {11, 'w',    true,  ROOM,      nullptr,            C0},  // Stuff: riempimento()
-    {12, 'u',    true,  G0,        nullptr,            C0},  // New: novo()
-    {13, 's',    true,  G0,        nullptr,            C0},  // Save as..
-    {14, 'r',    true,  G0,        nullptr,            C0},  // Load
+    {12, 'u',    true,  G0,        novo,               C0},  // New: novo()
+    {13, 's',    true,  G0,        save_as_command,    C0},  // Save as..
+    {14, 'r',    true,  G0,        load_command,       C0},  // Load
     {15, '6',    false, G0,        nullptr,            RS},  // Print: printa()
     {16, 'v',    true,  NO_RASTER, view_command,       RS},  // View
     {18, 'm',    true,  ROOM,      nullptr,            C0},  // Point to...: move()
@@ -48,7 +51,7 @@ const CommandRow command_table[] = {
     {20, 'z',    false, G0,        nullptr,            C0},  // Undo: undo() (the dispatcher lowers cont after it)
     {21, 'q',    true,  G0,        quit_command,       C0},  // Quit
     {22, 'f',    false, G0,        nullptr,            C0},  // Fill: riempi()
-    {23, 'i',    false, G0,        nullptr,            C0},  // Grid: griglia()
+    {23, 'i',    false, G0,        griglia,            C0},  // Grid: griglia()
     {24, '1',    false, G0,        coord,              RS},  // Coordinates
     {25, '2',    false, G0,        nullptr,            C0},  // Union: unione()
     {26, '3',    true,  ROOM,      nullptr,            C0},  // Hand line: libero(0, 0)
@@ -56,7 +59,7 @@ const CommandRow command_table[] = {
     {29, '7',    false, G0,        nullptr,            RS},  // Save Bitmap on disk: bit()
     {30, '8',    false, G0,        info_command,       R},   // Info
     {31, 'k',    false, G0,        nullptr,            C0},  // Color: settacolore()
-    {32, '?',    false, GRID_ON,   nullptr,            C0},  // Grid Off / Grid On switch
+    {32, '?',    false, GRID_ON,   grid_switch,        C0},  // Grid Off / Grid On switch
     {33, '|',    false, G0,        nullptr,            C0},  // Load Bitmap from disk
     {34, '$',    false, NO_GRID,   easy_binary_command, C0},  // Easy Binary
     {35, '^',    false, NO_GRID,   level_binary_command, C0},  // Level Binary
