@@ -10,9 +10,14 @@
 #include "zorblib/coord.h"
 
 // Headers of the command routines, one per line:
-#include "raster/raster_commands.h"
+#include "editing/fill_colour.h"
 #include "editing/new_drawing.h"
 #include "editing/save_load.h"
+#include "editing/style_demo.h"
+#include "raster/raster_commands.h"
+#include "shell/menus.h"
+#include "vector/arcs.h"
+#include "vector/bars.h"
 #include "vector/grid_command.h"
 
 namespace {
@@ -30,17 +35,17 @@ constexpr signed char kPound = static_cast<signed char>(156);  // code page 437 
 
 // clang-format off
 const CommandRow command_table[] = {
-    {1,  'a',    true,  ROOM,      nullptr,            C0},  // Arc: dis_arco()
+    {1,  'a',    true,  ROOM,      dis_arco,           C0},  // Arc: dis_arco()
     {2,  'b',    false, NO_RASTER, nullptr,            S},   // Axis: prompts, axis(a, b)
     {3,  'l',    true,  ROOM,      linea,              C0},  // Pointed Line: linea()
     {4,  'n',    true,  ROOM,      lineato,            C0},  // Line to: lineato()
     {5,  'c',    true,  ROOM,      [] { cerchio(0, 0); }, C0},  // Circle: cerchio(0, 0)
     {6,  'e',    true,  ROOM,      [] { dis_ellisse(0, 0); }, C0},  // Ellipse: dis_ellisse(0, 0)
-    {7,  'g',    true,  ROOM,      nullptr,            C0},  // Pieslice: dis_angolo()
+    {7,  'g',    true,  ROOM,      dis_angolo,         C0},  // Pieslice: dis_angolo()
     {8,  'x',    true,  ROOM,      nullptr,            C0},  // Text: text(0, 0)
-    {9,  't',    true,  G0,        nullptr,            RS},  // Style: mostra_stile()
-    {10, 'h',    true,  ROOM,      nullptr,            C0},  // Bar3d: barra(0, 0)
-    {11, 'w',    true,  ROOM,      nullptr,            C0},  // Stuff: riempimento()
+    {9,  't',    true,  G0,        mostra_stile,       RS},  // Style: mostra_stile()
+    {10, 'h',    true,  ROOM,      [] { barra(0, 0); }, C0},  // Bar3d: barra(0, 0)
+    {11, 'w',    true,  ROOM,      riempimento,        C0},  // Stuff: riempimento()
     {12, 'u',    true,  G0,        novo,               C0},  // New: novo()
     {13, 's',    true,  G0,        save_as_command,    C0},  // Save as..
     {14, 'r',    true,  G0,        load_command,       C0},  // Load
@@ -50,7 +55,7 @@ const CommandRow command_table[] = {
     {19, 'o',    true,  G0,        nullptr,            C0},  // Dos-Shell
     {20, 'z',    false, G0,        nullptr,            C0},  // Undo: undo() (the dispatcher lowers cont after it)
     {21, 'q',    true,  G0,        quit_command,       C0},  // Quit
-    {22, 'f',    false, G0,        nullptr,            C0},  // Fill: riempi()
+    {22, 'f',    false, G0,        riempi,             C0},  // Fill: riempi()
     {23, 'i',    false, G0,        griglia,            C0},  // Grid: griglia()
     {24, '1',    false, G0,        coord,              RS},  // Coordinates
     {25, '2',    false, G0,        nullptr,            C0},  // Union: unione()
@@ -58,7 +63,7 @@ const CommandRow command_table[] = {
     {28, '5',    false, NO_RASTER, refresh_command,    C0},  // Refresh
     {29, '7',    false, G0,        nullptr,            RS},  // Save Bitmap on disk: bit()
     {30, '8',    false, G0,        info_command,       R},   // Info
-    {31, 'k',    false, G0,        nullptr,            C0},  // Color: settacolore()
+    {31, 'k',    false, G0,        settacolore,        C0},  // Color: settacolore()
     {32, '?',    false, GRID_ON,   grid_switch,        C0},  // Grid Off / Grid On switch
     {33, '|',    false, G0,        nullptr,            C0},  // Load Bitmap from disk
     {34, '$',    false, NO_GRID,   easy_binary_command, C0},  // Easy Binary
@@ -88,7 +93,7 @@ const CommandRow command_table[] = {
     {58, 'V',    false, G0,        fast_menu_switch,   C0},  // Fast Menu off / on
     {59, 'X',    true,  ROOM,      nullptr,            C0},  // Bezier curve: CURVA(0, 0)
     {60, 'Y',    false, G0,        fast_design_switch, C0},  // fast design off / on
-    {61, 'W',    false, G0,        nullptr,            C0},  // colour strip: change(imouse, jmouse)
+    {61, 'W',    false, G0,        [] { change(imouse, jmouse); }, C0},  // colour strip: change(imouse, jmouse)
     {62, 'Z',    false, G0,        nullptr,            C0},  // Dinamic editing: editing()
     {90, '9',    false, G0,        nullptr,            C0},  // nothing hit
 };

@@ -1,0 +1,47 @@
+#include "vector/arcs.h"
+
+#include "editing/colour_state.h"
+#include "platform/bgi/bgi.h"
+#include "shell/backing_store.h"
+#include "vector/grid.h"
+#include "vector/object_table.h"
+#include "vector/prompt_bar.h"
+
+void dis_arco() {
+  salva_schermo(ptr);
+  salva_schermo(ptr1);
+  comando_rec& r = comando[cont];
+  prompt_bar_open();
+  r.pangolo = prompt_value("Insert start edge: ");
+  r.fangolo = prompt_value("Insert end edge:   ");
+  r.x1 = prompt_value("Insert X coordinate of center: ");
+  r.y1 = prompt_value("Insert Y coordinate of center: ");
+  r.raggio = prompt_value("Insert radius of the arc: ");
+  restore_schermo(ptr);
+  bgi::setcolor(bgi::getmaxcolor());
+  bgi::arc(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.raggio));
+  salva_schermo(ptr);
+  ++cont;
+}
+
+void dis_angolo() {
+  salva_schermo(ptr);
+  salva_schermo(ptr1);
+  comando_rec& r = comando[cont];
+  prompt_bar_open();
+  r.pangolo = prompt_value("Insert start edge: ");
+  r.fangolo = prompt_value("Insert end edge:   ");
+  r.x1 = prompt_value("Insert X ccordinate of center");
+  r.y1 = prompt_value("Insert Y coordinate of center: ");
+  r.raggio = prompt_value("Insert radius of the arc ");
+  r.x2 = fill;
+  r.y2 = colore;
+  restore_schermo(ptr);
+  const int top = bgi::getmaxcolor();
+  bgi::setcolor(top);
+  bgi::setfillstyle(r.x2, r.y2);
+  bgi::pieslice(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.raggio));
+  bgi::setfillstyle(bgi::EMPTY_FILL, top);
+  salva_schermo(ptr);
+  ++cont;
+}

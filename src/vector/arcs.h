@@ -1,0 +1,6 @@
+// Circular arcs ("a" records) and filled pie slices ("g" records) from typed
+// values. A pie slice keeps the fill pattern and colour it was made with.
+#pragma once
+
+void dis_arco();
+void dis_angolo();
