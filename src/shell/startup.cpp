@@ -55,7 +55,7 @@ void draw_startup_screen() {
   bgi::outtextxy(midx - 90, midy, mio);
   bgi::outtextxy(midx - 90, midy + 20, "A graphic editor for programmers");
   bgi::outtextxy(midx - 90, midy + 40, "Drawings reload with two statements");
-  bgi::outtextxy(midx - 90, midy + 60, "Click the left button to begin");
+  bgi::outtextxy(midx - 90, midy + 60, "Ciao!");
 
   bgi::circle(278, 308, 19);
   bgi::line(278, 308, 310, 308);

@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -148,6 +151,31 @@ ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
   }
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+support::IndexedPng read_png_file(const std::string& path) {
+  support::IndexedPng image;
+  std::string error;
+  if (!support::read_indexed_png(path, &image, &error)) {
+    ADD_FAILURE() << "cannot read " << path << ": " << error;
+    return {};
+  }
+  return image;
+}
+
+support::IndexedPng read_shot(const ZorbelRun& run, const std::string& name) {
+  return read_png_file((run.dir / name).string());
+}
+
+int differing_pixels(const support::IndexedPng& a, const support::IndexedPng& b) {
+  if (a.width != b.width || a.height != b.height) {
+    return std::max(a.width * a.height, b.width * b.height);
+  }
+  int found = 0;
+  for (size_t k = 0; k < a.pixels.size(); ++k) {
+    found += a.pixels[k] != b.pixels[k];
+  }
+  return found;
 }
 
 }  // namespace test_support

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/platform/png_read.h"
+
 namespace test_support {
 
 struct ZorbelRun {
@@ -28,5 +30,19 @@ struct RunOptions {
 // timeout). Standard input is /dev/null.
 ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
                      const RunOptions& options = {});
+
+// Reads a screenshot the run wrote (a `shot` line) or a reference image under
+// tests/e2e/reference; fails the current test and returns an empty image when
+// it cannot be read.
+support::IndexedPng read_png_file(const std::string& path);
+support::IndexedPng read_shot(const ZorbelRun& run, const std::string& name);
+#ifdef ZORBEL_SOURCE_DIR
+inline support::IndexedPng read_reference(const std::string& name) {
+  return read_png_file(std::string(ZORBEL_SOURCE_DIR) + "/tests/e2e/reference/" + name);
+}
+#endif
+
+// Pixels that differ (a size mismatch counts every pixel of the larger image).
+int differing_pixels(const support::IndexedPng& a, const support::IndexedPng& b);
 
 }  // namespace test_support
