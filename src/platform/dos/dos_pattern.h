@@ -1,0 +1,16 @@
+// DOS name patterns: '*' stands for any run of characters, '?' for one;
+// letters match without regard to case.
+#pragma once
+
+#include <string_view>
+
+namespace dos {
+
+bool matches_pattern(std::string_view pattern, std::string_view name);
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b);
+
+// Case-insensitive order for names, ties broken by the bytes so it is total.
+bool name_before(std::string_view a, std::string_view b);
+
+}  // namespace dos

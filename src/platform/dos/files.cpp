@@ -1,0 +1,70 @@
+#include "platform/dos/files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "platform/dos/dos_pattern.h"
+
+namespace dos {
+
+namespace {
+
+bool is_normal_file(const std::string& name) {
+  struct stat info {};
+  return stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The current directory's normal files: regular files, not hidden (a leading dot
+// is the hidden attribute here).
+std::vector<std::string> normal_files() {
+  std::vector<std::string> names;
+  DIR* dir = opendir(".");
+  if (dir == nullptr) {
+    return names;
+  }
+  while (const dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (!name.empty() && name[0] != '.' && is_normal_file(name)) {
+      names.push_back(std::move(name));
+    }
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return name_before(a, b); });
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> find_files(const std::string& pattern) {
+  std::vector<std::string> found;
+  for (std::string& name : normal_files()) {
+    if (matches_pattern(pattern, name)) {
+      found.push_back(std::move(name));
+    }
+  }
+  return found;
+}
+
+std::optional<std::string> existing_name(const std::string& name) {
+  if (name.empty()) {
+    return std::nullopt;
+  }
+  if (is_normal_file(name)) {
+    return name;
+  }
+  // Only a plain name in the current directory is looked up without case.
+  if (name.find('/') != std::string::npos) {
+    return std::nullopt;
+  }
+  for (const std::string& candidate : normal_files()) {
+    if (same_name_ignoring_case(name, candidate)) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace dos

@@ -1,0 +1,22 @@
+#include "platform/dos/keyboard.h"
+
+#include "platform/dos/terminal_keys.h"
+#include "platform/host/host.h"
+
+namespace dos {
+
+int getch() {
+  if (host::keys_from_terminal()) {
+    return terminal_getch();
+  }
+  return host::read_key();
+}
+
+int kbhit() {
+  if (host::keys_from_terminal()) {
+    return terminal_kbhit() ? 1 : 0;
+  }
+  return host::key_waiting() ? 1 : 0;
+}
+
+}  // namespace dos

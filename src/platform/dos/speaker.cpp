@@ -1,0 +1,17 @@
+#include "platform/dos/speaker.h"
+
+#include "platform/host/host.h"
+
+namespace dos {
+
+void sound(unsigned frequency_hz) {
+  host::sound(frequency_hz);
+}
+void nosound() {
+  host::nosound();
+}
+void delay(unsigned milliseconds) {
+  host::delay(milliseconds);
+}
+
+}  // namespace dos

@@ -1,0 +1,117 @@
+#include "platform/host/script/script_host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "platform/bgi/bgi.h"
+
+namespace host::script {
+
+namespace {
+constexpr std::uint64_t kQuietBeforeEndMs = 1000;
+}
+
+ScriptHost::ScriptHost(Script script, bool throw_at_end)
+    : script_(std::move(script)), throw_at_end_(throw_at_end) {}
+
+void ScriptHost::advance(std::uint64_t milliseconds) {
+  clock_ms_ += milliseconds;
+  while (actions_left() && script_.actions[next_].at_ms <= clock_ms_) {
+    apply(script_.actions[next_++]);
+  }
+}
+
+void ScriptHost::apply(const Action& action) {
+  switch (action.kind) {
+    case ActionKind::move:
+      pointer_.x = action.x;
+      pointer_.y = action.y;
+      ++pointer_.moves;
+      break;
+    case ActionKind::press:
+    case ActionKind::release: {
+      const bool down = action.kind == ActionKind::press;
+      bool& level = action.button == Button::left ? pointer_.left : pointer_.right;
+      std::uint32_t& presses =
+          action.button == Button::left ? pointer_.left_presses : pointer_.right_presses;
+      if (down && !level) {
+        ++presses;
+      }
+      level = down;
+      break;
+    }
+    case ActionKind::keys:
+      keys_.insert(keys_.end(), action.keys.begin(), action.keys.end());
+      break;
+    case ActionKind::close:
+      close_requested_ = true;
+      break;
+    case ActionKind::shot: {
+      std::string error;
+      if (!bgi::write_png(action.file, &error)) {
+        std::fprintf(stderr, "shot %s: %s\n", action.file.c_str(), error.c_str());
+      }
+      break;
+    }
+  }
+}
+
+void ScriptHost::end_when_spent() {
+  if (!actions_left() && clock_ms_ >= script_.end_ms + kQuietBeforeEndMs) {
+    end();
+  }
+}
+
+void ScriptHost::end() {
+  if (throw_at_end_) {
+    throw ScriptEnded();
+  }
+  std::fflush(stdout);
+  std::fputs("script ended\n", stderr);
+  std::exit(3);
+}
+
+void ScriptHost::poll() {
+  advance(1);
+  end_when_spent();
+}
+
+bool ScriptHost::key_waiting() {
+  advance(1);
+  if (!keys_.empty()) {
+    return true;
+  }
+  end_when_spent();
+  return false;
+}
+
+int ScriptHost::read_key() {
+  advance(1);
+  while (keys_.empty()) {
+    if (actions_left()) {
+      const std::uint64_t next_at = script_.actions[next_].at_ms;
+      advance(next_at > clock_ms_ ? next_at - clock_ms_ : 0);
+    } else {
+      const std::uint64_t end_at = script_.end_ms + kQuietBeforeEndMs;
+      if (clock_ms_ < end_at) {
+        clock_ms_ = end_at;
+      }
+      end();
+    }
+  }
+  const int key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void ScriptHost::delay(unsigned milliseconds) {
+  advance(milliseconds);
+}
+
+int ScriptHost::open_display() {
+  return script_.no_graphics ? bgi::grFileNotFound : bgi::grOk;
+}
+
+}  // namespace host::script

@@ -1,0 +1,356 @@
+#include "platform/host/sdl/sdl_host.h"
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+#include "platform/bgi/bgi.h"
+#include "platform/host/sdl/arrow_cursor.h"
+#include "platform/host/sdl/sdl_keys.h"
+
+namespace host::sdl {
+
+namespace {
+
+// How long a poll that found nothing new sleeps, waiting for an event.
+constexpr int kIdleWaitMs = 4;
+// Polls a pressed button stays down for at least, whatever the release's timing.
+constexpr int kPollsBeforeRelease = 6;
+
+constexpr int kLeft = 0;
+constexpr int kRight = 1;
+
+int button_index(std::uint8_t sdl_button) {
+  if (sdl_button == SDL_BUTTON_LEFT) {
+    return kLeft;
+  }
+  if (sdl_button == SDL_BUTTON_RIGHT) {
+    return kRight;
+  }
+  return -1;
+}
+
+}  // namespace
+
+SdlHost::SdlHost()
+    : frame_(static_cast<std::size_t>(bgi::kScreenWidth * bgi::kScreenHeight)),
+      shown_(static_cast<std::size_t>(bgi::kScreenWidth * bgi::kScreenHeight)),
+      started_(std::chrono::steady_clock::now()) {}
+
+SdlHost::~SdlHost() {
+  close_display();
+  speaker_.set_frequency(0);
+}
+
+std::uint64_t SdlHost::now_ms() const {
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - started_)
+                                        .count());
+}
+
+int SdlHost::open_display() {
+  if (window_ != nullptr) {
+    return bgi::grOk;
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    detail_ = SDL_GetError();
+    return bgi::grNotDetected;
+  }
+  SDL_Rect desktop{0, 0, bgi::kScreenWidth, bgi::kScreenHeight};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const int scale = fitting_scale(desktop.w, desktop.h);
+  window_ =
+      SDL_CreateWindow("ZORBEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       bgi::kScreenWidth * scale, bgi::kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (window_ != nullptr) {
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+  }
+  if (renderer_ != nullptr) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 bgi::kScreenWidth, bgi::kScreenHeight);
+  }
+  if (texture_ == nullptr) {
+    detail_ = SDL_GetError();
+    close_display();
+    return bgi::grNotDetected;
+  }
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 &&
+      mode.refresh_rate > 0) {
+    refresh_ms_ = std::max(1, 1000 / mode.refresh_rate);
+  }
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  box_ = letterbox_for(width, height);
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  pending_.clear();
+  polls_held_[kLeft] = polls_held_[kRight] = 0;
+  pointer_.left = pointer_.right = false;
+  screen_dirty_ = cursor_dirty_ = must_present_ = true;
+  present_if_due(true);
+  return bgi::grOk;
+}
+
+void SdlHost::close_display() {
+  if (texture_ != nullptr) {
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+  }
+  if (renderer_ != nullptr) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
+  const bool had_video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (window_ != nullptr) {
+    SDL_StopTextInput();
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (had_video) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  pending_.clear();
+}
+
+void SdlHost::set_pointer_from_window(int wx, int wy) {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  window_to_screen(box_, wx, wy, &x, &y);
+  if (x != pointer_.x || y != pointer_.y) {
+    pointer_.x = x;
+    pointer_.y = y;
+    ++pointer_.moves;
+  }
+}
+
+bool SdlHost::release_must_wait(const SDL_Event& event) const {
+  if (event.type != SDL_MOUSEBUTTONUP) {
+    return false;
+  }
+  const int b = button_index(event.button.button);
+  return b >= 0 && polls_held_[b] < kPollsBeforeRelease;
+}
+
+void SdlHost::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      close_requested_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        box_ = letterbox_for(event.window.data1, event.window.data2);
+        must_present_ = true;
+      } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                 event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        must_present_ = true;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      set_pointer_from_window(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      set_pointer_from_window(event.button.x, event.button.y);
+      const int b = button_index(event.button.button);
+      if (b < 0) {
+        break;
+      }
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      bool& level = b == kLeft ? pointer_.left : pointer_.right;
+      if (down && !level) {
+        ++(b == kLeft ? pointer_.left_presses : pointer_.right_presses);
+        polls_held_[b] = 0;
+      }
+      level = down;
+      break;
+    }
+    case SDL_KEYDOWN: {
+      const auto codes = codes_for_key(event.key.keysym.sym);
+      keys_.insert(keys_.end(), codes.begin(), codes.end());
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      const auto codes = codes_for_text(event.text.text);
+      keys_.insert(keys_.end(), codes.begin(), codes.end());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool SdlHost::take_events(bool counts_as_poll) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) == 1) {
+    pending_.push_back(event);
+  }
+  bool fresh = false;
+  while (!pending_.empty() && !release_must_wait(pending_.front())) {
+    handle(pending_.front());
+    pending_.pop_front();
+    fresh = true;
+  }
+  if (counts_as_poll) {
+    if (pointer_.left) {
+      ++polls_held_[kLeft];
+    }
+    if (pointer_.right) {
+      ++polls_held_[kRight];
+    }
+  }
+  return fresh || !pending_.empty();
+}
+
+void SdlHost::sleep_until_event(int timeout_ms) {
+  if (timeout_ms > 0) {
+    SDL_WaitEventTimeout(nullptr, timeout_ms);
+  }
+}
+
+void SdlHost::poll() {
+  if (window_ == nullptr) {
+    return;
+  }
+  const bool fresh = take_events(true);
+  present_if_due(false);
+  if (!fresh) {
+    sleep_until_event(std::min(kIdleWaitMs, std::max(1, ms_until_present_due())));
+    take_events(false);
+    present_if_due(false);
+  }
+}
+
+bool SdlHost::key_waiting() {
+  poll();
+  return !keys_.empty();
+}
+
+int SdlHost::read_key() {
+  while (keys_.empty()) {
+    if (window_ == nullptr) {
+      return 13;
+    }
+    poll();
+  }
+  const int key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void SdlHost::delay(unsigned milliseconds) {
+  const std::uint64_t deadline = now_ms() + milliseconds;
+  if (window_ == nullptr) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    return;
+  }
+  for (;;) {
+    take_events(false);
+    present_if_due(false);
+    const std::uint64_t now = now_ms();
+    if (now >= deadline) {
+      break;
+    }
+    const int left = static_cast<int>(std::min<std::uint64_t>(deadline - now, 1000));
+    sleep_until_event(std::min(left, std::max(1, ms_until_present_due())));
+  }
+}
+
+void SdlHost::place_pointer(std::int16_t x, std::int16_t y) {
+  if (window_ == nullptr) {
+    return;
+  }
+  // Movements older than the program's placing no longer count.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_MOUSEMOTION);
+  pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
+                                [](const SDL_Event& e) { return e.type == SDL_MOUSEMOTION; }),
+                 pending_.end());
+  pointer_.x = x;
+  pointer_.y = y;
+  if (SDL_GetMouseFocus() == window_) {
+    int wx = 0;
+    int wy = 0;
+    screen_to_window(box_, x, y, &wx, &wy);
+    SDL_WarpMouseInWindow(window_, wx, wy);
+  }
+}
+
+void SdlHost::show_cursor(bool visible, std::int16_t x, std::int16_t y) {
+  if (visible != cursor_visible_ || (visible && (x != cursor_x_ || y != cursor_y_))) {
+    cursor_dirty_ = true;
+  }
+  cursor_visible_ = visible;
+  cursor_x_ = x;
+  cursor_y_ = y;
+}
+
+int SdlHost::ms_until_present_due() const {
+  if (!screen_dirty_ && !cursor_dirty_ && !must_present_) {
+    return kIdleWaitMs;
+  }
+  const std::uint64_t since = now_ms() - last_present_ms_;
+  return since >= static_cast<std::uint64_t>(refresh_ms_) ? 0
+                                                          : refresh_ms_ - static_cast<int>(since);
+}
+
+void SdlHost::present_if_due(bool force) {
+  if (window_ == nullptr) {
+    return;
+  }
+  if (bgi::take_changed()) {
+    screen_dirty_ = true;
+  }
+  if (!force && !screen_dirty_ && !cursor_dirty_ && !must_present_) {
+    return;
+  }
+  if (!force && !must_present_ && ms_until_present_due() > 0) {
+    return;
+  }
+  const std::uint8_t* pixels = bgi::screen_pixels();
+  if (!force && !must_present_ && !cursor_dirty_ &&
+      std::memcmp(pixels, shown_.data(), shown_.size()) == 0) {
+    screen_dirty_ = false;  // drawn over with the same pixels: nothing to show
+    return;
+  }
+  present();
+}
+
+void SdlHost::present() {
+  const std::uint8_t* pixels = bgi::screen_pixels();
+  std::memcpy(shown_.data(), pixels, shown_.size());
+  const auto& colours = bgi::palette();
+  std::uint32_t argb[bgi::kColours];
+  for (int i = 0; i < bgi::kColours; ++i) {
+    const bgi::Rgb c = colours[static_cast<std::size_t>(i)];
+    argb[i] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+  }
+  for (std::size_t i = 0; i < frame_.size(); ++i) {
+    frame_[i] = argb[pixels[i] & 0x0F];
+  }
+  if (cursor_visible_) {
+    draw_arrow(frame_.data(), cursor_x_, cursor_y_);
+  }
+  SDL_UpdateTexture(texture_, nullptr, frame_.data(),
+                    bgi::kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
+  int out_width = 0;
+  int out_height = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_width, &out_height);
+  const Letterbox out = letterbox_for(out_width, out_height);
+  const SDL_Rect target{out.left, out.top, bgi::kScreenWidth * out.scale,
+                        bgi::kScreenHeight * out.scale};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderPresent(renderer_);
+  last_present_ms_ = now_ms();
+  screen_dirty_ = cursor_dirty_ = must_present_ = false;
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,85 @@
+// The window host: one SDL window showing the screen, the real mouse and
+// keyboard, the speaker as a square tone.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/host/backend.h"
+#include "platform/host/sdl/square_wave.h"
+#include "platform/host/sdl/window_geometry.h"
+
+namespace host::sdl {
+
+class SdlHost : public Backend {
+ public:
+  SdlHost();
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  void poll() override;
+  PointerState pointer() const override { return pointer_; }
+  void place_pointer(std::int16_t x, std::int16_t y) override;
+  void show_cursor(bool visible, std::int16_t x, std::int16_t y) override;
+
+  bool keys_from_terminal() const override { return window_ == nullptr; }
+  bool key_waiting() override;
+  int read_key() override;
+
+  int open_display() override;
+  void close_display() override;
+  std::string display_detail() const override { return detail_; }
+
+  void delay(unsigned milliseconds) override;
+  void sound(unsigned frequency_hz) override { speaker_.set_frequency(frequency_hz); }
+  std::uint64_t now_ms() const override;
+
+ private:
+  // Moves SDL's events into `pending_` and handles them in order. A release
+  // waits until its press has been seen by a few polls, so a quick click is
+  // never lost between two samples. True when something new came in.
+  bool take_events(bool counts_as_poll);
+  void handle(const SDL_Event& event);
+  void set_pointer_from_window(int wx, int wy);
+  bool release_must_wait(const SDL_Event& event) const;
+
+  // Shows the screen (with the cursor) when it changed and a display refresh
+  // has passed since the last time; `force` shows it at once.
+  void present_if_due(bool force);
+  void present();
+  int ms_until_present_due() const;
+  void sleep_until_event(int timeout_ms);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::string detail_;
+
+  Letterbox box_;  // in window coordinates (the mouse's)
+  std::vector<std::uint32_t> frame_;
+  std::vector<std::uint8_t> shown_;  // the screen as last presented
+  bool screen_dirty_ = true;
+  bool cursor_dirty_ = true;
+  bool must_present_ = true;
+  std::uint64_t last_present_ms_ = 0;
+  int refresh_ms_ = 16;
+
+  bool cursor_visible_ = false;
+  std::int16_t cursor_x_ = 0;
+  std::int16_t cursor_y_ = 0;
+
+  PointerState pointer_;
+  std::deque<SDL_Event> pending_;
+  int polls_held_[2] = {0, 0};  // polls that have seen each button down
+
+  SquareWave speaker_;
+  std::chrono::steady_clock::time_point started_;
+};
+
+}  // namespace host::sdl

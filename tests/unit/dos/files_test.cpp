@@ -1,0 +1,79 @@
+#include "platform/dos/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/dos/dos_pattern.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs each case in a fresh directory of its own.
+class DosFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("zorbel_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(saved_);
+    fs::remove_all(dir_);
+  }
+  void make(const std::string& name) { std::ofstream(name) << "x"; }
+
+  fs::path saved_;
+  fs::path dir_;
+};
+
+TEST_F(DosFiles, FindsNormalFilesCaseInsensitivelyInNameOrder) {
+  for (const char* name : {"c.Zbl", "B.ZBL", "a.zbl", "d.txt", "azbl", ".hidden.zbl"}) {
+    make(name);
+  }
+  fs::create_directory("dir.zbl");
+  EXPECT_EQ(dos::find_files("*.zbl"), (std::vector<std::string>{"a.zbl", "B.ZBL", "c.Zbl"}));
+  EXPECT_EQ(dos::find_files("*.ZBL"), (std::vector<std::string>{"a.zbl", "B.ZBL", "c.Zbl"}));
+  EXPECT_EQ(dos::find_files("?.txt"), (std::vector<std::string>{"d.txt"}));
+  EXPECT_EQ(dos::find_files("*.*"),
+            (std::vector<std::string>{"a.zbl", "azbl", "B.ZBL", "c.Zbl", "d.txt"}));
+  EXPECT_TRUE(dos::find_files("*.bmp").empty());
+}
+
+TEST_F(DosFiles, ExistingNameFindsTheFileWhateverItsCase) {
+  make("Draw.ZBL");
+  fs::create_directory("folder.zbl");
+  EXPECT_EQ(dos::existing_name("Draw.ZBL"), "Draw.ZBL");
+  EXPECT_EQ(dos::existing_name("draw.zbl"), "Draw.ZBL");
+  EXPECT_EQ(dos::existing_name("DRAW.zbl"), "Draw.ZBL");
+  EXPECT_EQ(dos::existing_name("draw.grd"), std::nullopt);
+  EXPECT_EQ(dos::existing_name("FOLDER.zbl"), std::nullopt) << "directories are not files";
+  EXPECT_EQ(dos::existing_name(""), std::nullopt);
+}
+
+TEST(DosPattern, Matching) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"*.zbl", "a.zbl", true},   {"*.zbl", "A.ZBL", true}, {"*.zbl", "a.zbl.bak", false},
+      {"*.zbl", "azbl", false},   {"a?c", "abc", true},     {"a?c", "ac", false},
+      {"*", "anything", true},    {"*.*", "noext", true},   {"x*y*z", "xaaybbz", true},
+      {"x*y*z", "xaaybb", false}, {"NAME.*", "name", true}, {"", "", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dos::matches_pattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
+  }
+}
+
+}  // namespace
