@@ -23,18 +23,14 @@ void draw_all_handles(const HandleFigure& f, int16_t colour) {
 
 // Removes the previous frame: the clean screen back with fast design on,
 // otherwise the figure and its handles drawn over in colour 0.
-void erase_frame(const HandleFigure& f, int grabbed) {
+void erase_frame(const HandleFigure& f) {
   if (fast == 1) {
     restore_schermo(ptr);
     return;
   }
   bgi::setcolor(0);
   f.draw(f, 0);
-  if (f.erase_grabbed_handle_only) {
-    draw_handle(f.point[grabbed].x, f.point[grabbed].y, 0);
-  } else {
-    draw_all_handles(f, 0);
-  }
+  draw_all_handles(f, 0);
 }
 
 void draw_frame(const HandleFigure& f) {
@@ -66,7 +62,7 @@ void drag(HandleFigure& f, int k) {
       }
       my = F_Y_Mouse();
     }
-    erase_frame(f, k);
+    erase_frame(f);
     if (rule.step != nullptr) {
       rule.step(f, mx, my);
     }

@@ -71,9 +71,6 @@ struct HandleFigure {
   void (*final_draw)(const comando_rec& target) = nullptr;
   // Called on every pass of the main loop right after the cursor is shown.
   void (*each_pass)(HandleFigure& f) = nullptr;
-  // With fast design off an erased frame blackens every handle; set this to
-  // blacken only the grabbed one.
-  bool erase_grabbed_handle_only = false;
 };
 
 // The whole protocol: the refusal, the first frame, the main loop, the drags
