@@ -1,0 +1,13 @@
+# The real-window test: a probe on the platform alone, driven under Xvfb by xdotool.
+add_executable(window_probe "${CMAKE_CURRENT_LIST_DIR}/window_probe.cpp")
+target_link_libraries(window_probe PRIVATE zorbel_platform)
+
+add_executable(window_check_circle "${CMAKE_CURRENT_LIST_DIR}/check_circle.cpp")
+target_link_libraries(window_check_circle PRIVATE zorbel_platform_test_support)
+
+add_test(NAME window_click_draws_circle
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/window_test.sh"
+    $<TARGET_FILE:window_probe> $<TARGET_FILE:window_check_circle>
+    "${CMAKE_CURRENT_BINARY_DIR}/window_click_draws_circle")
+set_tests_properties(window_click_draws_circle PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window)
