@@ -19,6 +19,13 @@ namespace {
 
 constexpr uint64_t kMessageTime = 3500;  // beep and three seconds
 
+void fill_table_for_box(int16_t count) {
+  for (int16_t k = 0; k < count; ++k) {
+    comando[k].linea[0] = 'q';
+  }
+  cont = count;
+}
+
 class Dispatcher : public test_support::ProgramFixture {
  protected:
   // Runs one command; the time it took on the program's clock.
@@ -184,5 +191,38 @@ TEST_F(Dispatcher, ViewShowsTheDrawingAloneUntilAClick) {
   EXPECT_EQ(alone.at(42, 100), 0);  // no grid
   EXPECT_EQ(alone.at(20, 469), 0);  // no status bar
 }
+
+// The paths that do not end the process: Quit's "N", and every click but "Y"
+// in the close request's box.
+struct Cancel {
+  const char* name;
+  void (*command)();
+  int16_t objects;
+  int16_t raster_work;
+  const char* click;
+};
+
+class Cancelling : public test_support::ProgramFixture,
+                   public ::testing::WithParamInterface<Cancel> {};
+
+TEST_P(Cancelling, PutsTheCleanScreenBack) {
+  const Cancel& c = GetParam();
+  start(std::string("wait 50\n") + c.click + "\n");
+  fill_table_for_box(c.objects);
+  bitwork = c.raster_work;
+  const auto clean = screen();
+  EXPECT_TRUE(run(c.command)) << c.name;
+  EXPECT_EQ(test_support::differing_pixels(screen(), clean), 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, Cancelling,
+    ::testing::Values(Cancel{"QuitN", quit_command, 1, 0, "click 85 115"},
+                      Cancel{"QuitNCorner", quit_command, 1, 0, "click 71 129"},
+                      Cancel{"CloseElsewhere", close_request_command, 1, 0, "click 300 300"},
+                      Cancel{"CloseN", close_request_command, 1, 0, "click 85 115"},
+                      Cancel{"CloseNextToY", close_request_command, 1, 0, "click 140 115"},
+                      Cancel{"CloseRasterWork", close_request_command, 0, 1, "click 300 300"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

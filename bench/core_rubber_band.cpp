@@ -1,0 +1,146 @@
+// The cost of one rubber-band step (put the clean screen back, draw the
+// figure and its handles) against a 60 Hz display frame, and of replaying a
+// full table of mixed objects.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "platform/bgi/bgi.h"
+#include "shell/backing_store.h"
+#include "shell/startup.h"
+#include "vector/grid.h"
+#include "vector/handles.h"
+#include "vector/object_table.h"
+#include "vector/renderer.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+void start_screen() {
+  static bool started = false;
+  if (started) {
+    return;
+  }
+  started = true;
+  set_start_values();
+  free_all_records();
+  bgi::reset_for_tests();
+  bgi::initgraph(&gdriver, &gmode, "");
+  read_screen_size();
+  allocate_backing_stores();
+  grids();
+  salva_schermo(ptr);
+  salva_schermo(ptr1);
+}
+
+// The mean wall time of one iteration as a share of a 60 Hz frame, in percent
+// (goal for the rubber-band step: under 5).
+class FrameShare {
+ public:
+  explicit FrameShare(benchmark::State& state)
+      : state_(state), start_(std::chrono::steady_clock::now()) {}
+  ~FrameShare() {
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+    const double iterations =
+        static_cast<double>(std::max<benchmark::IterationCount>(state_.iterations(), 1));
+    state_.counters["frame_percent"] = 100.0 * elapsed.count() / iterations / kFrameSeconds;
+  }
+
+ private:
+  benchmark::State& state_;
+  std::chrono::steady_clock::time_point start_;
+};
+
+void BM_RubberBandCircleStep(benchmark::State& state) {
+  start_screen();
+  int16_t radius = 40;
+  const FrameShare share(state);
+  for (auto _ : state) {
+    restore_schermo(ptr);
+    bgi::setcolor(bgi::getmaxcolor());
+    bgi::circle(midx, midy, radius);
+    draw_handle(midx, midy, kHandleColour);
+    draw_handle(static_cast<int16_t>(midx + radius), midy, kHandleColour);
+    radius = static_cast<int16_t>(radius == 200 ? 40 : radius + 1);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RubberBandCircleStep);
+
+void BM_RestoreCleanScreen(benchmark::State& state) {
+  start_screen();
+  const FrameShare share(state);
+  for (auto _ : state) {
+    restore_schermo(ptr);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RestoreCleanScreen);
+
+void fill_mixed_table() {
+  free_all_records();
+  static const char kinds[] = {'l', 'c', 'e', 'a', 'g', 'h', 'n', 'm', 'x', 'X'};
+  for (int16_t k = 0; k < kRecordCount; ++k) {
+    comando_rec& r = comando[k];
+    r.linea[0] = kinds[k % 10];
+    r.linea[1] = '\0';
+    const int16_t cx = static_cast<int16_t>(80 + (k * 37) % 480);
+    const int16_t cy = static_cast<int16_t>(60 + (k * 53) % 360);
+    r.x1 = cx;
+    r.y1 = cy;
+    r.x2 = static_cast<int16_t>(cx + 40);
+    r.y2 = static_cast<int16_t>(cy + 30);
+    r.pangolo = 0;
+    r.fangolo = 270;
+    r.raggio = static_cast<int16_t>(10 + k % 30);
+    r.curv = cy;
+    switch (r.linea[0]) {
+      case 'g':
+        r.x2 = bgi::HATCH_FILL;
+        r.y2 = 4;
+        break;
+      case 'h':
+        r.pangolo = 8;
+        r.fangolo = bgi::SOLID_FILL;
+        r.raggio = 2;
+        break;
+      case 'x':
+        r.x1 = bgi::DEFAULT_FONT;
+        r.y1 = bgi::HORIZ_DIR;
+        r.pangolo = 1;
+        r.x2 = cx;
+        r.y2 = cy;
+        std::strcpy(r.text, "ZORBEL");
+        break;
+      case 'X':
+        r.pangolo = static_cast<int16_t>(cx + 60);
+        r.fangolo = static_cast<int16_t>(cy - 40);
+        r.raggio = static_cast<int16_t>(cx + 90);
+        break;
+      default:
+        break;
+    }
+  }
+  cont = kRecordCount;
+}
+
+void BM_ReplayFullMixedTable(benchmark::State& state) {
+  start_screen();
+  fill_mixed_table();
+  const FrameShare share(state);
+  for (auto _ : state) {
+    x = 0;
+    y = 0;
+    bgi::cleardevice();
+    view();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ReplayFullMixedTable);
+
+}  // namespace
+
+BENCHMARK_MAIN();
