@@ -256,6 +256,9 @@ void load_command() {
   view();
   salva_schermo(ptr);
   if (drawing.more_than_table) {
+    // The message box writes in the justification it finds.
+    bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
     errore(4);
+    bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
   }
 }
