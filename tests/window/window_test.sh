@@ -38,7 +38,8 @@ wait_for_line() {  # text, tenths of a second
   return 1
 }
 
-# Leaks inside the X and GL libraries are not ours to report.
+# LeakSanitizer's end-of-run scan crashes beside the threads the display libraries
+# start; the unit tests cover our own leaks.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$probe" shot.png >probe.out 2>probe.err &
 pid=$!
 

@@ -1,0 +1,154 @@
+// The window host on SDL's dummy video driver (no display needed): events
+// pushed into SDL's queue stand in for the user.
+#include "platform/host/sdl/sdl_host.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/bgi/bgi.h"
+#include "platform/dos/close_request.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/mouse_driver.h"
+#include "platform/host/backend.h"
+
+namespace {
+
+// Sets an environment variable for one test and puts the old value back.
+class EnvironmentVariable {
+ public:
+  EnvironmentVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+      old_ = old;
+    }
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~EnvironmentVariable() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+std::uint16_t mouse(std::uint16_t function, std::uint16_t bx = 0) {
+  dos::MouseRegisters regs;
+  regs.ax = function;
+  regs.bx = bx;
+  dos::int33(regs);
+  return function == 3 ? regs.cx : regs.ax;
+}
+
+void push_button(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = button;
+  event.button.x = x;
+  event.button.y = y;
+  SDL_PushEvent(&event);
+}
+
+void push_key(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  SDL_PushEvent(&event);
+}
+
+class SdlDummyHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bgi::reset_for_tests();
+    host::install_backend(std::make_unique<host::sdl::SdlHost>());
+    int driver = bgi::DETECT;
+    int mode = 0;
+    bgi::initgraph(&driver, &mode, "");
+    ASSERT_EQ(bgi::graphresult(), bgi::grOk);
+  }
+  void TearDown() override {
+    bgi::closegraph();
+    host::start_script_for_tests("");
+  }
+  EnvironmentVariable driver_{"SDL_VIDEODRIVER", "dummy"};
+  EnvironmentVariable audio_{"SDL_AUDIODRIVER", "dummy"};
+};
+
+TEST_F(SdlDummyHost, KeysComeFromTheWindowWhileGraphicsAreOn) {
+  EXPECT_FALSE(host::keys_from_terminal());
+  push_key(SDLK_F3);
+  push_key(SDLK_RETURN);
+  EXPECT_EQ(dos::getch(), 0);
+  EXPECT_EQ(dos::getch(), 61);
+  EXPECT_EQ(dos::getch(), 13);
+  EXPECT_EQ(dos::kbhit(), 0);
+  bgi::closegraph();
+  EXPECT_TRUE(host::keys_from_terminal());
+}
+
+TEST_F(SdlDummyHost, CursorIsNeverDrawnIntoTheScreen) {
+  mouse(0);
+  mouse(1);
+  for (int i = 0; i < 10; ++i) {
+    mouse(3);  // polls present the window with the arrow at (320, 240)
+  }
+  const std::uint8_t* pixels = bgi::screen_pixels();
+  for (int y = 240; y < 260; ++y) {
+    for (int x = 320; x < 332; ++x) {
+      ASSERT_EQ(pixels[y * bgi::kScreenWidth + x], 0) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(SdlDummyHost, AQuickClickIsStillSeenByPolling) {
+  mouse(0);
+  push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50);
+  push_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 50);
+  EXPECT_EQ(mouse(5, 1), 0) << "a poll for the right button takes the left press in";
+  EXPECT_EQ(mouse(5, 0), 1) << "the next poll still sees it down";
+  EXPECT_EQ(mouse(3), 100);
+  int polls = 0;
+  while (mouse(5, 0) == 1 && polls < 100) {
+    ++polls;
+  }
+  EXPECT_LT(polls, 100) << "the release comes after a few polls";
+}
+
+TEST_F(SdlDummyHost, WindowCloseButtonRequestsClose) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  mouse(3);
+  EXPECT_TRUE(dos::close_requested());
+}
+
+TEST(SdlHostWithoutDisplay, GraphicsStartUpFailsWithSdlsReason) {
+  EnvironmentVariable driver("SDL_VIDEODRIVER", "x11");
+  EnvironmentVariable display("DISPLAY", nullptr);
+  bgi::reset_for_tests();
+  host::install_backend(std::make_unique<host::sdl::SdlHost>());
+  EXPECT_TRUE(host::pointing_device_present());
+  int gdriver = bgi::DETECT;
+  int gmode = 0;
+  bgi::initgraph(&gdriver, &gmode, "");
+  const int result = bgi::graphresult();
+  EXPECT_EQ(result, bgi::grNotDetected);
+  const std::string message = bgi::grapherrormsg(result);
+  EXPECT_NE(message.find("Graphics hardware not detected ("), std::string::npos) << message;
+  EXPECT_TRUE(host::keys_from_terminal());
+  host::start_script_for_tests("");
+}
+
+}  // namespace
