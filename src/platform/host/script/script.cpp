@@ -1,6 +1,5 @@
 #include "platform/host/script/script.h"
 
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <optional>
