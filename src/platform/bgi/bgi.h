@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bgi {
 
@@ -143,7 +144,12 @@ void set_display_hooks(DisplayHooks hooks);
 bool graphics_active();
 
 // Puts every setting back to its state before initgraph and clears the
-// screen (tests use it between cases).
+// screen (tests use it between cases). Also forgets the loaded stroke fonts
+// and restores the usual font directories.
 void reset_for_tests();
+
+// The directories searched for stroke font files after the initgraph path:
+// by default the installed data directory, then the Hershey package's own.
+void set_font_directories(const std::vector<std::string>& directories);
 
 }  // namespace bgi

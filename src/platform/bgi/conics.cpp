@@ -54,15 +54,27 @@ double angle_of(std::int64_t dx, std::int64_t dy_up, std::int64_t rx, std::int64
   return degrees;
 }
 
-// Offsets from the centre, within [0, limit], that can land inside [lo, hi]
-// after adding or subtracting them from centre.
-void offset_window(std::int64_t centre, std::int64_t lo, std::int64_t hi, std::int64_t limit,
-                   std::int64_t* from, std::int64_t* to) {
-  const std::int64_t near =
-      std::min(std::max<std::int64_t>(0, lo - centre), std::max<std::int64_t>(0, centre - hi));
-  const std::int64_t far = std::max(hi - centre, centre - lo);
-  *from = near;
-  *to = std::min(far, limit);
+// Calls visit(d) for each offset d in [0, limit] for which centre + d or
+// centre - d lies in [lo, hi]: at most two short runs, whatever the centre.
+template <typename Visit>
+void for_offsets_reaching(std::int64_t centre, std::int64_t lo, std::int64_t hi, std::int64_t limit,
+                          Visit visit) {
+  std::int64_t from1 = std::max<std::int64_t>(0, lo - centre);
+  std::int64_t to1 = std::min(limit, hi - centre);
+  std::int64_t from2 = std::max<std::int64_t>(0, centre - hi);
+  std::int64_t to2 = std::min(limit, centre - lo);
+  if (from1 <= to1 && from2 <= to2 && from2 <= to1 + 1 && from1 <= to2 + 1) {
+    from1 = std::min(from1, from2);
+    to1 = std::max(to1, to2);
+    from2 = 1;
+    to2 = 0;
+  }
+  for (std::int64_t d = from1; d <= to1; ++d) {
+    visit(d);
+  }
+  for (std::int64_t d = from2; d <= to2; ++d) {
+    visit(d);
+  }
 }
 
 // Calls plot_offset(dx, dy_up) for every pixel of the ellipse outline that can
@@ -84,19 +96,16 @@ void ellipse_outline(const ClipRect& clip, std::int64_t cx, std::int64_t cy, std
     plot_offset(dx, -dy);
     plot_offset(-dx, -dy);
   };
-  std::int64_t from = 0, to = 0;
-  offset_window(cx, clip.left, clip.right, x_turn, &from, &to);
-  for (std::int64_t dx = from; dx <= to; ++dx) {
+  for_offsets_reaching(cx, clip.left, clip.right, x_turn, [&](std::int64_t dx) {
     const double u = rx > 0 ? static_cast<double>(dx) / a : 0.0;
     const double dy = b * std::sqrt(std::max(0.0, 1 - u * u));
     mirrored(dx, static_cast<std::int64_t>(std::floor(dy + 0.5)));
-  }
-  offset_window(cy, clip.top, clip.bottom, y_turn, &from, &to);
-  for (std::int64_t dy = from; dy <= to; ++dy) {
+  });
+  for_offsets_reaching(cy, clip.top, clip.bottom, y_turn, [&](std::int64_t dy) {
     const double v = ry > 0 ? static_cast<double>(dy) / b : 0.0;
     const double dx = a * std::sqrt(std::max(0.0, 1 - v * v));
     mirrored(static_cast<std::int64_t>(std::floor(dx + 0.5)), dy);
-  }
+  });
 }
 
 void draw_elliptic_arc(std::int64_t cx, std::int64_t cy, const AngleRange& range, std::int64_t rx,

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/bgi/screen_state.h"
+#include "platform/bgi/text_fonts.h"
 
 namespace bgi {
 namespace detail {
@@ -157,6 +158,7 @@ void reset_for_tests() {
   s.hooks = DisplayHooks{};
   s.display_error = grOk;
   s.display_detail.clear();
+  detail::reset_stroke_fonts();
 }
 
 }  // namespace bgi

@@ -21,6 +21,9 @@ int bitmap_text_height(int size);
 void draw_bitmap_text(const ClipRect& clip, const char* text, const TextBox& box, int size,
                       bool vertical, int colour);
 
+// Forgets the loaded stroke fonts and restores the default directories.
+void reset_stroke_fonts();
+
 // Loads a stroke font on first use; returns grOk or the error to report.
 int load_stroke_font(int font);
 int stroke_text_width(int font, const char* text, int size);

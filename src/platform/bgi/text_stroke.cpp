@@ -131,20 +131,41 @@ int advance_of(const StrokeFont& font, unsigned char code) {
   return glyph ? glyph->right - glyph->left : 0;
 }
 
+std::vector<std::string> default_directories() {
+  std::vector<std::string> dirs;
+  if (*ZORBEL_DATA_DIR) {
+    dirs.emplace_back(ZORBEL_DATA_DIR);
+  }
+  dirs.emplace_back(ZORBEL_HERSHEY_DIR);
+  return dirs;
+}
+
+std::vector<std::string>& font_directories() {
+  static std::vector<std::string> dirs = default_directories();
+  return dirs;
+}
+
 }  // namespace
 
+void reset_stroke_fonts() {
+  for (StrokeFont& f : fonts) {
+    f.loaded = false;
+    f.glyphs.clear();
+  }
+  font_directories() = default_directories();
+}
+
+// Looked for in the initgraph path (the current directory when it is empty),
+// then in the font directories.
 int load_stroke_font(int font) {
   StrokeFont& f = font_of(font);
   if (f.loaded) {
     return grOk;
   }
   const std::string& first = screen().driver_path;
-  const std::string dirs[] = {first.empty() ? std::string(".") : first, ZORBEL_DATA_DIR,
-                              ZORBEL_HERSHEY_DIR};
+  std::vector<std::string> dirs{first.empty() ? std::string(".") : first};
+  dirs.insert(dirs.end(), font_directories().begin(), font_directories().end());
   for (const std::string& dir : dirs) {
-    if (dir.empty()) {
-      continue;
-    }
     std::ifstream in(dir + "/" + f.file);
     if (!in) {
       continue;
@@ -215,3 +236,11 @@ void draw_stroke_text(const ClipRect& clip, int font, const char* text, const Te
 }
 
 }  // namespace bgi::detail
+
+namespace bgi {
+
+void set_font_directories(const std::vector<std::string>& directories) {
+  detail::font_directories() = directories;
+}
+
+}  // namespace bgi
