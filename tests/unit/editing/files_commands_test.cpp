@@ -43,7 +43,7 @@ class DrawingFiles : public test_support::ProgramFixture {
   }
 
   std::string shot(const std::string& name) const {
-    return ::testing::TempDir() + "zorbel_files_" + name + ".png";
+    return ::testing::TempDir() + "zorbel_files_" + std::to_string(getpid()) + "_" + name + ".png";
   }
 
   void must_run(void (*routine)()) {

@@ -1,5 +1,6 @@
 // The Grid command and the Grid Off / Grid On switch, in-process on scripts.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -32,7 +33,7 @@ class GridCommand : public test_support::ProgramFixture {
   }
 
   std::string shot(const std::string& name) const {
-    return ::testing::TempDir() + "zorbel_grid_" + name + ".png";
+    return ::testing::TempDir() + "zorbel_grid_" + std::to_string(getpid()) + "_" + name + ".png";
   }
   // Types the answers and takes a screenshot while a message box would be up.
   std::string answers(const std::string& range, const std::string& approximation,
