@@ -47,11 +47,19 @@ void fill_span(int y, int x1, int x2) {
     std::memset(row + x1, bits ? fg : bg, static_cast<std::size_t>(x2 - x1 + 1));
     return;
   }
+  // Pixels in aligned groups of eight share one 8-byte value.
   std::uint8_t colours[8];
   for (int i = 0; i < 8; ++i) {
     colours[i] = ((bits >> (7 - i)) & 1) ? fg : bg;
   }
-  for (int x = x1; x <= x2; ++x) {
+  int x = x1;
+  for (; x <= x2 && (x & 7) != 0; ++x) {
+    row[x] = colours[x & 7];
+  }
+  for (; x + 7 <= x2; x += 8) {
+    std::memcpy(row + x, colours, 8);
+  }
+  for (; x <= x2; ++x) {
     row[x] = colours[x & 7];
   }
 }

@@ -65,6 +65,17 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
   const std::int64_t x1 = std::min<std::int64_t>(e.left + e.width, kScreenWidth);
   const bool whole_rows = (x0 == e.left && x1 == e.left + e.width);
   const std::uint8_t* pixels = screen().pixels.data();
+  if (e.left == 0 && e.width == kScreenWidth) {
+    // Full-width rows lie back to back both on the screen and in the image.
+    const std::int64_t first = std::clamp<std::int64_t>(e.top, 0, kScreenHeight);
+    const std::int64_t last = std::clamp<std::int64_t>(e.top + e.height, 0, kScreenHeight);
+    std::memset(data, 0, static_cast<std::size_t>((first - e.top) * e.width));
+    std::memcpy(data + (first - e.top) * e.width, pixels + first * kScreenWidth,
+                static_cast<std::size_t>((last - first) * kScreenWidth));
+    std::memset(data + (last - e.top) * e.width, 0,
+                static_cast<std::size_t>((e.top + e.height - last) * e.width));
+    return;
+  }
   for (std::int64_t row = 0; row < e.height; ++row) {
     std::uint8_t* dst = data + row * e.width;
     const std::int64_t y = e.top + row;
@@ -89,6 +100,15 @@ void blend_row(std::uint8_t* dst, const std::uint8_t* src, std::size_t n, Op op)
   }
 }
 
+// COPY_PUT: the image may hold any bytes, the screen keeps their low four
+// bits. The buffers never overlap, which lets the compiler copy in vectors.
+void copy_low_nibbles(std::uint8_t* __restrict dst, const std::uint8_t* __restrict src,
+                      std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    dst[i] = src[i] & 15;
+  }
+}
+
 }  // namespace
 
 void putimage(int left, int top, const void* bitmap, int op) {
@@ -109,6 +129,13 @@ void putimage(int left, int top, const void* bitmap, int op) {
   }
   const auto n = static_cast<std::size_t>(x1 - x0 + 1);
   std::uint8_t* pixels = screen().pixels.data();
+  if ((op < XOR_PUT || op > NOT_PUT) && width == kScreenWidth && n == kScreenWidth) {
+    // Full-width rows lie back to back both in the image and on the screen.
+    copy_low_nibbles(pixels + y0 * kScreenWidth, data + (y0 - sy) * width,
+                     static_cast<std::size_t>(y1 - y0 + 1) * kScreenWidth);
+    detail::mark_changed();
+    return;
+  }
   for (std::int64_t y = y0; y <= y1; ++y) {
     std::uint8_t* dst = pixels + y * kScreenWidth + x0;
     const std::uint8_t* src = data + (y - sy) * width + (x0 - sx);

@@ -8,10 +8,7 @@
 namespace bgi {
 namespace detail {
 
-Screen& screen() {
-  static Screen the_screen;
-  return the_screen;
-}
+Screen the_screen;
 
 void reset_settings() {
   Screen& s = screen();

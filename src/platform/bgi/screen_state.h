@@ -47,7 +47,10 @@ struct Screen {
   std::string display_detail;
 };
 
-Screen& screen();
+extern Screen the_screen;
+inline Screen& screen() {
+  return the_screen;
+}
 
 // Puts the drawing settings back to their start values (not the pixels).
 void reset_settings();

@@ -87,8 +87,19 @@ TEST_F(ImagesTest, PartsOffTheScreenAreNeitherReadNorWritten) {
   // The last band of a 480-row screen reaches row 483.
   std::vector<std::uint8_t> band(imagesize(0, 363, 639, 483));
   getimage(0, 363, 639, 483, band.data());
+  for (std::size_t i = 4 + 117 * 640; i < band.size(); ++i) {
+    ASSERT_EQ(band[i], 0) << "byte " << i;  // rows 480 to 483 are stored as 0
+  }
   putimage(0, 363, band.data(), COPY_PUT);
   EXPECT_EQ(snapshot(), before);
+  std::vector<std::uint8_t> above(imagesize(0, -5, 639, 2));
+  getimage(0, -5, 639, 2, above.data());
+  EXPECT_EQ(above[4], 0);
+  EXPECT_EQ(above[4 + 5 * 640 + 7], before[7]);
+  std::vector<std::uint8_t> left(imagesize(-3, 0, 9, 0));
+  getimage(-3, 0, 9, 0, left.data());
+  EXPECT_EQ(left[4], 0);
+  EXPECT_EQ(left[4 + 3 + 9], before[9]);
   // An image laid partly beyond the right and bottom edges is clipped.
   std::vector<std::uint8_t> image(imagesize(0, 0, 99, 99), 0);
   getimage(0, 0, 99, 99, image.data());
