@@ -6,16 +6,35 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs="$(nproc)"
 status=0
+passed=0
+failed=0
 for flavour in release asan; do
   echo "=== $flavour build ==="
   scripts/build.sh "$flavour"
   echo "=== $flavour tests ==="
-  if ! ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs" --timeout 300; then
+  log="build/$flavour/ctest-summary.log"
+  if ! ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs" --timeout 300 | tee "$log"; then
+    status=1
+  fi
+  # "100% tests passed, 0 tests failed out of 614"
+  summary="$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)"
+  if [ -n "$summary" ]; then
+    total="$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$summary")"
+    bad="$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$summary")"
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+  else
     status=1
   fi
 done
 if [ -x scripts/fuzz.sh ]; then
   echo "=== fuzz ==="
-  scripts/fuzz.sh || status=1
+  if scripts/fuzz.sh; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    status=1
+  fi
 fi
+echo "tests: $passed passed, $failed failed"
 exit $status

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core_script.h"
+#include "script_steps.h"
 #include "support/platform/run_zorbel.h"
 
 namespace {
 
-using namespace core_script;
+using namespace script_steps;
 using test_support::read_shot;
 using test_support::run_zorbel;
 
@@ -20,38 +20,9 @@ const std::string kFill = edit(1);
 const std::string kRefresh = edit(5);
 const std::string kColor = edit(9);
 const std::string kSaveAs = project(2);
-const std::string kKey = "key a\nwait 100\n";
-
-std::string typed(const std::string& answer) {
-  return "type " + answer + "\nkey enter\nwait 100\n";
-}
-std::string move(int px, int py) {
-  return "move " + std::to_string(px) + " " + std::to_string(py) + "\nwait 20\n";
-}
-// Press left on the handle, move, end the drag with the right button.
-std::string drag(int fx, int fy, int tx, int ty) {
-  return move(fx, fy) + "press left\nwait 20\n" + move(tx, ty) +
-         "press right\nwait 20\nrelease left\nwait 20\nrelease right\nwait 20\n";
-}
 
 test_support::ZorbelRun run_steps(const std::string& steps) {
   return run_zorbel(ZORBEL_BINARY, kStart + steps + "wait 100\n");
-}
-
-std::vector<std::vector<std::string>> saved_records(const test_support::ZorbelRun& run,
-                                                    const std::string& name) {
-  std::ifstream in(run.dir / (name + ".zbl"));
-  std::vector<std::vector<std::string>> records;
-  std::vector<std::string> words;
-  std::string word;
-  while (in >> word) {
-    words.push_back(word);
-    if (words.size() == 10) {
-      records.push_back(words);
-      words.clear();
-    }
-  }
-  return records;
 }
 
 // linea, x1, x2, y1, y2, pangolo, fangolo, raggio, curv, text
@@ -67,17 +38,6 @@ std::vector<std::string> bar_record(int x1, int y1, int x2, int y2, int depth, i
           std::to_string(colour),
           "0",
           "*"};
-}
-
-int count(const support::IndexedPng& image, int left, int top, int right, int bottom,
-          unsigned colour) {
-  int found = 0;
-  for (int py = top; py <= bottom; ++py) {
-    for (int px = left; px <= right; ++px) {
-      found += image.at(px, py) == colour ? 1 : 0;
-    }
-  }
-  return found;
 }
 
 TEST(BarsMenu, ConfirmedAtOnceAndDraggedDepthKeptByB) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core_script.h"
+#include "script_steps.h"
 #include "support/platform/run_zorbel.h"
 
 namespace {
 
-using namespace core_script;
+using namespace script_steps;
 using test_support::differing_pixels;
 using test_support::read_reference;
 using test_support::read_shot;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core_script.h"
+#include "script_steps.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/run_zorbel.h"
 
@@ -16,7 +16,7 @@ TEST(CoreStartup, TheStartScreenStaysUntilALeftClick) {
                               "wait 100\nshot first.png\nkey a\nkey enter\nwait 500\n"
                               "rclick 320 400\nwait 500\nshot after_keys.png\n"
                               "click 320 400\nwait 100\nshot grid.png\n" +
-                                  core_script::kQuit);
+                                  script_steps::kQuit);
   EXPECT_EQ(run.exit_status, 0) << run.err;
   const auto first = read_shot(run, "first.png");
   EXPECT_EQ(differing_pixels(first, read_reference("core_startup.png")), 0);
@@ -28,7 +28,7 @@ TEST(CoreStartup, TheStartScreenStaysUntilALeftClick) {
 
 TEST(CoreStartup, TheGridScreenComesBackPixelForPixel) {
   const auto run =
-      run_zorbel(ZORBEL_BINARY, core_script::kStart + "shot main.png\n" + core_script::kQuit);
+      run_zorbel(ZORBEL_BINARY, script_steps::kStart + "shot main.png\n" + script_steps::kQuit);
   EXPECT_EQ(run.exit_status, 0) << run.err;
   const auto main_screen = read_shot(run, "main.png");
   ASSERT_EQ(main_screen.width, 640);
@@ -48,7 +48,7 @@ TEST(CoreStartup, TheGridScreenComesBackPixelForPixel) {
 
 TEST(CoreStartup, TheStatusBarShowsTheStartValues) {
   const auto run =
-      run_zorbel(ZORBEL_BINARY, core_script::kStart + "shot main.png\n" + core_script::kQuit);
+      run_zorbel(ZORBEL_BINARY, script_steps::kStart + "shot main.png\n" + script_steps::kQuit);
   const auto main_screen = read_shot(run, "main.png");
   EXPECT_EQ(differing_pixels(main_screen, read_reference("core_main_screen.png")), 0);
   // The colour swatch: colour 15 inside a white outline.

@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "core_script.h"
+#include "script_steps.h"
 #include "support/platform/run_zorbel.h"
 
 namespace {
 
-using namespace core_script;
+using namespace script_steps;
 using test_support::read_shot;
 using test_support::run_zorbel;
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core_script.h"
+#include "script_steps.h"
 #include "support/platform/run_zorbel.h"
 
 namespace {
 
-using namespace core_script;
+using namespace script_steps;
 using test_support::read_shot;
 using test_support::run_zorbel;
 
@@ -25,9 +25,6 @@ const std::string kFastMenuSwitch = edit(11);
 const std::string kStyle = effects(1);
 const std::string kSaveAs = project(2);
 
-std::string typed(const std::string& answer) {
-  return "type " + answer + "\nkey enter\nwait 100\n";
-}
 std::string click(int px, int py) {
   return "click " + std::to_string(px) + " " + std::to_string(py) + "\nwait 100\n";
 }
@@ -35,34 +32,6 @@ std::string click(int px, int py) {
 test_support::ZorbelRun run_steps(const std::string& steps) {
   // The run ends with the script (exit 3), objects and all.
   return run_zorbel(ZORBEL_BINARY, kStart + steps + "wait 100\n");
-}
-
-int count(const support::IndexedPng& image, int left, int top, int right, int bottom,
-          unsigned colour) {
-  int found = 0;
-  for (int py = top; py <= bottom; ++py) {
-    for (int px = left; px <= right; ++px) {
-      found += image.at(px, py) == colour ? 1 : 0;
-    }
-  }
-  return found;
-}
-
-// The records of a saved drawing, ten words each.
-std::vector<std::vector<std::string>> saved_records(const test_support::ZorbelRun& run,
-                                                    const std::string& name) {
-  std::ifstream in(run.dir / (name + ".zbl"));
-  std::vector<std::vector<std::string>> records;
-  std::vector<std::string> words;
-  std::string word;
-  while (in >> word) {
-    words.push_back(word);
-    if (words.size() == 10) {
-      records.push_back(words);
-      words.clear();
-    }
-  }
-  return records;
 }
 
 // The square inside the circle at (319, 239) of radius 100.

@@ -3,48 +3,24 @@
 
 #include <string>
 
-#include "core_script.h"
+#include "script_steps.h"
 #include "support/platform/run_zorbel.h"
 
 namespace {
 
-using namespace core_script;
+using namespace script_steps;
 using test_support::read_shot;
 using test_support::run_zorbel;
 
-inline const std::string kKey = "key a\nwait 100\n";
 inline const std::string kFastDesignSwitch = edit(12);
 inline const std::string kGridSwitch = edit(10);
 inline const std::string kRefresh = edit(5);
-
-std::string move(int px, int py) {
-  return "move " + std::to_string(px) + " " + std::to_string(py) + "\nwait 20\n";
-}
-
-// Press left on the handle, move along `path`, end the drag with the right
-// button (the left one let go first, so the handle is not grabbed again).
-std::string drag(int fx, int fy, const std::string& path) {
-  return move(fx, fy) + "press left\nwait 20\n" + path +
-         "press right\nwait 20\nrelease left\nwait 20\nrelease right\nwait 20\n";
-}
 
 // Quit with objects in the table: the confirmation box, then "Y".
 const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
 
 test_support::ZorbelRun run_steps(const std::string& steps) {
   return run_zorbel(ZORBEL_BINARY, kStart + steps + kQuitWithObjects);
-}
-
-// Pixels of `colour` in the rectangle, both corners included.
-int count(const support::IndexedPng& image, int left, int top, int right, int bottom,
-          unsigned colour) {
-  int found = 0;
-  for (int py = top; py <= bottom; ++py) {
-    for (int px = left; px <= right; ++px) {
-      found += image.at(px, py) == colour ? 1 : 0;
-    }
-  }
-  return found;
 }
 
 // A lit pixel of a drawn line in the column px near row py.
