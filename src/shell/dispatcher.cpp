@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int16_t kUndoCode = 20;
+constexpr int16_t kQuitCode = 21;
 
 // The message a guard refuses with, or 0 when the command may run.
 int16_t refusal(Guard guard) {
@@ -103,6 +104,28 @@ void cancel_box() {
   salva_schermo(ptr);
 }
 
+// The steps before a command's routine: the clean screen back, the status area
+// blanked, the action character and its stamp, the guard. False when the guard
+// refused the command (its message has been shown).
+bool begin_command(const CommandRow& row) {
+  restore_schermo(ptr);
+  blank_status_area();
+  temp4 = row.action;
+  // A command that adds a record is refused on a full table before it stamps.
+  if (row.guard == Guard::table_has_room && refusal(row.guard) != 0) {
+    errore(refusal(row.guard));
+    return false;
+  }
+  if (row.stamps_kind && cont >= 0 && cont < kRecordCount) {
+    comando[cont].linea[0] = temp4;
+  }
+  if (const int16_t message = refusal(row.guard); message != 0) {
+    errore(message);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const CommandRow& command_row(int16_t code) {
@@ -120,19 +143,7 @@ const CommandRow& command_row(int16_t code) {
 
 void dispatch(int16_t code) {
   const CommandRow& row = command_row(code);
-  restore_schermo(ptr);
-  blank_status_area();
-  temp4 = row.action;
-  // A command that adds a record is refused on a full table before it stamps.
-  if (row.guard == Guard::table_has_room && refusal(row.guard) != 0) {
-    errore(refusal(row.guard));
-    return;
-  }
-  if (row.stamps_kind && cont >= 0 && cont < kRecordCount) {
-    comando[cont].linea[0] = temp4;
-  }
-  if (const int16_t message = refusal(row.guard); message != 0) {
-    errore(message);
+  if (!begin_command(row)) {
     return;
   }
   if (row.routine != nullptr) {
@@ -157,7 +168,10 @@ void quit_command() {
 
 void close_request_command() {
   dos::clear_close_request();
-  restore_schermo(ptr);
+  // A close acts as choosing Quit: the same steps and the same text placing
+  // as a click on the item, whatever the loop or the last command left set.
+  bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
+  begin_command(command_row(kQuitCode));
   if (cont > 0 || bitwork != 0) {
     draw_confirmation_box();
     if (!on_yes_button(wait_for_click())) {

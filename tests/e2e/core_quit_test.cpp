@@ -64,11 +64,25 @@ TEST(CoreClose, WithObjectsOnlyYQuits) {
   EXPECT_EQ(run.exit_status, 0) << run.err;
   const auto drawn = read_shot(run, "drawn.png");
   const auto box = read_shot(run, "box.png");
-  EXPECT_EQ(box.at(300, 100), 15);  // the white panel
-  EXPECT_EQ(box.at(85, 100), 0);    // the "N" button's outline
+  // The same box as Quit's, though the loop was waiting with centred titles.
+  EXPECT_EQ(differing_pixels(box, read_reference("core_quit_box.png")), 0);
   EXPECT_EQ(differing_pixels(read_shot(run, "cancelled.png"), drawn), 0);
   // (85, 115) is no menu title: the cancelled box left the loop waiting as before.
   EXPECT_EQ(differing_pixels(read_shot(run, "still.png"), drawn), 0);
+  EXPECT_FALSE(std::filesystem::exists(run.dir / "never.png"));
+}
+
+TEST(CoreClose, DuringACommandItActsWhenTheCommandEnds) {
+  // View waits for its click; the close is taken up once View has put the
+  // clean screen back.
+  const auto run = run_zorbel(ZORBEL_BINARY, kStart + kOneLine + effects(2) +
+                                                 "wait 100\nshot view.png\nclose\nwait 100\n"
+                                                 "shot still_view.png\nclick 300 300\nwait 100\n"
+                                                 "shot box.png\nclick 125 115\nwait 100\n"
+                                                 "shot never.png\n");
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(differing_pixels(read_shot(run, "still_view.png"), read_shot(run, "view.png")), 0);
+  EXPECT_EQ(differing_pixels(read_shot(run, "box.png"), read_reference("core_quit_box.png")), 0);
   EXPECT_FALSE(std::filesystem::exists(run.dir / "never.png"));
 }
 
