@@ -53,9 +53,9 @@ void draw_startup_screen() {
 
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
   bgi::outtextxy(midx - 90, midy, mio);
-  bgi::outtextxy(midx - 90, midy + 20, "A graphic editor for programmers");
-  bgi::outtextxy(midx - 90, midy + 40, "Drawings reload with two statements");
-  bgi::outtextxy(midx - 90, midy + 60, "Ciao!");
+  bgi::outtextxy(midx - 90, midy + 20, "Bug reports and ideas are welcome");
+  bgi::outtextxy(midx - 90, midy + 40, "on the project's issue tracker");
+  bgi::outtextxy(midx - 90, midy + 60, "Ciao!");  // short: the emblem follows on its right
 
   bgi::circle(278, 308, 19);
   bgi::line(278, 308, 310, 308);
