@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "script_steps.h"
 #include "support/platform/run_zorbel.h"
@@ -15,6 +16,27 @@ using test_support::run_zorbel;
 inline const std::string kFastDesignSwitch = edit(12);
 inline const std::string kGridSwitch = edit(10);
 inline const std::string kRefresh = edit(5);
+inline const std::string kSaveAs = project(2);
+
+// Saves the drawing as NAME.zbl, read back with saved_records.
+std::string save_as(const std::string& name) {
+  return kSaveAs + typed(name);
+}
+
+// linea, x1, x2, y1, y2, pangolo, fangolo, raggio, curv, text
+std::vector<std::string> record(const char* kind, int x1, int x2, int y1, int y2, int pangolo,
+                                int fangolo, int raggio) {
+  return {kind,
+          std::to_string(x1),
+          std::to_string(x2),
+          std::to_string(y1),
+          std::to_string(y2),
+          std::to_string(pangolo),
+          std::to_string(fangolo),
+          std::to_string(raggio),
+          "0",
+          "*"};
+}
 
 // Quit with objects in the table: the confirmation box, then "Y".
 const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
@@ -30,8 +52,12 @@ bool lit_near(const support::IndexedPng& image, int px, int py) {
 
 TEST(LinesDrawing, CircleAndEllipseConfirmedAtOnce) {
   const auto run = run_steps(primitives(3) + kKey + "shot circle.png\n" + primitives(4) + kKey +
-                             "shot both.png\n");
+                             "shot both.png\n" + save_as("conics"));
   EXPECT_EQ(run.exit_status, 0) << run.err;
+  const auto records = saved_records(run, "conics");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0], record("c", 319, 0, 239, 0, 0, 0, 100));
+  EXPECT_EQ(records[1], record("e", 319, 100, 239, 50, 0, 360, 0));
   const auto circle = read_shot(run, "circle.png");
   for (auto [px, py] : {std::pair{419, 239}, {219, 239}, {319, 139}, {319, 339}}) {
     EXPECT_EQ(circle.at(px, py), 15u) << px << "," << py;
@@ -60,8 +86,12 @@ TEST(LinesDrawing, PointedLineWithANonNumericAnswer) {
   const auto run =
       run_steps("shot before.png\n" + primitives(1) +
                 "type 10\nkey enter\ntype 10\nkey enter\n"
-                "type 100\nkey enter\ntype abc\nkey enter\nwait 100\nshot after.png\n");
+                "type 100\nkey enter\ntype abc\nkey enter\nwait 100\nshot after.png\n" +
+                save_as("typed"));
   EXPECT_EQ(run.exit_status, 0) << run.err;
+  const auto records = saved_records(run, "typed");
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0], record("l", 10, 100, 10, 0, 0, 0, 0));
   const auto before = read_shot(run, "before.png");
   const auto after = read_shot(run, "after.png");
   // The line (10, 10)-(100, 0) runs under the menu bar, all but its top row.
@@ -73,8 +103,12 @@ TEST(LinesDrawing, PointedLineWithANonNumericAnswer) {
 TEST(LinesDrawing, TwoLineToJoinAndRefreshRedrawsThem) {
   const auto run = run_steps(primitives(2) + kKey + "shot first.png\n" + primitives(2) +
                              drag(319, 239, move(500, 100)) + kKey + "shot second.png\n" +
-                             kRefresh + "shot refresh.png\n");
+                             kRefresh + "shot refresh.png\n" + save_as("polyline"));
   EXPECT_EQ(run.exit_status, 0) << run.err;
+  const auto records = saved_records(run, "polyline");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0], record("n", 319, 0, 239, 0, 0, 0, 0));
+  EXPECT_EQ(records[1], record("n", 500, 0, 100, 0, 0, 0, 0));
   const auto first = read_shot(run, "first.png");
   EXPECT_EQ(first.at(0, 0), 15u);  // from the pen at (0, 0) ...
   EXPECT_TRUE(lit_near(first, 160, 120));
