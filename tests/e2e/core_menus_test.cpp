@@ -40,6 +40,20 @@ TEST(CoreMenus, MenuBarBoundsAreStrict) {
   EXPECT_EQ(primitives.at(100, 100), main_screen.at(100, 100));
 }
 
+TEST(CoreMenus, TheDropDownOpensAfterTheTitleClicksPause) {
+  // The title press is held on: the drop-down comes 200 ms after it, and the
+  // press that is still down through the mouse resets picks no item.
+  const auto run = run_then_quit(
+      "shot main.png\nmove 100 8\npress left\nwait 180\nshot paused.png\nwait 50\n"
+      "shot open.png\nrelease left\nwait 100\nshot still_open.png\nclick 400 300\nwait 100\n");
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  const auto main_screen = read_shot(run, "main.png");
+  EXPECT_EQ(differing_pixels(read_shot(run, "paused.png"), main_screen), 0);
+  const auto open = read_shot(run, "open.png");
+  EXPECT_EQ(open.at(100, 100), 15);  // Project's drop-down
+  EXPECT_EQ(differing_pixels(read_shot(run, "still_open.png"), open), 0);
+}
+
 TEST(CoreMenus, AClickOutsideADropDownRunsNothing) {
   const auto run = run_then_quit(
       "shot main.png\nclick 100 8\nwait 300\nclick 400 300\nwait 100\nshot after.png\n"
