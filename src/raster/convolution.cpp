@@ -18,7 +18,6 @@ constexpr int kFirstTileY = 20;
 int8_t video[kVideoSide][kVideoSide];
 // Rows and columns 1..3: row 1 the row below the pixel, row 3 the row above.
 int8_t k[4][4];
-int8_t mat[4][4];
 
 void take_snapshot(int x0, int y0, int width, int height) {
   for (int u = 0; u < kTile; ++u) {
@@ -32,37 +31,43 @@ void take_snapshot(int x0, int y0, int width, int height) {
   }
 }
 
-void gather_neighbours(int u, int w) {
+// The nine neighbours of the tile's pixel (u, w), laid out as `k`.
+void gather_neighbours(int u, int w, int8_t (&m)[4][4]) {
   for (int dx = -1; dx <= 1; ++dx) {
-    mat[1][dx + 2] = video[u + dx][w + 1];
-    mat[2][dx + 2] = video[u + dx][w];
-    mat[3][dx + 2] = video[u + dx][w - 1];
+    m[1][dx + 2] = video[u + dx][w + 1];
+    m[2][dx + 2] = video[u + dx][w];
+    m[3][dx + 2] = video[u + dx][w - 1];
   }
 }
 
-int16_t weighted_sum() {
+int16_t weighted_sum(const int8_t (&kernel)[4][4], const int8_t (&m)[4][4]) {
   int16_t sum = 0;
   for (int r = 1; r <= 3; ++r) {
     for (int c = 1; c <= 3; ++c) {
-      sum = static_cast<int16_t>(sum + k[r][c] * mat[r][c]);
+      sum = static_cast<int16_t>(sum + kernel[r][c] * m[r][c]);
     }
   }
   return sum;
 }
 
-int16_t median_of_neighbours() {
-  return mid(mat[1][1], mat[1][2], mat[1][3], mat[2][1], mat[2][2], mat[2][3], mat[3][1], mat[3][2],
-             mat[3][3]);
+int16_t median_of_neighbours(const int8_t (&m)[4][4]) {
+  return mid(m[1][1], m[1][2], m[1][3], m[2][1], m[2][2], m[2][3], m[3][1], m[3][2], m[3][3]);
 }
 
 void filter_tile(int x0, int y0, int16_t op, int width, int height) {
   take_snapshot(x0, y0, width, height);
+  // Local copies: the byte tables would otherwise be read again after every
+  // store, since signed bytes may alias anything, and after every putpixel.
+  int8_t kernel[4][4];
+  std::memcpy(kernel, k, sizeof kernel);
   for (int w = 1; w < kTile; ++w) {
     const int y = y0 + w;
     for (int u = 1; u < kTile; ++u) {
       const int x = x0 + u;
-      gather_neighbours(u, w);
-      const int16_t value = op == kWeightedSum ? weighted_sum() : median_of_neighbours();
+      int8_t mat[4][4];
+      gather_neighbours(u, w, mat);
+      const int16_t value =
+          op == kWeightedSum ? weighted_sum(kernel, mat) : median_of_neighbours(mat);
       if (x < width && y < height) {
         bgi::putpixel(x, y, value);
       }
