@@ -106,6 +106,38 @@ TEST_F(FillColour, PromptsAreWrittenInTheBar) {
   }
 }
 
+// Undo's screen ptr1 is the drawing before the command, without the prompt
+// bar or the message port; ptr is the drawing after it.
+struct UndoCase {
+  const char* name;
+  int16_t code;
+  std::string script;
+};
+
+class UndoScreen : public FillColour, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoScreen, IsTheDrawingBeforeTheCommand) {
+  start(GetParam().script);
+  put(0, 'c', 200, 200, 0, 0, 50);
+  show_table(1);
+  colore = 4;
+  fill = 1;
+  const auto before = screen();
+  ASSERT_TRUE(run([] { dispatch(GetParam().code); }));
+  const auto after = screen();
+  restore_schermo(ptr1);
+  EXPECT_EQ(test_support::differing_pixels(before, screen()), 0);
+  restore_schermo(ptr);
+  EXPECT_EQ(test_support::differing_pixels(after, screen()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, UndoScreen,
+                         ::testing::Values(UndoCase{"Stuff", kStuffCode,
+                                                    "move 200 200\nwait 20\n" + click(200, 200)},
+                                           UndoCase{"Color", kColorCode, typed("2")},
+                                           UndoCase{"Fill", kFillCode, typed("3")}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the swatch pick ----
 
 class SwatchPick : public FillColour {

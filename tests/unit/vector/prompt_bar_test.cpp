@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "shell/backing_store.h"
+#include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
+#include "vector/object_table.h"
 
 namespace {
 
@@ -62,5 +66,44 @@ TEST_F(PromptBar, AsksOneValueAfterAnother) {
   EXPECT_EQ(at(30, 455), 3u);  // the outline stays
   EXPECT_EQ(at(315, 470), 3u);
 }
+
+// The commands that take their figure in the prompt bar: afterwards ptr1
+// (Undo's screen) is the screen before the figure, without the bar, and ptr
+// the screen with the figure.
+struct TypedFigure {
+  const char* name;
+  int16_t code;
+  std::vector<std::string> answers;
+};
+
+class TypedFigures : public test_support::ProgramFixture,
+                     public ::testing::WithParamInterface<TypedFigure> {};
+
+TEST_P(TypedFigures, LeaveTheScreenBeforeThemForUndo) {
+  std::string script;
+  for (const std::string& answer : GetParam().answers) {
+    script += "type " + answer + "\nkey enter\n";
+  }
+  start(script);
+  bgi::setcolor(15);
+  bgi::line(300, 300, 400, 300);  // an object already drawn
+  salva_schermo(ptr);
+  const auto before = screen();
+  ASSERT_TRUE(run([] { dispatch(GetParam().code); }));
+  ASSERT_EQ(cont, 1);
+  const auto after = screen();
+  ASSERT_GT(test_support::differing_pixels(before, after), 0);
+  restore_schermo(ptr1);
+  EXPECT_EQ(test_support::differing_pixels(before, screen()), 0);
+  restore_schermo(ptr);
+  EXPECT_EQ(test_support::differing_pixels(after, screen()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, TypedFigures,
+    ::testing::Values(TypedFigure{"PointedLine", 3, {"100", "100", "200", "200"}},
+                      TypedFigure{"Arc", 1, {"0", "90", "100", "100", "50"}},
+                      TypedFigure{"Pieslice", 7, {"0", "90", "100", "100", "50"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
