@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kGridSwitchCode = 32;
+constexpr int kComplementationCode = 38;
 constexpr const char* kYes = "click 85 115\n";
 
 class GridCommand : public test_support::ProgramFixture {
@@ -129,10 +130,15 @@ TEST_F(GridCommand, GridOffThenRasterWorkThenGridOnIsRefused) {
   EXPECT_EQ(grid_pixels(), 0);
   EXPECT_EQ(at(380, 240), 15u);  // the circle, drawn again alone
   between_passes();
-  bitwork = 1;  // a raster command changed the screen
+  dispatch(kComplementationCode);  // a raster change: the circle turns to colour 0
+  ASSERT_EQ(bitwork, 1);
+  EXPECT_EQ(at(380, 240), 0u);
+  between_passes();
   ASSERT_TRUE(run([] { dispatch(kGridSwitchCode); }));
   EXPECT_TRUE(files_test::shot_shows_message(shot("on_refused"), "Operation not alowed", nullptr));
   EXPECT_EQ(flag, 0);
+  EXPECT_EQ(grid_pixels(), 0);
+  EXPECT_EQ(at(380, 240), 0u);  // the raster work stays on the screen
 }
 
 TEST_F(GridCommand, GridOnDrawsTheGridAndTheDrawing) {
