@@ -81,7 +81,21 @@ std::optional<std::string> temporary_copy(const std::string& text) {
   return std::string(name);
 }
 
-// A hard link to the file under a fresh temporary name, so it can be put back.
+std::optional<std::string> read_whole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) {
+    return std::nullopt;
+  }
+  return bytes.str();
+}
+
+// The file under a fresh temporary name, so it can be put back: a hard link,
+// or a copy where the file system has no links (FAT drives).
 std::optional<std::string> keep_old(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -95,23 +109,11 @@ std::optional<std::string> keep_old(const std::string& path) {
   }
   ::close(fd);
   ::unlink(name);
-  if (::link(path.c_str(), name) != 0) {
-    return std::nullopt;
+  if (::link(path.c_str(), name) == 0) {
+    return std::string(name);
   }
-  return std::string(name);
-}
-
-std::optional<std::string> read_whole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    return std::nullopt;
-  }
-  return bytes.str();
+  const std::optional<std::string> bytes = read_whole(path);
+  return bytes ? temporary_copy(*bytes) : std::nullopt;
 }
 
 // The first blank-delimited word of an answer, as "%s" scans it.
@@ -162,6 +164,12 @@ bool write_drawing_files(const std::string& base, const std::string& zbl_text,
     return false;
   }
   const std::optional<std::string> old_zbl = keep_old(zbl_name);
+  if (!old_zbl && dos::existing_name(zbl_name)) {
+    // Without a way back the old drawing file could be lost if the grid file failed.
+    ::unlink(new_zbl->c_str());
+    ::unlink(new_grd->c_str());
+    return false;
+  }
   bool done = std::rename(new_zbl->c_str(), zbl_name.c_str()) == 0;
   if (!done) {
     ::unlink(new_zbl->c_str());
