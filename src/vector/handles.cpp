@@ -90,7 +90,11 @@ void confirm(HandleFigure& f, int16_t opt, int16_t pos) {
   if (!editing) {
     ++cont;
   }
-  dos::getch();
+  // An extended key comes as 0 and its scan code: both are read, or the
+  // scan code would confirm the next figure before it could be shaped.
+  if (dos::getch() == 0) {
+    dos::getch();
+  }
   salva_schermo(ptr);
 }
 

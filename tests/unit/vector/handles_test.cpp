@@ -152,6 +152,12 @@ TEST_F(Handles, AKeyConfirmsStoresAndCountsTheFigure) {
   EXPECT_GT(calls.passes, 0);
 }
 
+TEST_F(Handles, AnExtendedKeyIsReadWhole) {
+  ASSERT_TRUE(run_segment("key right\n"));
+  EXPECT_EQ(cont, 1);
+  EXPECT_FALSE(dos::kbhit());  // nothing left to confirm the next figure with
+}
+
 TEST_F(Handles, AfterADragTheLaterHandlesAreTestedAtOnce) {
   // A is dragged onto B with the left button let go at once: B is grabbed
   // right after A's drag, without another left press.
