@@ -136,6 +136,8 @@ int textheight(const char* textstring);
 std::uint32_t imagesize(int left, int top, int right, int bottom);
 void getimage(int left, int top, int right, int bottom, void* bitmap);
 void putimage(int left, int top, const void* bitmap, int op);
+// getpixel gives 0 outside the screen (the viewport does not clip it); both
+// are defined inline at the end of this header.
 unsigned getpixel(int x, int y);
 void putpixel(int x, int y, int colour);
 
@@ -176,5 +178,48 @@ void reset_for_tests();
 // The directories searched for stroke font files after the initgraph path:
 // by default the installed data directory, then the Hershey package's own.
 void set_font_directories(const std::vector<std::string>& directories);
+
+// --- the inline pixel calls ----------------------------------------------------
+// Per-pixel loops call getpixel and putpixel hundreds of thousands of times, so
+// both are inline over this copy of what they need, which the library keeps in
+// step with the viewport: its origin, the rectangle putpixel may write (screen
+// coordinates, the viewport when it clips, else the screen) and the "changed"
+// mark. The screen's pixels have a type of their own so that the compiler
+// knows a pixel store changes none of these fields and keeps them in
+// registers across a loop. Not for use outside the library.
+namespace detail {
+enum class Pixel : std::uint8_t {};
+struct PixelWindow {
+  Pixel* pixels;
+  int origin_x, origin_y;
+  int left, top, right, bottom;
+  bool changed;
+};
+extern PixelWindow pixel_window;
+}  // namespace detail
+
+// Unsigned sums: an int plus an origin of 0..639 wraps to the true sum's
+// value modulo 2^32, and no true sum spans more than 2^32, so one unsigned
+// compare per axis decides inside or outside exactly.
+inline unsigned getpixel(int x, int y) {
+  const detail::PixelWindow& w = detail::pixel_window;
+  const unsigned sx = static_cast<unsigned>(x) + static_cast<unsigned>(w.origin_x);
+  const unsigned sy = static_cast<unsigned>(y) + static_cast<unsigned>(w.origin_y);
+  if (sx >= static_cast<unsigned>(kScreenWidth) || sy >= static_cast<unsigned>(kScreenHeight)) {
+    return 0;
+  }
+  return static_cast<unsigned>(w.pixels[sy * kScreenWidth + sx]);
+}
+
+inline void putpixel(int x, int y, int colour) {
+  detail::PixelWindow& w = detail::pixel_window;
+  const unsigned sx = static_cast<unsigned>(x) + static_cast<unsigned>(w.origin_x);
+  const unsigned sy = static_cast<unsigned>(y) + static_cast<unsigned>(w.origin_y);
+  if (sx - static_cast<unsigned>(w.left) <= static_cast<unsigned>(w.right - w.left) &&
+      sy - static_cast<unsigned>(w.top) <= static_cast<unsigned>(w.bottom - w.top)) {
+    w.pixels[sy * kScreenWidth + sx] = static_cast<detail::Pixel>(colour & 15);
+  }
+  w.changed = true;
+}
 
 }  // namespace bgi

@@ -39,7 +39,7 @@ const std::array<std::uint8_t, 8>& current_pattern() {
 
 void fill_span(int y, int x1, int x2) {
   Screen& s = screen();
-  std::uint8_t* row = &s.pixels[static_cast<std::size_t>(y) * kScreenWidth];
+  std::uint8_t* row = s.bytes() + static_cast<std::size_t>(y) * kScreenWidth;
   const std::uint8_t bits = current_pattern()[static_cast<std::size_t>(y & 7)];
   const auto fg = static_cast<std::uint8_t>(s.fill_colour);
   const auto bg = static_cast<std::uint8_t>(s.bkcolour);

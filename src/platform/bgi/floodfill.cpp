@@ -173,7 +173,7 @@ class Filler {
     }
   }
 
-  const std::uint8_t* pixels_ = screen().pixels.data();
+  const std::uint8_t* pixels_ = screen().bytes();
   detail::ClipRect clip_;
   std::uint8_t edge_;
   VisitedMask& visited_;
@@ -187,7 +187,7 @@ void floodfill(int x, int y, int border) {
   const std::int64_t sx = detail::to_screen_x(x), sy = detail::to_screen_y(y);
   const auto edge = static_cast<std::uint8_t>(border & 15);
   if (!detail::inside(clip, sx, sy) ||
-      screen().pixels[static_cast<std::size_t>(sy * kScreenWidth + sx)] == edge) {
+      screen().bytes()[static_cast<std::size_t>(sy * kScreenWidth + sx)] == edge) {
     return;
   }
   static VisitedMask visited;

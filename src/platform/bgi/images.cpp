@@ -64,7 +64,7 @@ void getimage(int left, int top, int right, int bottom, void* bitmap) {
   const std::int64_t x0 = std::max<std::int64_t>(e.left, 0);
   const std::int64_t x1 = std::min<std::int64_t>(e.left + e.width, kScreenWidth);
   const bool whole_rows = (x0 == e.left && x1 == e.left + e.width);
-  const std::uint8_t* pixels = screen().pixels.data();
+  const std::uint8_t* pixels = screen().bytes();
   if (e.left == 0 && e.width == kScreenWidth) {
     // Full-width rows lie back to back both on the screen and in the image.
     const std::int64_t first = std::clamp<std::int64_t>(e.top, 0, kScreenHeight);
@@ -128,7 +128,7 @@ void putimage(int left, int top, const void* bitmap, int op) {
     return;
   }
   const auto n = static_cast<std::size_t>(x1 - x0 + 1);
-  std::uint8_t* pixels = screen().pixels.data();
+  std::uint8_t* pixels = screen().bytes();
   if ((op < XOR_PUT || op > NOT_PUT) && width == kScreenWidth && n == kScreenWidth) {
     // Full-width rows lie back to back both in the image and on the screen.
     copy_low_nibbles(pixels + y0 * kScreenWidth, data + (y0 - sy) * width,

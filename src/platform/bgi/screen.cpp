@@ -9,6 +9,15 @@ namespace bgi {
 namespace detail {
 
 Screen the_screen;
+constinit PixelWindow pixel_window = {the_screen.pixels.data(), 0,   0, 0, 0, kScreenWidth - 1,
+                                      kScreenHeight - 1,        true};
+
+void sync_pixel_window() {
+  const ClipRect c = active_clip();
+  const Viewport& v = screen().viewport;
+  pixel_window = {screen().pixels.data(), v.left, v.top, c.left, c.top, c.right, c.bottom,
+                  pixel_window.changed};
+}
 
 void reset_settings() {
   Screen& s = screen();
@@ -18,6 +27,7 @@ void reset_settings() {
   s.fill_colour = WHITE;
   s.user_pattern.fill(0xFF);
   s.viewport = Viewport{};
+  sync_pixel_window();
   s.text = TextSettings{};
   s.pen_x = 0;
   s.pen_y = 0;
@@ -41,7 +51,7 @@ using detail::screen;
 
 void cleardevice() {
   detail::Screen& s = screen();
-  std::memset(s.pixels.data(), s.bkcolour, s.pixels.size());
+  std::memset(s.bytes(), s.bkcolour, s.pixels.size());
   s.pen_x = 0;
   s.pen_y = 0;
   detail::mark_changed();
@@ -55,6 +65,7 @@ void setviewport(int left, int top, int right, int bottom, int clip) {
   }
   detail::Screen& s = screen();
   s.viewport = {left, top, right, bottom, clip != 0};
+  detail::sync_pixel_window();
   s.pen_x = 0;
   s.pen_y = 0;
 }
@@ -63,7 +74,7 @@ void clearviewport() {
   detail::Screen& s = screen();
   const detail::Viewport& v = s.viewport;
   for (int y = v.top; y <= v.bottom; ++y) {
-    std::memset(&s.pixels[static_cast<std::size_t>(y) * kScreenWidth + v.left], s.bkcolour,
+    std::memset(s.bytes() + static_cast<std::size_t>(y) * kScreenWidth + v.left, s.bkcolour,
                 static_cast<std::size_t>(v.right - v.left + 1));
   }
   s.pen_x = 0;
@@ -97,21 +108,6 @@ int getcolor() {
   return screen().colour;
 }
 
-unsigned getpixel(int x, int y) {
-  const std::int64_t sx = detail::to_screen_x(x);
-  const std::int64_t sy = detail::to_screen_y(y);
-  if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) {
-    return 0;
-  }
-  return screen()
-      .pixels[static_cast<std::size_t>(sy) * kScreenWidth + static_cast<std::size_t>(sx)];
-}
-
-void putpixel(int x, int y, int colour) {
-  detail::plot(detail::active_clip(), detail::to_screen_x(x), detail::to_screen_y(y), colour);
-  detail::mark_changed();
-}
-
 const std::array<Rgb, kColours>& palette() {
   static const std::array<Rgb, kColours> colours = {{
       {0x00, 0x00, 0x00},
@@ -135,20 +131,20 @@ const std::array<Rgb, kColours>& palette() {
 }
 
 const std::uint8_t* screen_pixels() {
-  return screen().pixels.data();
+  return screen().bytes();
 }
 
 bool take_changed() {
-  const bool was = screen().changed;
-  screen().changed = false;
+  const bool was = detail::pixel_window.changed;
+  detail::pixel_window.changed = false;
   return was;
 }
 
 void reset_for_tests() {
   detail::Screen& s = screen();
   detail::reset_settings();
-  s.pixels.fill(0);
-  s.changed = true;
+  s.pixels.fill(detail::Pixel{});
+  detail::pixel_window.changed = true;
   s.result = grOk;
   s.active = false;
   s.driver_path.clear();

@@ -29,8 +29,9 @@ struct TextSettings {
 };
 
 struct Screen {
-  std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
-  bool changed = true;
+  // Read and written as bytes everywhere but in the inline pixel calls.
+  std::array<Pixel, kScreenWidth * kScreenHeight> pixels{};
+  std::uint8_t* bytes() { return reinterpret_cast<std::uint8_t*>(pixels.data()); }
   int colour = WHITE;
   int bkcolour = BLACK;
   int fill_style = SOLID_FILL;
@@ -74,14 +75,18 @@ inline bool inside(const ClipRect& c, std::int64_t x, std::int64_t y) {
 // Sets one pixel given in screen coordinates if it lies inside the clip.
 inline void plot(const ClipRect& c, std::int64_t x, std::int64_t y, int colour) {
   if (inside(c, x, y)) {
-    screen().pixels[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] =
+    screen().bytes()[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] =
         static_cast<std::uint8_t>(colour & 15);
   }
 }
 
 inline void mark_changed() {
-  screen().changed = true;
+  pixel_window.changed = true;
 }
+
+// Brings the inline pixel calls' copy of the viewport up to date; every
+// change of the viewport calls it.
+void sync_pixel_window();
 
 // A line between two points in screen coordinates, both ends included,
 // clipped; the work is bounded by the clip's size whatever the ends are.

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -75,6 +76,35 @@ TEST_F(PixelsTest, ClearviewportClearsOnlyTheViewport) {
   EXPECT_EQ(at(29, 39), 0);
   EXPECT_EQ(at(9, 20), 6);
   EXPECT_EQ(at(30, 39), 6);
+}
+
+// The pixel calls keep their own copy of the viewport: every change must
+// reach it, and coordinates near the int limits plus the origin must not wrap
+// onto the screen.
+TEST_F(PixelsTest, PixelCallsFollowEveryViewportChange) {
+  setviewport(600, 400, 639, 479, 1);
+  for (const int x : {INT_MIN, INT_MIN + 1, -601, INT_MAX - 639, INT_MAX}) {
+    for (const int y : {INT_MIN, -401, INT_MAX - 479, INT_MAX}) {
+      putpixel(x, y, 15);
+      EXPECT_EQ(getpixel(x, y), 0u) << x << ", " << y;
+    }
+  }
+  EXPECT_EQ(count(15), 0);
+  putpixel(-600, -400, 5);  // the screen's corner, outside the clip
+  EXPECT_EQ(at(0, 0), 0);
+  EXPECT_EQ(getpixel(39, 79), 0u);
+  putpixel(39, 79, 5);
+  EXPECT_EQ(at(639, 479), 5);
+
+  setviewport(600, 400, 639, 479, 0);  // same origin, no clip
+  putpixel(-600, -400, 6);
+  EXPECT_EQ(at(0, 0), 6);
+  EXPECT_EQ(getpixel(-600, -400), 6u);
+
+  setviewport(0, 0, 639, 479, 1);
+  putpixel(300, 300, 7);
+  EXPECT_EQ(at(300, 300), 7);
+  EXPECT_EQ(getpixel(0, 0), 6u);
 }
 
 TEST_F(PixelsTest, InvalidViewportIsRefused) {
