@@ -11,3 +11,9 @@ add_test(NAME window_click_draws_circle
     "${CMAKE_CURRENT_BINARY_DIR}/window_click_draws_circle")
 set_tests_properties(window_click_draws_circle PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window)
+
+add_test(NAME window_display_lost_ends_program
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/display_lost_test.sh"
+    $<TARGET_FILE:window_probe> "${CMAKE_CURRENT_BINARY_DIR}/window_display_lost_ends_program")
+set_tests_properties(window_display_lost_ends_program PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 60 LABELS window)

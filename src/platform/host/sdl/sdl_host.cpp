@@ -37,8 +37,11 @@ SdlHost::SdlHost()
       shown_(static_cast<std::size_t>(bgi::kScreenWidth * bgi::kScreenHeight)),
       started_(std::chrono::steady_clock::now()) {}
 
+// closegraph has closed the window on every orderly end. This runs at exit,
+// possibly from inside Xlib after the display connection broke (its handler
+// calls exit), where tearing the window down waits forever on the dead
+// connection; the window goes with the process anyway.
 SdlHost::~SdlHost() {
-  close_display();
   speaker_.set_frequency(0);
 }
 
