@@ -1,5 +1,7 @@
 #include "support/platform/run_zorbel.h"
 
+#include "support/platform/scratch.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,33 +23,10 @@ extern char** environ;
 namespace test_support {
 namespace {
 
-// Every run of this process gets a folder under one parent, removed when the
-// process ends (set ZORBEL_KEEP_RUNS to keep them for a look after a failure).
-const std::filesystem::path& runs_parent() {
-  static const std::filesystem::path parent = [] {
-    auto dir =
-        std::filesystem::temp_directory_path() / ("zorbel_runs_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-  }();
-  // Registered after `parent` is built, so it runs before `parent` is destroyed.
-  static const bool cleanup_registered = [] {
-    if (std::getenv("ZORBEL_KEEP_RUNS") != nullptr) {
-      return false;
-    }
-    return std::atexit([] {
-             std::error_code ignored;
-             std::filesystem::remove_all(parent, ignored);
-           }) == 0;
-  }();
-  (void)cleanup_registered;
-  return parent;
-}
-
 std::filesystem::path fresh_directory() {
   static std::atomic<int> counter{0};
   for (;;) {
-    auto dir = runs_parent() / ("run_" + std::to_string(counter.fetch_add(1)));
+    auto dir = scratch_dir() / ("run_" + std::to_string(counter.fetch_add(1)));
     std::error_code error;
     if (std::filesystem::create_directory(dir, error)) {
       return dir;

@@ -2,6 +2,7 @@
 
 #include "screen_fixture.h"
 #include "support/platform/png_read.h"
+#include "support/platform/scratch.h"
 
 using namespace bgi;
 
@@ -14,7 +15,7 @@ TEST_F(PngTest, WritesColourNumbersAndThePalette) {
   }
   putpixel(1, 1, 9);
   putpixel(638, 478, 14);
-  const std::string path = testing::TempDir() + "/bgi_screen.png";
+  const std::string path = test_support::scratch_path("bgi_screen.png");
   std::string error;
   ASSERT_TRUE(write_png(path, &error)) << error;
   support::IndexedPng png;
@@ -41,7 +42,7 @@ TEST_F(PngTest, UnwritablePathIsReported) {
 }
 
 TEST_F(PngTest, ReaderRefusesWhatIsNotAnIndexedPng) {
-  const std::string path = testing::TempDir() + "/not_a.png";
+  const std::string path = test_support::scratch_path("not_a.png");
   FILE* f = fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   fputs("hello", f);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen_fixture.h"
+#include "support/platform/scratch.h"
 
 using namespace bgi;
 
@@ -197,7 +198,7 @@ TEST_F(StrokeFontTest, VerticalStrokeTextRunsUpwards) {
 }
 
 TEST_F(StrokeFontTest, MissingFontReportsAndFallsBackToTheDefault) {
-  const std::string empty_dir = testing::TempDir() + "/no_fonts_here";
+  const std::string empty_dir = test_support::scratch_path("no_fonts_here");
   std::filesystem::create_directories(empty_dir);
   int driver = DETECT, mode = 0;
   initgraph(&driver, &mode, empty_dir.c_str());
@@ -212,7 +213,7 @@ TEST_F(StrokeFontTest, MissingFontReportsAndFallsBackToTheDefault) {
 }
 
 TEST_F(StrokeFontTest, FontInTheDriverPathIsFoundFirst) {
-  const std::string dir = testing::TempDir() + "/own_fonts";
+  const std::string dir = test_support::scratch_path("own_fonts");
   std::filesystem::create_directories(dir);
   {
     // A one-glyph font: the space, 10 units wide.
@@ -228,7 +229,7 @@ TEST_F(StrokeFontTest, FontInTheDriverPathIsFoundFirst) {
 }
 
 TEST_F(StrokeFontTest, GarbledFontFileIsAnInvalidFont) {
-  const std::string dir = testing::TempDir() + "/bad_fonts";
+  const std::string dir = test_support::scratch_path("bad_fonts");
   std::filesystem::create_directories(dir);
   {
     std::ofstream out(dir + "/gothiceng.jhf");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dos/dos_pattern.h"
+#include "support/platform/scratch.h"
 
 namespace {
 
@@ -18,9 +19,8 @@ class DosFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("zorbel_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = test_support::scratch_dir() /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::current_path(dir_);

@@ -14,6 +14,7 @@
 #include "raster/bitwork.h"
 #include "shell/backing_store.h"
 #include "support/app/program_fixture.h"
+#include "support/platform/scratch.h"
 #include "unit/editing/files_test_support.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
@@ -43,7 +44,7 @@ class DrawingFiles : public test_support::ProgramFixture {
   }
 
   std::string shot(const std::string& name) const {
-    return ::testing::TempDir() + "zorbel_files_" + std::to_string(getpid()) + "_" + name + ".png";
+    return test_support::scratch_path(name + ".png");
   }
 
   void must_run(void (*routine)()) {

@@ -11,6 +11,7 @@
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
+#include "support/platform/scratch.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
 
@@ -46,9 +47,8 @@ int colour_in(const support::IndexedPng& png, int left, int top, int right, int 
 class StyleDemo : public test_support::ProgramFixture {
  protected:
   void SetUp() override {
-    shots_ = std::filesystem::temp_directory_path() /
-             ("zorbel_style_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    shots_ = test_support::scratch_dir() /
+             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::create_directories(shots_);
   }
   void TearDown() override {

@@ -15,6 +15,7 @@
 #include "platform/dos/speaker.h"
 #include "platform/host/host.h"
 #include "support/platform/png_read.h"
+#include "support/platform/scratch.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ std::uint16_t mouse(std::uint16_t function, std::uint16_t bx = 0) {
 }
 
 std::string temp_path(const std::string& name) {
-  return (fs::temp_directory_path() / ("zorbel_host_" + std::to_string(getpid()) + "_" + name))
-      .string();
+  return test_support::scratch_path(name);
 }
 
 std::string read_bytes(const std::string& path) {

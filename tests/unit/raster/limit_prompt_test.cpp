@@ -10,6 +10,7 @@
 #include "raster/limit_prompt.h"
 #include "raster_fixture.h"
 #include "support/platform/png_read.h"
+#include "support/platform/scratch.h"
 
 namespace raster_test {
 namespace {
@@ -55,8 +56,7 @@ TEST_F(LimitPrompt, GivesTheStripBackExactlyAndReturnsTheAnswer) {
 
 TEST_F(LimitPrompt, ShowsThePanelWithTheQuestionAndTheEcho) {
   const std::filesystem::path during =
-      std::filesystem::temp_directory_path() /
-      ("zorbel_raster_prompt_" + std::to_string(getpid()) + ".png");
+      std::filesystem::path(test_support::scratch_path("raster_prompt.png"));
   begin("type 7\nwait 100\nshot " + during.string() + "\nwait 100\nkey enter");
   paint(many_levels);
   must_run([] { ask_limit("Insert limit 2: "); });

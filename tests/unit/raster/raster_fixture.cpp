@@ -7,6 +7,7 @@
 #include "raster/bitwork.h"
 #include "shell/backing_store.h"
 #include "support/platform/png_read.h"
+#include "support/platform/scratch.h"
 #include "vector/grid.h"
 
 namespace raster_test {
@@ -29,8 +30,7 @@ void RasterFixture::begin(const std::string& script) {
       c = '_';
     }
   }
-  shot_ = std::filesystem::temp_directory_path() /
-          ("zorbel_raster_" + std::to_string(getpid()) + "_" + name + ".png");
+  shot_ = test_support::scratch_path(name + ".png");
   std::error_code ignored;
   std::filesystem::remove(shot_, ignored);
   start(script + "\nwait 1000\nshot " + shot_.string() + "\n");

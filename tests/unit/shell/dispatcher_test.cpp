@@ -12,6 +12,7 @@
 #include "shell/menus.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
+#include "support/platform/scratch.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 
@@ -173,7 +174,7 @@ TEST_F(Dispatcher, RefreshRedrawsGridAndDrawingAndKeepsTheOldScreenForUndo) {
 }
 
 TEST_F(Dispatcher, ViewShowsTheDrawingAloneUntilAClick) {
-  const std::string shot = ::testing::TempDir() + "core_view_alone.png";
+  const std::string shot = test_support::scratch_path("core_view_alone.png");
   start("wait 100\nshot " + shot + "\nclick 5 5\n");
   comando[0].linea[0] = 'c';
   comando[0].x1 = 200;

@@ -9,6 +9,7 @@
 #include "shell/backing_store.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
+#include "support/platform/scratch.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ class MessageBox : public test_support::ProgramFixture {
   // Shows message n with a screenshot taken 2 s into it; the clean screen
   // afterwards is compared with ptr.
   support::IndexedPng show(int16_t n) {
-    const std::string shot = ::testing::TempDir() + "core_message_" + std::to_string(n) + ".png";
+    const std::string shot =
+        test_support::scratch_path("core_message_" + std::to_string(n) + ".png");
     start("wait 2000\nshot " + shot + "\n");
     const auto clean = screen();
     bgi::setcolor(9);

@@ -12,6 +12,7 @@
 #include "shell/display_commands.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
+#include "support/platform/scratch.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 
@@ -92,9 +93,7 @@ struct PromptCase {
 class ArcPrompts : public Arcs, public ::testing::WithParamInterface<PromptCase> {
  protected:
   void SetUp() override {
-    shots_ = std::filesystem::temp_directory_path() /
-             ("zorbel_arc_prompts_" + std::to_string(GetParam().code) + "_" +
-              std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    shots_ = test_support::scratch_dir() / ("arc_prompts_" + std::to_string(GetParam().code));
     std::filesystem::create_directories(shots_);
   }
   void TearDown() override {

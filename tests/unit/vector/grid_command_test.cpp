@@ -10,6 +10,7 @@
 #include "shell/backing_store.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
+#include "support/platform/scratch.h"
 #include "unit/editing/files_test_support.h"
 #include "vector/grid.h"
 #include "vector/grid_command.h"
@@ -34,7 +35,7 @@ class GridCommand : public test_support::ProgramFixture {
   }
 
   std::string shot(const std::string& name) const {
-    return ::testing::TempDir() + "zorbel_grid_" + std::to_string(getpid()) + "_" + name + ".png";
+    return test_support::scratch_path(name + ".png");
   }
   // Types the answers and takes a screenshot while a message box would be up.
   std::string answers(const std::string& range, const std::string& approximation,

@@ -10,6 +10,7 @@
 #include "shell/backing_store.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
+#include "support/platform/scratch.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "zorblib/mouse.h"
@@ -116,7 +117,7 @@ TEST_F(Handles, WorksWithTheGridHiddenAndFastDesignOff) {
 }
 
 TEST_F(Handles, FirstFrameShowsTheFigureAndItsHandles) {
-  start("wait 50\nshot " + ::testing::TempDir() + "first.png\n" + kConfirm);
+  start("wait 50\nshot " + test_support::scratch_path("first.png") + "\n" + kConfirm);
   calls = Calls{};
   HandleFigure f = segment();
   f.first_draw = [](const HandleFigure&, int colour) {
@@ -127,7 +128,7 @@ TEST_F(Handles, FirstFrameShowsTheFigureAndItsHandles) {
   ASSERT_TRUE(run([&] { run_handles(f, 0, 0); }));
   support::IndexedPng first;
   std::string error;
-  ASSERT_TRUE(read_indexed_png(::testing::TempDir() + "first.png", &first, &error)) << error;
+  ASSERT_TRUE(read_indexed_png(test_support::scratch_path("first.png"), &first, &error)) << error;
   EXPECT_EQ(first.at(150, 50), 14u);  // first_draw in the colour that was set
   EXPECT_EQ(first.at(150, 100), 0u);  // draw is not used for the first frame
   EXPECT_EQ(first.at(95, 100), 1u);   // handle squares, side 11

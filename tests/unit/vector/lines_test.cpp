@@ -11,6 +11,7 @@
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
+#include "support/platform/scratch.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 
@@ -49,9 +50,7 @@ class Lines : public test_support::ProgramFixture {
     EXPECT_TRUE(read_indexed_png(path(name), &image, &error)) << error;
     return image;
   }
-  static std::string path(const std::string& name) {
-    return (std::filesystem::path(::testing::TempDir()) / name).string();
-  }
+  static std::string path(const std::string& name) { return test_support::scratch_path(name); }
 };
 
 struct TypedLine {

@@ -1,0 +1,17 @@
+// A scratch folder of this test process's own, so tests that ctest runs side
+// by side never share a file; it is removed when the process ends (set
+// ZORBEL_KEEP_RUNS to keep it for a look after a failure).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace test_support {
+
+// The folder itself, created on first use.
+const std::filesystem::path& scratch_dir();
+
+// A path for `name` inside it (nothing is created).
+std::string scratch_path(const std::string& name);
+
+}  // namespace test_support
