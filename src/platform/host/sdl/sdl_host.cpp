@@ -211,10 +211,8 @@ bool SdlHost::take_events(bool counts_as_poll) {
   return fresh || !pending_.empty();
 }
 
-void SdlHost::sleep_until_event(int timeout_ms) {
-  if (timeout_ms > 0) {
-    SDL_WaitEventTimeout(nullptr, timeout_ms);
-  }
+bool SdlHost::sleep_until_event(int timeout_ms) {
+  return timeout_ms <= 0 || SDL_WaitEventTimeout(nullptr, timeout_ms) == 1;
 }
 
 void SdlHost::poll() {
@@ -224,8 +222,11 @@ void SdlHost::poll() {
   const bool fresh = take_events(true);
   present_if_due(false);
   if (!fresh) {
-    sleep_until_event(std::min(kIdleWaitMs, std::max(1, ms_until_present_due())));
-    take_events(false);
+    // Each look for events asks the display server several times, so none is
+    // made after a wait that timed out with nothing arrived.
+    if (sleep_until_event(std::min(kIdleWaitMs, std::max(1, ms_until_present_due())))) {
+      take_events(false);
+    }
     present_if_due(false);
   }
 }

@@ -54,7 +54,8 @@ class SdlHost : public Backend {
   void present_if_due(bool force);
   void present();
   int ms_until_present_due() const;
-  void sleep_until_event(int timeout_ms);
+  // Waits up to timeout_ms for an event; false when none came.
+  bool sleep_until_event(int timeout_ms);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
