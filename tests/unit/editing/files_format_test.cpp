@@ -6,39 +6,14 @@
 #include <vector>
 
 #include "editing/drawing_files.h"
+#include "files_test_support.h"
 
 namespace {
 
 using drawing_files::Problem;
-
-comando_rec make(const char* kind, std::vector<int16_t> n, const char* text = "*") {
-  comando_rec r{};
-  std::strncpy(r.linea, kind, sizeof r.linea - 1);
-  std::strncpy(r.text, text, sizeof r.text - 1);
-  r.x1 = n[0];
-  r.x2 = n[1];
-  r.y1 = n[2];
-  r.y2 = n[3];
-  r.pangolo = n[4];
-  r.fangolo = n[5];
-  r.raggio = n[6];
-  r.curv = n[7];
-  return r;
-}
-
-void expect_same(const comando_rec& a, const comando_rec& b, int index) {
-  SCOPED_TRACE(index);
-  EXPECT_STREQ(a.linea, b.linea);
-  EXPECT_STREQ(a.text, b.text);
-  EXPECT_EQ(a.x1, b.x1);
-  EXPECT_EQ(a.x2, b.x2);
-  EXPECT_EQ(a.y1, b.y1);
-  EXPECT_EQ(a.y2, b.y2);
-  EXPECT_EQ(a.pangolo, b.pangolo);
-  EXPECT_EQ(a.fangolo, b.fangolo);
-  EXPECT_EQ(a.raggio, b.raggio);
-  EXPECT_EQ(a.curv, b.curv);
-}
+using files_test::every_kind;
+using files_test::expect_same;
+using files_test::make;
 
 // Record 0 a circle, record 1 a text: twenty lines in disk order.
 const char kCircleAndText[] =
@@ -47,24 +22,6 @@ const char kCircleAndText[] =
 
 std::vector<comando_rec> circle_and_text() {
   return {make("c", {10, 0, 8, 0, 0, 0, 3, 0}), make("x", {0, 12, 0, 9, 1, 0, 0, 0}, "WORD")};
-}
-
-// One record of every kind the editor makes, with distinct values in every field.
-std::vector<comando_rec> every_kind() {
-  return {
-      make("a", {100, 0, 120, 0, 30, 270, 50, 0}),
-      make("c", {320, 0, 240, 0, 0, 0, 75, 0}),
-      make("e", {200, 60, 210, 40, 0, 360, 0, 0}),
-      make("g", {300, 7, 200, 14, 10, 80, 60, 0}),
-      make("h", {50, 150, 60, 180, 10, 4, 12, 0}),
-      make("l", {-5, 600, 42, 452, 0, 0, 0, 0}),
-      make("n", {400, 0, 300, 0, 0, 0, 0, 0}),
-      make("m", {10, 0, 20, 0, 0, 0, 0, 0}),
-      make("w", {100, 14, 100, 1, 0, 0, 0, 0}),
-      make("x", {3, 250, 1, 260, 4, 0, 0, 0}, "Hello_World!"),
-      make("X", {10, 20, 30, 40, 50, 60, 70, 80}),
-      make("l", {-32768, 32767, -1, 1, 0, 0, 0, 0}, "left-over"),
-  };
 }
 
 TEST(ZblText, WritesTheTwentyLinesOfACircleAndAText) {
