@@ -41,37 +41,6 @@ void write_prompt_text(const char* text) {
   bgi::outtextxy(40, 450, text);
 }
 
-namespace {
-
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-}  // namespace
-
-int16_t limit_from_text(const char* text) {
-  const char* p = text;
-  while (is_blank(*p)) {
-    ++p;
-  }
-  bool negative = false;
-  if (*p == '+' || *p == '-') {
-    negative = *p == '-';
-    ++p;
-  }
-  // Only the low 16 bits are kept, so the digits can be summed modulo 2^16
-  // however many there are.
-  uint16_t value = 0;
-  while (*p >= '0' && *p <= '9') {
-    value = static_cast<uint16_t>(value * 10u + static_cast<uint16_t>(*p - '0'));
-    ++p;
-  }
-  if (negative) {
-    value = static_cast<uint16_t>(0u - value);
-  }
-  return static_cast<int16_t>(value);
-}
-
 int16_t ask_limit(const char* question, bool with_frame) {
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
   PromptStrip strip;
@@ -84,5 +53,5 @@ int16_t ask_limit(const char* question, bool with_frame) {
   write_prompt_text(question);
   vtemp1 = input(300, 450);
   put_prompt_strip_back(strip);
-  return limit_from_text(vtemp1);
+  return atol_low16(vtemp1);
 }

@@ -30,10 +30,6 @@ void redraw_prompt_bar();
 // The text at (40, 450) in colour 3, left- and top-aligned.
 void write_prompt_text(const char* text);
 
-// A number as atol reads it (blanks, an optional sign, digits up to the first
-// non-digit), kept to its low 16 bits.
-int16_t limit_from_text(const char* text);
-
 // The whole prompt: 8 x 8 font, strip copied, panel (with its frame only when
 // `with_frame`), the question, the answer read at (300, 450), the strip put
 // back, the answer converted.

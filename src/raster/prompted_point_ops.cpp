@@ -47,7 +47,7 @@ int16_t sliding_par(int16_t flag) {
   write_prompt_text("Insert limit: ");
   vtemp1 = input(300, 450);
   put_prompt_strip_back(strip);
-  limit = limit_from_text(vtemp1);
+  limit = atol_low16(vtemp1);
 
   if (sliding(y1, x1, y2, x2, limit) == -1) {
     return -2;

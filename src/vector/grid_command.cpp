@@ -1,7 +1,6 @@
 #include "vector/grid_command.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "editing/drawing_files.h"
 #include "editing/new_drawing.h"
@@ -22,7 +21,7 @@ constexpr int16_t kGridRefused = 7;
 
 int16_t typed_number(int16_t px, int16_t py) {
   vtemp1 = input(px, py);
-  return static_cast<int16_t>(std::strtol(vtemp1, nullptr, 10));
+  return atol_low16(vtemp1);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "zorblib/input.h"  // atol_low16
+
 // Default font, horizontal, size 1, and the bar's frame in colour 3 (which
 // stays the drawing colour).
 void prompt_bar_open();
@@ -19,8 +21,3 @@ void prompt_bar_open();
 // Clears the bar, writes `prompt` at (40, 450), reads the answer at
 // (350, 450) and returns its number (atol_low16).
 int16_t prompt_value(const char* prompt);
-
-// The decimal number at the start of `text` as atol reads it (leading blanks,
-// an optional sign, digits up to the first non-digit; 0 without a number),
-// keeping the low 16 bits of the value.
-int16_t atol_low16(const char* text);

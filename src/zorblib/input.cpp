@@ -1,5 +1,6 @@
 #include "zorblib/input.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "platform/bgi/bgi.h"
@@ -40,4 +41,26 @@ char* input(int16_t x, int16_t y) {
     }
   } while (k != kEnter);
   return entry;
+}
+
+int16_t atol_low16(const char* text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (std::isspace(*p)) {
+    ++p;
+  }
+  bool negative = false;
+  if (*p == '+' || *p == '-') {
+    negative = *p == '-';
+    ++p;
+  }
+  // Unsigned arithmetic wraps like a 32-bit long and keeps every low bit.
+  uint32_t value = 0;
+  while (*p >= '0' && *p <= '9') {
+    value = value * 10u + static_cast<uint32_t>(*p - '0');
+    ++p;
+  }
+  if (negative) {
+    value = 0u - value;
+  }
+  return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFFu));
 }

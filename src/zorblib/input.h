@@ -8,3 +8,9 @@ inline constexpr int kInputCapacity = 100;  // characters, carriage return and t
 // Reads keys until Enter; returns the keys typed followed by the carriage
 // return (13) and a terminator. The text stays valid until the next call.
 char* input(int16_t x, int16_t y);
+
+// The decimal number at the start of `text` as atol reads it (leading blanks,
+// an optional sign, digits up to the first non-digit; 0 without a number),
+// keeping the low 16 bits of the value however long the number is. Every
+// prompt converts its answer with it.
+int16_t atol_low16(const char* text);

@@ -11,6 +11,7 @@
 #include "raster_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
+#include "zorblib/input.h"
 
 namespace raster_test {
 namespace {
@@ -39,7 +40,7 @@ const ConversionCase kConversions[] = {
 
 TEST(LimitFromText, ReadsLikeAtolAndKeepsTheLow16Bits) {
   for (const ConversionCase& c : kConversions) {
-    EXPECT_EQ(limit_from_text(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(atol_low16(c.text), c.value) << '"' << c.text << '"';
   }
 }
 
