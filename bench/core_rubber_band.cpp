@@ -8,12 +8,15 @@
 #include <cstring>
 
 #include "platform/bgi/bgi.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
+#include "vector/pen.h"
 #include "vector/renderer.h"
+
+using namespace zorbel;
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "raster/median.h"
 #include "raster/point_ops.h"
 
+using namespace zorbel;
+
 namespace {
 
 constexpr int kWidth = 640;

@@ -5,6 +5,8 @@
 #include "platform/bgi/bgi.h"
 #include "vector/renderer.h"
 
+using namespace zorbel;
+
 namespace {
 
 void OpenScreenFill(benchmark::State& state) {

@@ -1,9 +1,10 @@
-# zorbel_library(NAME DIRS dir... [DEPS lib...] [EXCLUDE file...])
+# zorbel_library(NAME DIRS dir... [DEPS lib...] [PRIVATE_DEPS lib...] [EXCLUDE file...])
 # A static library from every .cpp in the given folders (relative to the calling
-# CMakeLists). Folders still empty give a library with one empty source, so the
-# link lines stay the same while the tree grows.
+# CMakeLists). DEPS are the libraries its headers need (PUBLIC), PRIVATE_DEPS
+# the ones only its sources use. Folders still empty give a library with one
+# empty source, so the link lines stay the same while the tree grows.
 function(zorbel_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
@@ -21,5 +22,8 @@ function(zorbel_library name)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   if(ARG_DEPS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+  if(ARG_PRIVATE_DEPS)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
   endif()
 endfunction()

@@ -5,9 +5,11 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/dos/files.h"
-#include "shell/startup.h"
+#include "zorblib/screen_size.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
+
+namespace zorbel {
 
 char file[kFileNameCapacity] = "";
 voce_dir direttorio[kPickerRows];
@@ -137,3 +139,5 @@ std::string picked_file(int16_t row) {
   }
   return page_names[static_cast<size_t>(row)];
 }
+
+}  // namespace zorbel

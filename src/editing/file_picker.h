@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace zorbel {
+
 inline constexpr int16_t kPickerRows = 20;     // rows on the panel at a time
 inline constexpr int16_t kNothingChosen = 90;  // the picker's result when no row was hit
 inline constexpr int kFileNameCapacity = 15;   // `file`, terminator included
@@ -30,3 +32,5 @@ int16_t file_picker(const char* pattern, int16_t mouse_x, int16_t mouse_y);
 
 // The whole name of a file row of the last panel ("" for any other number).
 std::string picked_file(int16_t row);
+
+}  // namespace zorbel

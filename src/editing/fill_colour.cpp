@@ -1,13 +1,15 @@
 #include "editing/fill_colour.h"
 
-#include "editing/colour_state.h"
+#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -61,3 +63,5 @@ void riempimento() {
   salva_schermo(ptr);
   ++cont;
 }
+
+}  // namespace zorbel

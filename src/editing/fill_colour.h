@@ -5,8 +5,12 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 void settacolore();
 void riempi();
 // colore becomes the colour of the screen pixel at (x1, y1).
 void change(int16_t x1, int16_t y1);
 void riempimento();
+
+}  // namespace zorbel

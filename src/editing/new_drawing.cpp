@@ -3,11 +3,14 @@
 #include <cstdint>
 
 #include "platform/bgi/bgi.h"
-#include "raster/bitwork.h"
-#include "shell/backing_store.h"
+#include "vector/bitwork.h"
+#include "zorblib/backing_store.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/pen.h"
 #include "zorblib/mouse.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -61,3 +64,5 @@ bool novo_confermato() {
 void novo() {
   novo_confermato();
 }
+
+}  // namespace zorbel

@@ -11,21 +11,23 @@
 #include <optional>
 #include <sstream>
 
-#include "editing/drawing_files.h"
+#include "vector/drawing_files.h"
 #include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/files.h"
-#include "raster/bitwork.h"
-#include "shell/backing_store.h"
-#include "shell/dispatcher.h"
-#include "shell/menus.h"
-#include "shell/messages.h"
-#include "shell/startup.h"
+#include "vector/bitwork.h"
+#include "zorblib/backing_store.h"
+#include "vector/prompt_bar.h"
+#include "zorblib/mouse.h"
+#include "zorblib/messages.h"
+#include "zorblib/screen_size.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
 #include "zorblib/box.h"
 #include "zorblib/input.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -125,13 +127,6 @@ std::optional<std::string> first_word(const char* answer) {
   return std::string(word);
 }
 
-void prompt_bar(const char* question) {
-  bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
-  box(30, 440, 600, 470, 3);
-  bgi::bar3d(30, 440, 600, 470, 0, 1);
-  bgi::outtextxy(40, 450, question);
-}
-
 int table_count() {
   return cont < 0 ? 0 : (cont > kRecordCount ? kRecordCount : cont);
 }
@@ -191,7 +186,8 @@ bool write_drawing_files(const std::string& base, const std::string& zbl_text,
 
 void save_as_command() {
   salva_schermo(ptr);
-  prompt_bar("INSERT FILE NAME (WITHOUT EXTENSION): ");
+  prompt_bar_open();
+  prompt_bar_show("INSERT FILE NAME (WITHOUT EXTENSION): ");
   vtemp1 = input(400, 450);
   if (const std::optional<std::string> word = first_word(vtemp1)) {
     std::snprintf(file, sizeof file, "%s", word->c_str());
@@ -270,3 +266,5 @@ void load_command() {
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
   }
 }
+
+}  // namespace zorbel

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace zorbel {
+
 // Save as..: asks for a base name (its first word; none keeps `file`) and
 // writes the table and the grid under it.
 void save_as_command();
@@ -24,3 +26,5 @@ int16_t base_name_refusal(const char* name);
 // complete; false, with the old files as they were, when that fails.
 bool write_drawing_files(const std::string& base, const std::string& zbl_text,
                          const std::string& grd_text);
+
+}  // namespace zorbel

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
-#include "editing/colour_state.h"
+#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "shell/startup.h"
+#include "zorblib/screen_size.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
 #include "zorblib/pres_key.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -54,3 +56,5 @@ void mostra_stile() {
     bgi::cleardevice();
   }
 }
+
+}  // namespace zorbel

@@ -2,4 +2,8 @@
 // top-left quarter of the screen, each with its name.
 #pragma once
 
+namespace zorbel {
+
 void mostra_stile();
+
+}  // namespace zorbel

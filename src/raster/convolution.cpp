@@ -5,6 +5,8 @@
 #include "platform/bgi/bgi.h"
 #include "raster/median.h"
 
+namespace zorbel {
+
 namespace {
 
 constexpr int kTile = 100;     // pixels of a tile's side; neighbouring tiles share one
@@ -95,3 +97,5 @@ int16_t matrix_multiply(int16_t a1, int16_t a2, int16_t a3, int16_t a4, int16_t 
   }
   return 0;
 }
+
+}  // namespace zorbel

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 inline constexpr int16_t kWeightedSum = 1;
 inline constexpr int16_t kMedian = 2;
 
@@ -12,3 +14,5 @@ inline constexpr int16_t kMedian = 2;
 // Writes columns 2..639 and rows 21..479 only. The result is always 0.
 int16_t matrix_multiply(int16_t a1, int16_t a2, int16_t a3, int16_t a4, int16_t a5, int16_t a6,
                         int16_t a7, int16_t a8, int16_t a9, int16_t op);
+
+}  // namespace zorbel

@@ -5,6 +5,8 @@
 #include "platform/bgi/bgi.h"
 #include "raster/point_ops.h"
 
+namespace zorbel {
+
 double col[17];
 
 namespace {
@@ -63,3 +65,5 @@ void istogramma() {
     draw_bar(c, b);
   }
 }
+
+}  // namespace zorbel

@@ -2,6 +2,8 @@
 
 #include "raster/convolution.h"
 
+namespace zorbel {
+
 // clang-format off
 const FilterKernel filter_kernels[16] = {
     {40, {-1, -1, -1, -1,  9, -1, -1, -1, -1}, kWeightedSum},  // Kernel high band
@@ -31,3 +33,5 @@ const FilterKernel* filter_kernel(int16_t code) {
   }
   return nullptr;
 }
+
+}  // namespace zorbel

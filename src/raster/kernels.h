@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 struct FilterKernel {
   int16_t code;  // the item's command code
   int16_t a[9];  // a1..a9: the row below, the same row, the row above
@@ -13,3 +15,5 @@ extern const FilterKernel filter_kernels[16];
 
 // The kernel of a filter item's code; nullptr for any other code.
 const FilterKernel* filter_kernel(int16_t code);
+
+}  // namespace zorbel

@@ -1,9 +1,11 @@
 #include "raster/limit_prompt.h"
 
 #include "platform/bgi/bgi.h"
-#include "shell/dispatcher.h"
+#include "vector/prompt_bar.h"
 #include "zorblib/box.h"
 #include "zorblib/input.h"
+
+namespace zorbel {
 
 int16_t limit = 0;
 int16_t limit2 = 0;
@@ -32,7 +34,7 @@ void draw_prompt_panel() {
 }
 
 void redraw_prompt_bar() {
-  bgi::bar3d(kStripLeft, kStripTop, kStripRight, kStripBottom, 0, 1);
+  prompt_bar_show(nullptr, kStripRight);
 }
 
 void write_prompt_text(const char* text) {
@@ -51,7 +53,9 @@ int16_t ask_limit(const char* question, bool with_frame) {
     redraw_prompt_bar();
   }
   write_prompt_text(question);
-  vtemp1 = input(300, 450);
+  const int16_t answer = read_number(300, 450);
   put_prompt_strip_back(strip);
-  return atol_low16(vtemp1);
+  return answer;
 }
+
+}  // namespace zorbel

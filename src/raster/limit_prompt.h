@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 extern int16_t limit;   // the last limit entered
 extern int16_t limit2;  // the last second limit (Level Binary)
 
@@ -34,3 +36,5 @@ void write_prompt_text(const char* text);
 // `with_frame`), the question, the answer read at (300, 450), the strip put
 // back, the answer converted.
 int16_t ask_limit(const char* question, bool with_frame = true);
+
+}  // namespace zorbel

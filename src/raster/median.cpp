@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace zorbel {
+
 int16_t mid(int16_t a1, int16_t a2, int16_t a3, int16_t a4, int16_t a5, int16_t a6, int16_t a7,
             int16_t a8, int16_t a9) {
   int16_t tra[9] = {a1, a2, a3, a4, a5, a6, a7, a8, a9};
@@ -14,3 +16,5 @@ int16_t mid(int16_t a1, int16_t a2, int16_t a3, int16_t a4, int16_t a5, int16_t 
   }
   return tra[4];
 }
+
+}  // namespace zorbel

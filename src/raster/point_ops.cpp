@@ -2,6 +2,8 @@
 
 #include "platform/bgi/bgi.h"
 
+namespace zorbel {
+
 int work_row_bound() {
   return bgi::getmaxy() - 20;
 }
@@ -73,3 +75,5 @@ int16_t complemento(int16_t limit) {
   }
   return 0;
 }
+
+}  // namespace zorbel

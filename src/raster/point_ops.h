@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 // The working area: rows 16 .. getmaxy() - 21, columns 0 .. getmaxx() - 1.
 inline constexpr int kWorkTop = 16;
 int work_row_bound();     // getmaxy() - 20, exclusive
@@ -26,3 +28,5 @@ int16_t complemento(int16_t limit);
 int16_t sliding_glob(int16_t flag);
 int16_t sliding_par(int16_t flag);
 int16_t complemento_liv();
+
+}  // namespace zorbel

@@ -1,9 +1,10 @@
 #include "platform/bgi/bgi.h"
 #include "raster/limit_prompt.h"
 #include "raster/point_ops.h"
-#include "shell/dispatcher.h"
 #include "zorblib/input.h"
 #include "zorblib/mouse.h"
+
+namespace zorbel {
 
 int16_t sliding_glob(int16_t flag) {
   if (flag == 1) {
@@ -45,9 +46,8 @@ int16_t sliding_par(int16_t flag) {
 
   redraw_prompt_bar();
   write_prompt_text("Insert limit: ");
-  vtemp1 = input(300, 450);
+  limit = read_number(300, 450);
   put_prompt_strip_back(strip);
-  limit = atol_low16(vtemp1);
 
   if (sliding(y1, x1, y2, x2, limit) == -1) {
     return -2;
@@ -62,3 +62,5 @@ int16_t complemento_liv() {
   }
   return 0;
 }
+
+}  // namespace zorbel

@@ -1,15 +1,18 @@
 #include "raster/raster_commands.h"
 
-#include "raster/bitwork.h"
+#include "vector/bitwork.h"
 #include "raster/convolution.h"
 #include "raster/histogram.h"
 #include "raster/kernels.h"
 #include "raster/limit_prompt.h"
 #include "raster/point_ops.h"
-#include "shell/messages.h"
-#include "shell/startup.h"
+#include "zorblib/messages.h"
+#include "zorblib/scratch.h"
+#include "zorblib/screen_size.h"
 #include "vector/grid.h"
 #include "zorblib/pres_key.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -85,7 +88,10 @@ void filter_command(int16_t code) {
   if (kernel == nullptr) {
     return;
   }
-  const int16_t* a = kernel->a;
-  matrix_multiply(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], kernel->op);
+  const int16_t* weights = kernel->a;
+  matrix_multiply(weights[0], weights[1], weights[2], weights[3], weights[4], weights[5], weights[6],
+                  weights[7], weights[8], kernel->op);
   ++bitwork;
 }
+
+}  // namespace zorbel

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 void easy_binary_command();      // 34
 void level_binary_command();     // 35
 void global_sliding_command();   // 36
@@ -14,3 +16,5 @@ void level_compl_command();      // 39
 void histogram_command();        // 41
 // 40 and 42..56: the item's kernel through matrix_multiply, then counted.
 void filter_command(int16_t code);
+
+}  // namespace zorbel

@@ -7,7 +7,7 @@
 #include "shell/display_commands.h"
 #include "vector/circles.h"
 #include "vector/lines.h"
-#include "zorblib/coord.h"
+#include "vector/coord.h"
 
 // Headers of the command routines, one per line:
 #include "editing/fill_colour.h"
@@ -18,7 +18,9 @@
 #include "shell/menus.h"
 #include "vector/arcs.h"
 #include "vector/bars.h"
-#include "vector/grid_command.h"
+#include "editing/grid_command.h"
+
+namespace zorbel {
 
 namespace {
 constexpr Guard G0 = Guard::none;
@@ -100,3 +102,5 @@ const CommandRow command_table[] = {
 // clang-format on
 
 const int command_table_size = sizeof(command_table) / sizeof(command_table[0]);
+
+}  // namespace zorbel

@@ -2,15 +2,17 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/dos/close_request.h"
-#include "raster/bitwork.h"
-#include "shell/backing_store.h"
+#include "vector/bitwork.h"
+#include "zorblib/backing_store.h"
 #include "shell/menus.h"
-#include "shell/messages.h"
+#include "zorblib/messages.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "zorblib/mouse.h"
 #include "zorblib/pres_key.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -203,3 +205,5 @@ void info_command() {
   info();
   Pres_Key();
 }
+
+}  // namespace zorbel

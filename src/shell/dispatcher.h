@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 extern signed char temp4;  // action character of this pass
-extern char* vtemp1;       // the last text returned by input()
 
 enum class Guard : uint8_t {
   none,
@@ -49,3 +50,5 @@ void close_request_command();
 void fast_menu_switch();
 void fast_design_switch();
 void info_command();
+
+}  // namespace zorbel

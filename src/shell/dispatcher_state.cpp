@@ -1,4 +1,7 @@
 #include "shell/dispatcher.h"
 
+namespace zorbel {
+
 signed char temp4 = 0;
-char* vtemp1 = nullptr;
+
+}  // namespace zorbel

@@ -1,9 +1,11 @@
 #include "shell/display_commands.h"
 
 #include "platform/bgi/bgi.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "vector/renderer.h"
 #include "zorblib/mouse.h"
+
+namespace zorbel {
 
 void refresh_command() {
   restore_schermo(ptr);
@@ -21,3 +23,5 @@ void view_command() {
   }
   P_Close_Mouse();
 }
+
+}  // namespace zorbel

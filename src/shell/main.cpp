@@ -3,5 +3,5 @@
 
 int main() {
   host::start_from_environment();
-  return zorbel_main();
+  return zorbel::zorbel_main();
 }

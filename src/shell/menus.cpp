@@ -2,18 +2,21 @@
 
 #include <cstdio>
 
-#include "editing/colour_state.h"
+#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/close_request.h"
 #include "platform/dos/speaker.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/pen.h"
 #include "vector/renderer.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -393,3 +396,5 @@ bool choose_command() {
     }
   }
 }
+
+}  // namespace zorbel

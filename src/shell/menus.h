@@ -4,11 +4,13 @@
 
 #include <cstdint>
 
+#include "zorblib/mouse.h"  // imouse, jmouse
+
+namespace zorbel {
+
 extern int16_t velox;   // 1 while the fast menu is shown
 extern int16_t temp8;   // command code of this pass (90 = nothing)
 extern int16_t temp9;   // menu number of the last title or fast-menu click (90 = nothing)
-extern int16_t imouse;  // position of the last click
-extern int16_t jmouse;
 extern char conv[10];  // status bar numbers as text
 
 inline constexpr int16_t kNoHit = 90;
@@ -34,3 +36,5 @@ bool choose_command();
 
 // The command loop; never returns.
 [[noreturn]] void Menu();
+
+}  // namespace zorbel

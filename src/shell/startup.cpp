@@ -3,16 +3,18 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editing/colour_state.h"
+#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/text_screen.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "shell/menus.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "zorblib/mouse.h"
 #include "zorblib/pres_key.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -109,3 +111,5 @@ int zorbel_main() {
   cont = 0;
   Menu();
 }
+
+}  // namespace zorbel

@@ -3,22 +3,18 @@
 
 #include <cstdint>
 
-extern int16_t maxx;
-extern int16_t maxy;
-extern int16_t midx;
-extern int16_t midy;
+#include "zorblib/scratch.h"
+#include "zorblib/screen_size.h"
+
+namespace zorbel {
+
 extern int gdriver;  // graphics driver (0 = detect); the detected one afterwards
 extern int gmode;
 extern int16_t errorcode;  // result of the graphics start-up
-extern int16_t a;          // scratch
-extern int16_t b;          // scratch
 
 // Gives every global of the program its start value (the table is made free
 // separately, with free_all_records()).
 void set_start_values();
-
-// Reads maxx, maxy, midx, midy from the graphics library.
-void read_screen_size();
 
 // The whole program: probe the mouse, start graphics, show the start-up
 // screen, run the command loop. Returns only through an exit.
@@ -29,3 +25,5 @@ void draw_startup_screen();
 
 // Ends the process (std::exit) with the code.
 [[noreturn]] void leave_program(int code);
+
+}  // namespace zorbel

@@ -1,24 +1,22 @@
 #include <cstring>
 
-#include "editing/colour_state.h"
+#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "raster/bitwork.h"
-#include "shell/backing_store.h"
+#include "vector/bitwork.h"
+#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/pen.h"
+#include "zorblib/input.h"
 
-int16_t maxx = 0;
-int16_t maxy = 0;
-int16_t midx = 0;
-int16_t midy = 0;
+namespace zorbel {
+
 int gdriver = 0;
 int gmode = 0;
 int16_t errorcode = 0;
-int16_t a = 0;
-int16_t b = 0;
 
 void set_start_values() {
   flag = 1;
@@ -50,9 +48,5 @@ void set_start_values() {
   ystart = yend = yincr = block = 0;
 }
 
-void read_screen_size() {
-  maxx = static_cast<int16_t>(bgi::getmaxx());
-  maxy = static_cast<int16_t>(bgi::getmaxy());
-  midx = static_cast<int16_t>(bgi::getmaxx() / 2);
-  midy = static_cast<int16_t>(bgi::getmaxy() / 2);
-}
+
+}  // namespace zorbel

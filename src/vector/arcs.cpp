@@ -1,11 +1,13 @@
 #include "vector/arcs.h"
 
-#include "editing/colour_state.h"
+#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
+
+namespace zorbel {
 
 void dis_arco() {
   salva_schermo(ptr);
@@ -45,3 +47,5 @@ void dis_angolo() {
   salva_schermo(ptr);
   ++cont;
 }
+
+}  // namespace zorbel

@@ -1,12 +1,14 @@
 #include "vector/bars.h"
 
-#include "editing/colour_state.h"
+#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "shell/startup.h"
+#include "zorblib/screen_size.h"
 #include "vector/grid.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
 #include "zorblib/mouse.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -88,3 +90,5 @@ void barra(int16_t opt, int16_t pos) {
   f.final_draw = draw_bar_record;
   run_handles(f, opt, pos);
 }
+
+}  // namespace zorbel

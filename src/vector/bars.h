@@ -6,4 +6,8 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 void barra(int16_t opt, int16_t pos);
+
+}  // namespace zorbel

@@ -1,11 +1,13 @@
 #include "vector/circles.h"
 
 #include "platform/bgi/bgi.h"
-#include "shell/startup.h"
+#include "zorblib/screen_size.h"
 #include "vector/grid.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
 #include "zorblib/mouse.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -129,3 +131,5 @@ void dis_ellisse(int16_t opt, int16_t pos) {
   f.final_draw = draw_ellipse_record;
   run_handles(f, opt, pos);
 }
+
+}  // namespace zorbel

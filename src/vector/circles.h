@@ -5,5 +5,9 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 void cerchio(int16_t opt, int16_t pos);
 void dis_ellisse(int16_t opt, int16_t pos);
+
+}  // namespace zorbel

@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "platform/bgi/bgi.h"
-#include "shell/startup.h"
+#include "zorblib/screen_size.h"
+
+namespace zorbel {
 
 int16_t gridx = 1;
 int16_t approx = 0;
@@ -129,3 +131,5 @@ void grids() {
     griglie[sizeof griglie - 1] = '\0';
   }
 }
+
+}  // namespace zorbel

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 extern int16_t gridx;     // grid range; 1 is the DEFAULT grid (grid units are pixels)
 extern int16_t approx;    // pixels added to every grid step by the conversions
 extern int16_t passox;    // x step in pixels, (maxx - 191) / gridx
@@ -21,3 +23,5 @@ int16_t Y_POS(int16_t ypos);    // screen Y -> grid Y
 
 // Clears the screen; while the grid is shown draws it and sets griglie.
 void grids();
+
+}  // namespace zorbel

@@ -2,13 +2,15 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/dos/keyboard.h"
-#include "shell/backing_store.h"
-#include "shell/messages.h"
-#include "shell/startup.h"
+#include "zorblib/backing_store.h"
+#include "zorblib/messages.h"
+#include "zorblib/screen_size.h"
 #include "vector/grid.h"
 #include "vector/renderer.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -153,3 +155,5 @@ bool run_handles(HandleFigure& f, int16_t opt, int16_t pos) {
   confirm(f, opt, pos);
   return true;
 }
+
+}  // namespace zorbel

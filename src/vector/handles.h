@@ -30,6 +30,8 @@
 
 #include "vector/object_table.h"
 
+namespace zorbel {
+
 inline constexpr int kMaxHandles = 4;
 inline constexpr int16_t kHandleSize = 5;    // half the side of a handle square
 inline constexpr int16_t kHandleColour = 1;  // handles are drawn in 1, erased in 0
@@ -92,3 +94,5 @@ bool cursor_on_handle(int16_t hx, int16_t hy);
 // bar, (0, 16)-(maxx, maxy - 20). Usable as a grab or release rule.
 void confine_to_drawing_area(HandleFigure& f);
 void confine_to_drawing_area();
+
+}  // namespace zorbel

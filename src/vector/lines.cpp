@@ -1,12 +1,15 @@
 #include "vector/lines.h"
 
 #include "platform/bgi/bgi.h"
-#include "shell/backing_store.h"
-#include "shell/startup.h"
+#include "zorblib/backing_store.h"
+#include "zorblib/screen_size.h"
 #include "vector/grid.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
+#include "vector/pen.h"
 #include "vector/prompt_bar.h"
+
+namespace zorbel {
 
 void linea() {
   salva_schermo(ptr);
@@ -58,3 +61,5 @@ void lineato() {
   f.final_draw = draw_segment_and_move_pen;
   run_handles(f, 0, 0);
 }
+
+}  // namespace zorbel

@@ -3,5 +3,9 @@
 // record, which moves the pen).
 #pragma once
 
+namespace zorbel {
+
 void linea();
 void lineato();
+
+}  // namespace zorbel

@@ -1,9 +1,9 @@
 #include "vector/object_table.h"
 
+namespace zorbel {
+
 comando_rec comando[kRecordCount];
 int16_t cont = 0;
-int16_t x = 0;
-int16_t y = 0;
 
 void free_all_records() {
   for (comando_rec& record : comando) {
@@ -14,3 +14,5 @@ void free_all_records() {
   }
   cont = 0;
 }
+
+}  // namespace zorbel

@@ -1,8 +1,9 @@
-// The display list: a fixed table of object records, the first `cont` in use,
-// and the pen position that "line to" and "point to" records move.
+// The display list: a fixed table of object records, the first `cont` in use.
 #pragma once
 
 #include <cstdint>
+
+namespace zorbel {
 
 struct comando_rec {
   int16_t x1;
@@ -23,9 +24,7 @@ inline constexpr int16_t kTableFull = 90;     // the program counts the table fu
 extern comando_rec comando[kRecordCount];
 extern int16_t cont;  // records in use; comando[cont] is the pending record
 
-// Pen position (grid units).
-extern int16_t x;
-extern int16_t y;
-
 // Makes every record free ('*' kind, '*' text, all integers 0) and sets cont to 0.
 void free_all_records();
+
+}  // namespace zorbel

@@ -3,6 +3,9 @@
 #include "platform/bgi/bgi.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/pen.h"
+
+namespace zorbel {
 
 void vista(char a, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pangolo, int16_t fangolo,
            int16_t raggio, int16_t curv) {
@@ -109,3 +112,5 @@ void bezier_curv(double e, double f, double g, double h, double i, double j, dou
   bezier_points(e, f, g, h, i, j, k, l, passo,
                 [col](int px, int py) { bgi::putpixel(px, py, col); });
 }
+
+}  // namespace zorbel

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace zorbel {
+
 // Note the parameter order x1, y1, x2, y2 (the record keeps x1, x2, y1, y2).
 void vista(char a, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pangolo, int16_t fangolo,
            int16_t raggio, int16_t curv);
@@ -21,3 +23,5 @@ void bezier_points(double e, double f, double g, double h, double i, double j, d
                    double passo, const std::function<void(int, int)>& plot);
 
 inline constexpr double kBezierStep = 0.0015625;  // 1/640: the renderer's step
+
+}  // namespace zorbel

@@ -2,6 +2,8 @@
 
 #include "platform/bgi/bgi.h"
 
+namespace zorbel {
+
 void box(int16_t startx, int16_t starty, int16_t endx, int16_t endy, int16_t color) {
   bgi::setcolor(color);
   bgi::line(startx, starty, startx, endy);
@@ -15,3 +17,5 @@ void porta(int16_t x, int16_t y) {
   bgi::clearviewport();
   box(0, 0, x, y, 4);
 }
+
+}  // namespace zorbel

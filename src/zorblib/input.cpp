@@ -6,6 +6,8 @@
 #include "platform/bgi/bgi.h"
 #include "platform/dos/keyboard.h"
 
+namespace zorbel {
+
 namespace {
 
 constexpr int kBackspace = 8;
@@ -15,6 +17,8 @@ char entry[kInputCapacity];    // the keys typed, then the carriage return
 char stringa[kInputCapacity];  // the echoed first word
 
 }  // namespace
+
+char* vtemp1 = nullptr;
 
 char* input(int16_t x, int16_t y) {
   int length = 0;
@@ -64,3 +68,10 @@ int16_t atol_low16(const char* text) {
   }
   return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFFu));
 }
+
+int16_t read_number(int16_t x, int16_t y) {
+  vtemp1 = input(x, y);
+  return atol_low16(vtemp1);
+}
+
+}  // namespace zorbel

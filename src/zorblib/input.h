@@ -3,7 +3,11 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 inline constexpr int kInputCapacity = 100;  // characters, carriage return and terminator included
+
+extern char* vtemp1;  // the last text a prompt read with input()
 
 // Reads keys until Enter; returns the keys typed followed by the carriage
 // return (13) and a terminator. The text stays valid until the next call.
@@ -14,3 +18,8 @@ char* input(int16_t x, int16_t y);
 // keeping the low 16 bits of the value however long the number is. Every
 // prompt converts its answer with it.
 int16_t atol_low16(const char* text);
+
+// A typed number: the answer read at (x, y) into vtemp1, converted with atol_low16.
+int16_t read_number(int16_t x, int16_t y);
+
+}  // namespace zorbel

@@ -1,6 +1,9 @@
 #include "zorblib/mouse.h"
 
 #include "platform/dos/mouse_driver.h"
+#include "platform/dos/mouse_functions.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -15,67 +18,70 @@ void call(uint16_t function) {
 
 }  // namespace
 
+int16_t imouse = 0;
+int16_t jmouse = 0;
+
 void P_Interrupt_Mouse(int16_t L_Action) {
   call(static_cast<uint16_t>(L_Action));
 }
 
 void P_Reset_Mouse() {
-  call(0);
+  call(dos::kMouseReset);
   regs.es = 0;
   regs.dx = 0;
   regs.cx = 0;
-  call(20);
-  call(36);
+  call(dos::kMouseSwapHandler);
+  call(dos::kMouseDriverInfo);
 }
 
 void P_Open_Mouse() {
-  call(1);
+  call(dos::kMouseShowCursor);
 }
 void P_Mostra_Mouse() {
-  call(1);
+  call(dos::kMouseShowCursor);
 }
 void P_Nascondi_Mouse() {
-  call(2);
+  call(dos::kMouseHideCursor);
 }
 void P_Close_Mouse() {
-  call(0);
+  call(dos::kMouseReset);
 }
 
 int16_t F_Left_Button() {
   regs.bx = 0;
-  call(5);
+  call(dos::kMouseButtonPress);
   return static_cast<int16_t>(regs.ax & 1);
 }
 
 int16_t F_Right_Button() {
   regs.bx = 1;
-  call(5);
+  call(dos::kMouseButtonPress);
   return static_cast<int16_t>(regs.ax & 2);
 }
 
 int16_t F_X_Mouse() {
-  call(3);
+  call(dos::kMouseGetPosition);
   return static_cast<int16_t>(regs.cx);
 }
 
 int16_t F_Y_Mouse() {
-  call(3);
+  call(dos::kMouseGetPosition);
   return static_cast<int16_t>(regs.dx);
 }
 
 void P_Pos_Mouse(int16_t L_X, int16_t L_Y) {
   regs.cx = static_cast<uint16_t>(L_X);
   regs.dx = static_cast<uint16_t>(L_Y);
-  call(4);
+  call(dos::kMouseSetPosition);
 }
 
 void P_Window_Mouse(int16_t L_Top_X, int16_t L_Top_Y, int16_t L_Bottom_X, int16_t L_Bottom_Y) {
   regs.cx = static_cast<uint16_t>(L_Top_X);
   regs.dx = static_cast<uint16_t>(L_Bottom_X);
-  call(7);
+  call(dos::kMouseHorizontalRange);
   regs.cx = static_cast<uint16_t>(L_Top_Y);
   regs.dx = static_cast<uint16_t>(L_Bottom_Y);
-  call(8);
+  call(dos::kMouseVerticalRange);
 }
 
 int16_t F_Buttons() {
@@ -85,3 +91,5 @@ int16_t F_Buttons() {
 int16_t mouse_ax() {
   return static_cast<int16_t>(regs.ax);
 }
+
+}  // namespace zorbel

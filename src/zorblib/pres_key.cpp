@@ -2,6 +2,8 @@
 
 #include "zorblib/mouse.h"
 
+namespace zorbel {
+
 void Pres_Key() {
   P_Open_Mouse();
   while (F_Left_Button() != 1) {
@@ -9,3 +11,5 @@ void Pres_Key() {
   P_Close_Mouse();
   P_Close_Mouse();
 }
+
+}  // namespace zorbel

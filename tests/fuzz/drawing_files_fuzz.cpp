@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "editing/drawing_files.h"
+#include "vector/drawing_files.h"
+
+using namespace zorbel;
 
 namespace {
 

@@ -4,7 +4,7 @@
 if(ZORBEL_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_executable(fuzz_drawing_files
     "${CMAKE_CURRENT_LIST_DIR}/drawing_files_fuzz.cpp"
-    "${PROJECT_SOURCE_DIR}/src/editing/drawing_files.cpp")
+    "${PROJECT_SOURCE_DIR}/src/vector/drawing_files.cpp")
   target_include_directories(fuzz_drawing_files PRIVATE "${PROJECT_SOURCE_DIR}/src")
   target_compile_options(fuzz_drawing_files PRIVATE -fsanitize=fuzzer,address,undefined
                          -fno-sanitize-recover=all)

@@ -1,6 +1,6 @@
 # The real-window test: a probe on the platform alone, driven under Xvfb by xdotool.
 add_executable(window_probe "${CMAKE_CURRENT_LIST_DIR}/window_probe.cpp")
-target_link_libraries(window_probe PRIVATE zorbel_platform)
+target_link_libraries(window_probe PRIVATE zorbel_host zorbel_dos zorbel_bgi)
 
 add_executable(window_check_circle "${CMAKE_CURRENT_LIST_DIR}/check_circle.cpp")
 target_link_libraries(window_check_circle PRIVATE zorbel_platform_test_support)

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "platform/bgi/bgi.h"
-#include "platform/host/host.h"
+#include "platform/dos/mouse_functions.h"
+#include "platform/dos/host_port.h"
 
 namespace dos {
 
@@ -184,46 +185,46 @@ void restart_mouse_driver() {
 void int33(MouseRegisters& regs) {
   host::poll();
   if (!host::pointing_device_present()) {
-    if (regs.ax == 0) {
+    if (regs.ax == kMouseReset) {
       reset(regs);
     }
     return;
   }
   sample();
   switch (regs.ax) {
-    case 0:
+    case kMouseReset:
       reset(regs);
       break;
-    case 1:
+    case kMouseShowCursor:
       if (state.visibility < 0) {
         ++state.visibility;
       }
       break;
-    case 2:
+    case kMouseHideCursor:
       if (state.visibility > INT16_MIN) {
         --state.visibility;
       }
       break;
-    case 3:
+    case kMouseGetPosition:
       regs.bx = state.buttons;
       regs.cx = as_register(state.x);
       regs.dx = as_register(state.y);
       break;
-    case 4:
+    case kMouseSetPosition:
       state.x = as_signed(regs.cx);
       state.y = as_signed(regs.dx);
       place_cursor();
       break;
-    case 5:
+    case kMouseButtonPress:
       button_status(regs);
       break;
-    case 7:
+    case kMouseHorizontalRange:
       set_range(as_signed(regs.cx), as_signed(regs.dx), state.min_x, state.max_x);
       break;
-    case 8:
+    case kMouseVerticalRange:
       set_range(as_signed(regs.cx), as_signed(regs.dx), state.min_y, state.max_y);
       break;
-    case 20: {
+    case kMouseSwapHandler: {
       const std::uint16_t old_mask = state.handler_mask;
       const std::uint16_t old_segment = state.handler_segment;
       const std::uint16_t old_offset = state.handler_offset;
@@ -235,7 +236,7 @@ void int33(MouseRegisters& regs) {
       regs.dx = old_offset;
       break;
     }
-    case 36:
+    case kMouseDriverInfo:
       regs.bx = kVersion;
       regs.cx = kTypeAndIrq;
       break;

@@ -1,10 +1,10 @@
-// The DOS mouse driver, interrupt 33h, as a call with a register block.
-// Functions served: 0 reset, 1 show, 2 hide, 3 position and buttons, 4 set
-// position, 5 button status, 7 horizontal range, 8 vertical range,
-// 20 (14h) swap event handler, 36 (24h) driver information.
+// The DOS mouse driver, interrupt 33h, as a call with a register block. The
+// functions it serves are named in platform/dos/mouse_functions.h.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/dos/mouse_functions.h"
 
 namespace dos {
 

@@ -1,6 +1,6 @@
 #include "platform/dos/speaker.h"
 
-#include "platform/host/host.h"
+#include "platform/dos/host_port.h"
 
 namespace dos {
 

@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "platform/bgi/bgi.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+
+using namespace zorbel;
 
 namespace test_support {
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "editing/drawing_files.h"
+#include "vector/drawing_files.h"
 #include "files_test_support.h"
+
+using namespace zorbel;
 
 namespace {
 

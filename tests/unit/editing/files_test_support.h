@@ -18,6 +18,8 @@
 #include "vector/object_table.h"
 #include "zorblib/box.h"
 
+using namespace zorbel;
+
 namespace files_test {
 
 namespace fs = std::filesystem;

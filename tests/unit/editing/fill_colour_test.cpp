@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "editing/colour_state.h"
+#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "shell/display_commands.h"
 #include "shell/menus.h"
@@ -14,6 +14,8 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
+
+using namespace zorbel;
 
 namespace {
 

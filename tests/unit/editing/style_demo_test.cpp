@@ -5,15 +5,17 @@
 #include <filesystem>
 #include <string>
 
-#include "editing/colour_state.h"
+#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
+
+using namespace zorbel;
 
 namespace {
 

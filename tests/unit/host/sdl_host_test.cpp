@@ -14,7 +14,8 @@
 #include "platform/dos/close_request.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/mouse_driver.h"
-#include "platform/host/backend.h"
+#include "platform/dos/host_port.h"
+#include "platform/host/host.h"
 
 namespace {
 

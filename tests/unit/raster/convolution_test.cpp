@@ -5,13 +5,15 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
-#include "raster/bitwork.h"
+#include "vector/bitwork.h"
 #include "raster/convolution.h"
 #include "raster/kernels.h"
 #include "raster/raster_commands.h"
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"
 #include "vector/grid.h"
+
+using namespace zorbel;
 
 namespace raster_test {
 namespace {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/bgi/bgi.h"
-#include "raster/bitwork.h"
+#include "vector/bitwork.h"
 #include "raster/histogram.h"
 #include "raster_fixture.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "vector/grid.h"
+
+using namespace zorbel;
 
 namespace raster_test {
 namespace {

@@ -13,6 +13,8 @@
 #include "support/platform/scratch.h"
 #include "zorblib/input.h"
 
+using namespace zorbel;
+
 namespace raster_test {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "raster/median.h"
 
+using namespace zorbel;
+
 namespace {
 
 struct MidCase {

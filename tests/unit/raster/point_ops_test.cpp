@@ -6,11 +6,13 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
-#include "raster/bitwork.h"
+#include "vector/bitwork.h"
 #include "raster/point_ops.h"
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"
 #include "vector/grid.h"
+
+using namespace zorbel;
 
 namespace raster_test {
 namespace {

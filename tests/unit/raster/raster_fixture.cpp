@@ -4,11 +4,13 @@
 #include <sstream>
 
 #include "platform/bgi/bgi.h"
-#include "raster/bitwork.h"
-#include "shell/backing_store.h"
+#include "vector/bitwork.h"
+#include "zorblib/backing_store.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
 #include "vector/grid.h"
+
+using namespace zorbel;
 
 namespace raster_test {
 

@@ -10,6 +10,8 @@
 
 #include "support/app/program_fixture.h"
 
+
+
 namespace raster_test {
 
 inline constexpr int kWidth = 640;

@@ -5,7 +5,9 @@
 
 #include "shell/dispatcher.h"
 #include "shell/display_commands.h"
-#include "zorblib/coord.h"
+#include "vector/coord.h"
+
+using namespace zorbel;
 
 namespace {
 

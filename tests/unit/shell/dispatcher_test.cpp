@@ -7,14 +7,16 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/host/host.h"
-#include "raster/bitwork.h"
-#include "shell/backing_store.h"
+#include "vector/bitwork.h"
+#include "zorblib/backing_store.h"
 #include "shell/menus.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+
+using namespace zorbel;
 
 namespace {
 

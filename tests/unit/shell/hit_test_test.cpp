@@ -4,6 +4,8 @@
 
 #include "shell/menus.h"
 
+using namespace zorbel;
+
 namespace {
 
 struct Hit {

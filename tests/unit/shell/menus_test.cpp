@@ -4,11 +4,14 @@
 
 #include <cstring>
 
-#include "editing/colour_state.h"
+#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
 #include "support/app/program_fixture.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/pen.h"
+
+using namespace zorbel;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/colour_state.h"
+#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
 #include "shell/dispatcher.h"
 #include "shell/display_commands.h"
@@ -15,6 +15,8 @@
 #include "support/platform/scratch.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+
+using namespace zorbel;
 
 namespace {
 

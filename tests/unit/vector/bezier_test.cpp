@@ -8,6 +8,8 @@
 #include "support/app/program_fixture.h"
 #include "vector/renderer.h"
 
+using namespace zorbel;
+
 namespace {
 
 using Points = std::vector<std::pair<int, int>>;

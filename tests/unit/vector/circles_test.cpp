@@ -13,6 +13,8 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 
+using namespace zorbel;
+
 namespace {
 
 using handle_scripts::at;

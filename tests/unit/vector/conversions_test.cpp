@@ -5,6 +5,8 @@
 #include "shell/startup.h"
 #include "vector/grid.h"
 
+using namespace zorbel;
+
 namespace {
 
 struct ConversionCase {

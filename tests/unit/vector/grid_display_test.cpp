@@ -6,6 +6,8 @@
 #include "support/app/program_fixture.h"
 #include "vector/grid.h"
 
+using namespace zorbel;
+
 namespace {
 
 constexpr unsigned kGridColour = 13;

@@ -7,13 +7,16 @@
 
 #include "handle_scripts.h"
 #include "platform/bgi/bgi.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/pen.h"
+
+using namespace zorbel;
 
 namespace {
 

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "vector/object_table.h"
+
+using namespace zorbel;
 
 namespace {
 

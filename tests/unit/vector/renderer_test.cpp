@@ -6,7 +6,10 @@
 #include "support/app/program_fixture.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/pen.h"
 #include "vector/renderer.h"
+
+using namespace zorbel;
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "support/app/program_fixture.h"
 #include "zorblib/box.h"
 
+using namespace zorbel;
+
 namespace {
 
 class Frames : public test_support::ProgramFixture {

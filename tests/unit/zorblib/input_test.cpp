@@ -9,6 +9,8 @@
 #include "support/app/program_fixture.h"
 #include "zorblib/box.h"
 
+using namespace zorbel;
+
 namespace {
 
 class Input : public test_support::ProgramFixture {

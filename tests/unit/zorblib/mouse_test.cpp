@@ -5,6 +5,8 @@
 #include "support/app/program_fixture.h"
 #include "zorblib/pres_key.h"
 
+using namespace zorbel;
+
 namespace {
 
 class MouseLayer : public test_support::ProgramFixture {};

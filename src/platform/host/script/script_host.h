@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/host/backend.h"
+#include "platform/dos/host_port.h"
 #include "platform/host/script/script.h"
 
 namespace host::script {

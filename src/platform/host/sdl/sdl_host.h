@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/backend.h"
+#include "platform/dos/host_port.h"
 #include "platform/host/sdl/square_wave.h"
 #include "platform/host/sdl/window_geometry.h"
 

@@ -1,28 +1,24 @@
-#include "vector/grid_command.h"
+#include "editing/grid_command.h"
 
 #include <cstdint>
 
-#include "editing/drawing_files.h"
+#include "vector/drawing_files.h"
 #include "editing/new_drawing.h"
 #include "platform/bgi/bgi.h"
-#include "raster/bitwork.h"
-#include "shell/backing_store.h"
-#include "shell/dispatcher.h"
-#include "shell/messages.h"
-#include "shell/startup.h"
+#include "vector/bitwork.h"
+#include "zorblib/backing_store.h"
+#include "zorblib/messages.h"
+#include "zorblib/screen_size.h"
 #include "vector/grid.h"
 #include "vector/renderer.h"
 #include "zorblib/box.h"
 #include "zorblib/input.h"
 
+namespace zorbel {
+
 namespace {
 
 constexpr int16_t kGridRefused = 7;
-
-int16_t typed_number(int16_t px, int16_t py) {
-  vtemp1 = input(px, py);
-  return atol_low16(vtemp1);
-}
 
 }  // namespace
 
@@ -40,13 +36,13 @@ void griglia() {
   bgi::outtextxy(2, 60, "APPROX OF 0.89 PIXEL FOR POINT");
   bgi::outtextxy(2, 70, "TO USE THE DEFAULT GRID WRITE 1");
   bgi::outtextxy(2, 20, "Range X: ");
-  const int16_t range = typed_number(350, 20);
+  const int16_t range = read_number(350, 20);
   if (range < 1 || range > drawing_files::kMaxRange) {
     errore(kGridRefused);
     return;
   }
   bgi::outtextxy(2, 30, "Pixel approssimation:");
-  const int16_t approximation = typed_number(350, 30);
+  const int16_t approximation = read_number(350, 30);
   // Both values are taken only together, so the conversions never see a step
   // plus approximation of 0 or less.
   if (!drawing_files::grid_allowed(range, approximation, maxx, maxy)) {
@@ -78,3 +74,5 @@ void grid_switch() {
   grids();
   view();
 }
+
+}  // namespace zorbel

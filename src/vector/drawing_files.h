@@ -10,6 +10,8 @@
 
 #include "vector/object_table.h"
 
+namespace zorbel {
+
 namespace drawing_files {
 
 inline constexpr int16_t kMaxRange = 200;
@@ -55,3 +57,5 @@ GridRead read_grd(std::string_view bytes, int16_t max_x, int16_t max_y);
 bool grid_allowed(int16_t range, int16_t approximation, int16_t max_x, int16_t max_y);
 
 }  // namespace drawing_files
+
+}  // namespace zorbel

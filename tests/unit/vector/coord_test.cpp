@@ -1,4 +1,4 @@
-#include "zorblib/coord.h"
+#include "vector/coord.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include "support/app/program_fixture.h"
 #include "vector/grid.h"
 #include "zorblib/box.h"
+
+using namespace zorbel;
 
 namespace {
 

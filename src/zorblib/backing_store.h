@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 inline constexpr int kBands = 4;
 
 extern void* ptr[kBands];   // the clean screen
@@ -24,3 +26,5 @@ void release_backing_stores();
 
 void salva_schermo(void* const* buf);    // screen -> store
 void restore_schermo(void* const* buf);  // store -> screen
+
+}  // namespace zorbel

@@ -1,9 +1,11 @@
-#include "editing/drawing_files.h"
+#include "vector/drawing_files.h"
 
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
+
+namespace zorbel {
 
 namespace drawing_files {
 
@@ -209,3 +211,5 @@ bool grid_allowed(int16_t range, int16_t approximation, int16_t max_x, int16_t m
 }
 
 }  // namespace drawing_files
+
+}  // namespace zorbel

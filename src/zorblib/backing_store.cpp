@@ -1,9 +1,11 @@
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 
 #include <cstdlib>
 
 #include "platform/bgi/bgi.h"
-#include "shell/startup.h"
+#include "zorblib/screen_size.h"
+
+namespace zorbel {
 
 void* ptr[kBands] = {};
 void* ptr1[kBands] = {};
@@ -66,3 +68,5 @@ void restore_schermo(void* const* buf) {
     yend = static_cast<int16_t>(yend + yincr + 1);
   }
 }
+
+}  // namespace zorbel

@@ -1,4 +1,6 @@
-#include "editing/colour_state.h"
+#include "vector/colour_state.h"
+
+namespace zorbel {
 
 int16_t colore = 15;
 int16_t fill = 0;
@@ -9,3 +11,5 @@ const char* const fname[13] = {
     "STILE 9 INTERLEAVE_FILL", "STILE 10 WIDE_DOT_FILL", "STILE 11 CLOSE_DOT_FILL",
     "STILE 12 USER_FILL",
 };
+
+}  // namespace zorbel

@@ -1,4 +1,4 @@
-#include "zorblib/coord.h"
+#include "vector/coord.h"
 
 #include <cstdio>
 
@@ -6,6 +6,8 @@
 #include "vector/grid.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -34,3 +36,5 @@ void coord() {
     }
   }
 }
+
+}  // namespace zorbel

@@ -1,9 +1,11 @@
-#include "shell/messages.h"
+#include "zorblib/messages.h"
 
 #include "platform/bgi/bgi.h"
 #include "platform/dos/speaker.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "zorblib/box.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -83,3 +85,5 @@ void info() {
     bgi::outtextxy(10, 40 + 10 * k, kInfoLines[k]);
   }
 }
+
+}  // namespace zorbel

@@ -1,4 +1,4 @@
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include "platform/bgi/bgi.h"
 #include "shell/startup.h"
 #include "support/app/program_fixture.h"
+
+using namespace zorbel;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/messages.h"
+#include "zorblib/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,12 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/host/host.h"
-#include "shell/backing_store.h"
+#include "zorblib/backing_store.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
+
+using namespace zorbel;
 
 namespace {
 

@@ -2,8 +2,12 @@
 // the Grid Off / Grid On switch.
 #pragma once
 
+namespace zorbel {
+
 void griglia();
 
 // Hides the grid (the drawing is drawn again alone) or shows it again (refused
 // with message 3 while the screen holds raster work).
 void grid_switch();
+
+}  // namespace zorbel

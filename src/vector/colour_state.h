@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 extern int16_t colore;  // current colour
 extern int16_t fill;    // current fill pattern
 extern const char* const fname[13];
+
+}  // namespace zorbel

@@ -6,15 +6,17 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
-#include "raster/bitwork.h"
-#include "shell/backing_store.h"
+#include "vector/bitwork.h"
+#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/scratch.h"
 #include "unit/editing/files_test_support.h"
 #include "vector/grid.h"
-#include "vector/grid_command.h"
+#include "editing/grid_command.h"
 #include "vector/object_table.h"
+
+using namespace zorbel;
 
 namespace {
 

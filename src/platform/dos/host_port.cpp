@@ -1,0 +1,115 @@
+#include "platform/dos/host_port.h"
+
+#include <utility>
+
+#include "platform/bgi/bgi.h"
+#include "platform/dos/mouse_driver.h"
+
+namespace host {
+
+namespace {
+
+constexpr std::uint64_t kQuietBeforeEndMs = 1000;
+
+// The host of a program that started none: nothing happens, time passes by
+// the program's own waits, and a wait for a key that can never come ends it.
+class QuietHost : public Backend {
+ public:
+  void poll() override {
+    clock_ms_ += 1;
+    end_when_spent();
+  }
+  PointerState pointer() const override { return {}; }
+  bool key_waiting() override {
+    clock_ms_ += 1;
+    end_when_spent();
+    return false;
+  }
+  int read_key() override {
+    clock_ms_ += 1;
+    if (clock_ms_ < kQuietBeforeEndMs) {
+      clock_ms_ = kQuietBeforeEndMs;
+    }
+    throw ScriptEnded();
+  }
+  void delay(unsigned milliseconds) override { clock_ms_ += milliseconds; }
+  std::uint64_t now_ms() const override { return clock_ms_; }
+
+ private:
+  void end_when_spent() const {
+    if (clock_ms_ >= kQuietBeforeEndMs) {
+      throw ScriptEnded();
+    }
+  }
+  std::uint64_t clock_ms_ = 0;
+};
+
+std::unique_ptr<Backend>& current_slot() {
+  static std::unique_ptr<Backend> current;
+  return current;
+}
+
+Backend& current() {
+  auto& slot = current_slot();
+  if (!slot) {
+    install_backend(std::make_unique<QuietHost>());
+  }
+  return *slot;
+}
+
+}  // namespace
+
+void install_backend(std::unique_ptr<Backend> backend) {
+  current_slot() = std::move(backend);
+  bgi::DisplayHooks hooks;
+  hooks.open = [] { return current().open_display(); };
+  hooks.close = [] { current().close_display(); };
+  hooks.detail = [] { return current().display_detail(); };
+  bgi::set_display_hooks(std::move(hooks));
+  dos::restart_mouse_driver();
+}
+
+std::uint64_t now_ms() {
+  return current().now_ms();
+}
+void poll() {
+  current().poll();
+}
+PointerState pointer() {
+  return current().pointer();
+}
+bool pointing_device_present() {
+  return current().pointing_device_present();
+}
+void place_pointer(std::int16_t x, std::int16_t y) {
+  current().place_pointer(x, y);
+}
+void show_cursor(bool visible, std::int16_t x, std::int16_t y) {
+  current().show_cursor(visible, x, y);
+}
+bool keys_from_terminal() {
+  return current().keys_from_terminal();
+}
+bool key_waiting() {
+  return current().key_waiting();
+}
+int read_key() {
+  return current().read_key();
+}
+void delay(unsigned milliseconds) {
+  current().delay(milliseconds);
+}
+void sound(unsigned frequency_hz) {
+  current().sound(frequency_hz);
+}
+void nosound() {
+  current().sound(0);
+}
+bool close_requested() {
+  return current().close_requested();
+}
+void clear_close_request() {
+  current().clear_close_request();
+}
+
+}  // namespace host

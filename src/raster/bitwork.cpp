@@ -1,3 +1,0 @@
-#include "raster/bitwork.h"
-
-int16_t bitwork = 0;
