@@ -1,19 +1,13 @@
 #include "editing/save_load.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "vector/drawing_files.h"
 #include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
+#include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 #include "vector/bitwork.h"
 #include "zorblib/backing_store.h"
@@ -32,7 +26,6 @@ namespace zorbel {
 namespace {
 
 constexpr int kMaxBaseName = 8;
-constexpr const char* kTempPattern = ".zorbel-XXXXXX";
 
 bool allowed_in_name(unsigned char c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
@@ -45,77 +38,6 @@ bool allowed_in_name(unsigned char c) {
 std::string target_name(const std::string& name) {
   const std::optional<std::string> existing = dos::existing_name(name);
   return existing ? *existing : name;
-}
-
-mode_t new_file_mode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-bool write_all(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-    if (wrote <= 0) {
-      return false;
-    }
-    done += static_cast<size_t>(wrote);
-  }
-  return true;
-}
-
-// A new temporary file in the current directory holding `text`; its name, or
-// nothing (and no file left) when it cannot be made complete.
-std::optional<std::string> temporary_copy(const std::string& text) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%s", kTempPattern);
-  const int fd = mkstemp(name);
-  if (fd < 0) {
-    return std::nullopt;
-  }
-  bool good = fchmod(fd, new_file_mode()) == 0 && write_all(fd, text) && fsync(fd) == 0;
-  good = ::close(fd) == 0 && good;
-  if (!good) {
-    ::unlink(name);
-    return std::nullopt;
-  }
-  return std::string(name);
-}
-
-std::optional<std::string> read_whole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    return std::nullopt;
-  }
-  return bytes.str();
-}
-
-// The file under a fresh temporary name, so it can be put back: a hard link,
-// or a copy where the file system has no links (FAT drives).
-std::optional<std::string> keep_old(const std::string& path) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    return std::nullopt;
-  }
-  char name[32];
-  std::snprintf(name, sizeof name, "%s", kTempPattern);
-  const int fd = mkstemp(name);
-  if (fd < 0) {
-    return std::nullopt;
-  }
-  ::close(fd);
-  ::unlink(name);
-  if (::link(path.c_str(), name) == 0) {
-    return std::string(name);
-  }
-  const std::optional<std::string> bytes = read_whole(path);
-  return bytes ? temporary_copy(*bytes) : std::nullopt;
 }
 
 // The first blank-delimited word of an answer, as "%s" scans it.
@@ -147,41 +69,8 @@ int16_t base_name_refusal(const char* name) {
 
 bool write_drawing_files(const std::string& base, const std::string& zbl_text,
                          const std::string& grd_text) {
-  const std::string zbl_name = target_name(base + ".zbl");
-  const std::string grd_name = target_name(base + ".grd");
-  const std::optional<std::string> new_zbl = temporary_copy(zbl_text);
-  if (!new_zbl) {
-    return false;
-  }
-  const std::optional<std::string> new_grd = temporary_copy(grd_text);
-  if (!new_grd) {
-    ::unlink(new_zbl->c_str());
-    return false;
-  }
-  const std::optional<std::string> old_zbl = keep_old(zbl_name);
-  if (!old_zbl && dos::existing_name(zbl_name)) {
-    // Without a way back the old drawing file could be lost if the grid file failed.
-    ::unlink(new_zbl->c_str());
-    ::unlink(new_grd->c_str());
-    return false;
-  }
-  bool done = std::rename(new_zbl->c_str(), zbl_name.c_str()) == 0;
-  if (!done) {
-    ::unlink(new_zbl->c_str());
-  } else if (std::rename(new_grd->c_str(), grd_name.c_str()) != 0) {
-    // The drawing file went in, its grid file cannot: the old drawing file goes back.
-    if (old_zbl) {
-      std::rename(old_zbl->c_str(), zbl_name.c_str());
-    } else {
-      ::unlink(zbl_name.c_str());
-    }
-    done = false;
-  }
-  ::unlink(new_grd->c_str());
-  if (old_zbl) {
-    ::unlink(old_zbl->c_str());
-  }
-  return done;
+  return dos::replace_files({{target_name(base + ".zbl"), zbl_text},
+                             {target_name(base + ".grd"), grd_text}});
 }
 
 void save_as_command() {
@@ -222,7 +111,7 @@ void load_command() {
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
   bgi::outtextxy(5, 10, "LOADING VECTORS");
 
-  const std::optional<std::string> drawing_bytes = read_whole(name);
+  const std::optional<std::string> drawing_bytes = dos::read_whole_file(name);
   if (!drawing_bytes) {
     errore(6);
     return;
@@ -236,7 +125,7 @@ void load_command() {
   drawing_files::GridRead grid;
   const std::string base = name.substr(0, name.size() - 4);  // the picker matched "*.zbl"
   if (const std::optional<std::string> grid_name = dos::existing_name(base + ".grd")) {
-    const std::optional<std::string> grid_bytes = read_whole(*grid_name);
+    const std::optional<std::string> grid_bytes = dos::read_whole_file(*grid_name);
     grid = grid_bytes ? drawing_files::read_grd(*grid_bytes, maxx, maxy)
                       : drawing_files::GridRead{drawing_files::Problem::bad_grid, 1, 0};
   }

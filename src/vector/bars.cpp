@@ -61,10 +61,6 @@ void store_bar(const HandleFigure& f, comando_rec& r) {
 }
 
 // The bar's own pattern and colour stay the fill style afterwards.
-void draw_bar_record(const comando_rec& r) {
-  bgi::setfillstyle(r.fangolo, r.raggio);
-  bgi::bar3d(x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2), lung(r.pangolo), 1);
-}
 
 }  // namespace
 
@@ -87,7 +83,7 @@ void barra(int16_t opt, int16_t pos) {
   f.draw = draw_bar;
   f.first_draw = draw_flat_bar;
   f.store = store_bar;
-  f.final_draw = draw_bar_record;
+  f.kind = 'h';
   run_handles(f, opt, pos);
 }
 

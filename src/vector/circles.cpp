@@ -38,9 +38,6 @@ void store_circle(const HandleFigure& f, comando_rec& r) {
   r.raggio = static_cast<int16_t>(f.point[kR].x - f.point[kC].x);
 }
 
-void draw_circle_record(const comando_rec& r) {
-  bgi::circle(x_pos(r.x1), y_pos(r.y1), lung(r.raggio));
-}
 
 // ---- ellipse: centre C, horizontal handle H, vertical handle V ----
 enum { kEC, kEH, kEV };
@@ -85,9 +82,6 @@ void store_ellipse(const HandleFigure& f, comando_rec& r) {
   r.y2 = static_cast<int16_t>(c.y - f.point[kEV].y);
 }
 
-void draw_ellipse_record(const comando_rec& r) {
-  bgi::ellipse(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.x2), lung(r.y2));
-}
 
 }  // namespace
 
@@ -106,7 +100,7 @@ void cerchio(int16_t opt, int16_t pos) {
   f.rule[kR] = {Follow::x, confine_to_radius_row, move_radius, nullptr};
   f.draw = draw_circle;
   f.store = store_circle;
-  f.final_draw = draw_circle_record;
+  f.kind = 'c';
   run_handles(f, opt, pos);
 }
 
@@ -128,7 +122,7 @@ void dis_ellisse(int16_t opt, int16_t pos) {
   f.rule[kEV] = {Follow::y, confine_to_vertical_column, move_vertical, confine_to_drawing_area};
   f.draw = draw_ellipse;
   f.store = store_ellipse;
-  f.final_draw = draw_ellipse_record;
+  f.kind = 'e';
   run_handles(f, opt, pos);
 }
 

@@ -88,7 +88,13 @@ void confirm(HandleFigure& f, int16_t opt, int16_t pos) {
   }
   salva_schermo(ptr1);
   bgi::setcolor(bgi::getmaxcolor());
-  f.final_draw(target);
+  if (f.final_draw != nullptr) {
+    f.final_draw(target);
+  } else {
+    comando_rec shown = target;
+    shown.linea[0] = f.kind;
+    draw_record(shown);
+  }
   if (!editing) {
     ++cont;
   }

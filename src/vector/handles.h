@@ -13,7 +13,7 @@
 //   f.rule[kRadius] = {Follow::x, confine_to_radius_row, move_radius, nullptr};
 //   f.draw = draw_circle;          // a frame, in the colour already set
 //   f.store = store_circle;        // point[] -> fields of the target record
-//   f.final_draw = draw_record;    // the stored record, highest colour set
+//   f.kind = 'c';                 // the stored record is drawn as a "c" record
 //   run_handles(f, opt, pos);
 //
 // with callbacks such as
@@ -69,7 +69,10 @@ struct HandleFigure {
   void (*first_draw)(const HandleFigure& f, int colour) = nullptr;
   // Writes the figure's fields into the target record.
   void (*store)(const HandleFigure& f, comando_rec& target) = nullptr;
-  // Draws the stored record as the renderer does; the highest colour is set.
+  // The kind of record the figure makes: the stored record is drawn as
+  // draw_record draws one of this kind.
+  char kind = 0;
+  // Draws the stored record instead, when set; the highest colour is set.
   void (*final_draw)(const comando_rec& target) = nullptr;
   // Called on every pass of the main loop right after the cursor is shown.
   void (*each_pass)(HandleFigure& f) = nullptr;

@@ -43,11 +43,6 @@ void store_end_point(const HandleFigure& f, comando_rec& r) {
   r.y1 = f.point[0].y;
 }
 
-void draw_segment_and_move_pen(const comando_rec& r) {
-  bgi::line(x_pos(x), y_pos(y), x_pos(r.x1), y_pos(r.y1));
-  x = r.x1;
-  y = r.y1;
-}
 
 }  // namespace
 
@@ -58,7 +53,7 @@ void lineato() {
   f.rule[0] = {Follow::x, confine_to_drawing_area, follow_cursor, nullptr};
   f.draw = draw_band;
   f.store = store_end_point;
-  f.final_draw = draw_segment_and_move_pen;
+  f.kind = 'n';
   run_handles(f, 0, 0);
 }
 

@@ -7,77 +7,85 @@
 
 namespace zorbel {
 
-void vista(char a, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pangolo, int16_t fangolo,
-           int16_t raggio, int16_t curv) {
+void draw_record(const comando_rec& r) {
   const int top = bgi::getmaxcolor();
   bgi::setcolor(top);
-  switch (a) {
+  switch (r.linea[0]) {
+    case 'm':
+      bgi::moveto(x_pos(r.x1), y_pos(r.y1));
+      x = r.x1;
+      y = r.y1;
+      break;
+    case 'n':
+      bgi::moveto(x_pos(x), y_pos(y));
+      bgi::lineto(x_pos(r.x1), y_pos(r.y1));
+      x = r.x1;
+      y = r.y1;
+      break;
+    case 'x': {
+      char shown[sizeof r.text + 1] = {};
+      for (size_t c = 0; c < sizeof r.text && r.text[c] != '\0'; ++c) {
+        shown[c] = r.text[c];
+      }
+      bgi::settextstyle(r.x1, r.y1, r.pangolo);
+      bgi::settextjustify(bgi::CENTER_TEXT, 1);
+      bgi::outtextxy(x_pos(r.x2), y_pos(r.y2), shown);
+      bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
+      break;
+    }
     case 'l':
-      bgi::line(x_pos(x1), y_pos(y1), x_pos(x2), y_pos(y2));
+      bgi::line(x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2));
       break;
     case 'c':
-      bgi::circle(x_pos(x1), y_pos(y1), lung(raggio));
+      bgi::circle(x_pos(r.x1), y_pos(r.y1), lung(r.raggio));
       break;
     case 'e':
-      bgi::ellipse(x_pos(x1), y_pos(y1), pangolo, fangolo, lung(x2), lung(y2));
+      bgi::ellipse(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.x2), lung(r.y2));
       break;
     case 'a':
-      bgi::arc(x_pos(x1), y_pos(y1), pangolo, fangolo, lung(raggio));
+      bgi::arc(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.raggio));
       break;
     case 'g':
-      bgi::setfillstyle(x2, y2);
-      bgi::pieslice(x_pos(x1), y_pos(y1), pangolo, fangolo, lung(raggio));
+      bgi::setfillstyle(r.x2, r.y2);
+      bgi::pieslice(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.raggio));
       bgi::setfillstyle(bgi::EMPTY_FILL, top);
       break;
     case 'h':
-      bgi::setfillstyle(fangolo, raggio);
-      bgi::bar3d(x_pos(x1), y_pos(y1), x_pos(x2), y_pos(y2), lung(pangolo), 1);
+      bgi::setfillstyle(r.fangolo, r.raggio);
+      bgi::bar3d(x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2), lung(r.pangolo), 1);
       break;
     case 'w':
-      bgi::setfillstyle(y2, x2);
-      bgi::floodfill(x_pos(x1), y_pos(y1), top);
+      bgi::setfillstyle(r.y2, r.x2);
+      bgi::floodfill(x_pos(r.x1), y_pos(r.y1), top);
       break;
     case 'X':
-      bezier_curv(x_pos(x1), y_pos(y1), x_pos(x2), y_pos(y2), x_pos(pangolo), y_pos(fangolo),
-                  x_pos(raggio), y_pos(curv), 15, kBezierStep);
+      bezier_curv(x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2), x_pos(r.pangolo),
+                  y_pos(r.fangolo), x_pos(r.raggio), y_pos(r.curv), 15, kBezierStep);
       break;
     default:
       break;
   }
 }
 
+void vista(char a, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pangolo, int16_t fangolo,
+           int16_t raggio, int16_t curv) {
+  comando_rec r{};
+  r.linea[0] = a;
+  r.x1 = x1;
+  r.y1 = y1;
+  r.x2 = x2;
+  r.y2 = y2;
+  r.pangolo = pangolo;
+  r.fangolo = fangolo;
+  r.raggio = raggio;
+  r.curv = curv;
+  draw_record(r);
+}
+
 void view() {
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
   for (int16_t k = 0; k < cont && k < kRecordCount; ++k) {
-    const comando_rec& r = comando[k];
-    bgi::setcolor(bgi::getmaxcolor());
-    switch (r.linea[0]) {
-      case 'm':
-        bgi::moveto(x_pos(r.x1), y_pos(r.y1));
-        x = r.x1;
-        y = r.y1;
-        break;
-      case 'n':
-        bgi::moveto(x_pos(x), y_pos(y));
-        bgi::lineto(x_pos(r.x1), y_pos(r.y1));
-        x = r.x1;
-        y = r.y1;
-        break;
-      case 'x': {
-        char shown[sizeof r.text + 1] = {};
-        for (size_t c = 0; c < sizeof r.text && r.text[c] != '\0'; ++c) {
-          shown[c] = r.text[c];
-        }
-        bgi::settextstyle(r.x1, r.y1, r.pangolo);
-        bgi::settextjustify(bgi::CENTER_TEXT, 1);
-        bgi::outtextxy(x_pos(r.x2), y_pos(r.y2), shown);
-        bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
-        break;
-      }
-      default:
-        vista(r.linea[0], r.x1, r.y1, r.x2, r.y2, r.pangolo, r.fangolo, r.raggio, r.curv);
-        break;
-    }
+    draw_record(comando[k]);
   }
 }
 

@@ -5,8 +5,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "vector/object_table.h"
+
 namespace zorbel {
 
+// Draws one record as its kind (linea[0]) says, in the highest colour;
+// "m" and "n" records move the pen. What view draws for each record.
+void draw_record(const comando_rec& r);
+
+// The record with these fields drawn by draw_record.
 // Note the parameter order x1, y1, x2, y2 (the record keeps x1, x2, y1, y2).
 void vista(char a, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pangolo, int16_t fangolo,
            int16_t raggio, int16_t curv);

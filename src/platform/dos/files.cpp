@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "platform/dos/dos_pattern.h"
 
@@ -65,6 +67,19 @@ std::optional<std::string> existing_name(const std::string& name) {
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> read_whole_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) {
+    return std::nullopt;
+  }
+  return bytes.str();
 }
 
 }  // namespace dos

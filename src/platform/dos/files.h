@@ -11,6 +11,9 @@ namespace dos {
 // such as "*.zbl" (case-insensitive), in case-insensitive name order.
 std::vector<std::string> find_files(const std::string& pattern);
 
+// The whole content of a file; nothing when it cannot be read.
+std::optional<std::string> read_whole_file(const std::string& path);
+
 // The name of the existing file in the current directory that matches `name`
 // without regard to case (the exact name when it exists as typed); nothing
 // when there is none.
