@@ -11,6 +11,7 @@
 #include "vector/object_table.h"
 #include "zorblib/mouse.h"
 #include "zorblib/pres_key.h"
+#include "zorblib/yes_no_box.h"
 
 namespace zorbel {
 
@@ -62,37 +63,7 @@ void closing_step(Closing after) {
 
 // The Quit box, with its "N" and "Y" buttons.
 void draw_confirmation_box() {
-  bgi::setfillstyle(bgi::SOLID_FILL, 15);
-  bgi::bar3d(50, 50, 450, 200, 0, 1);
-  bgi::setcolor(0);
-  bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
-  bgi::outtextxy(55, 60, "Allert: There are some data in memory");
-  bgi::outtextxy(55, 70, "Are you sure?");
-  bgi::bar3d(70, 100, 100, 130, 5, 1);
-  bgi::outtextxy(80, 110, "N");
-  bgi::bar3d(110, 100, 140, 130, 5, 1);
-  bgi::outtextxy(120, 110, "Y");
-}
-
-struct Click {
-  int16_t x;
-  int16_t y;
-};
-
-Click wait_for_click() {
-  P_Open_Mouse();
-  while (F_Left_Button() != 1) {
-  }
-  const Click click{F_X_Mouse(), F_Y_Mouse()};
-  P_Close_Mouse();
-  return click;
-}
-
-bool on_no_button(Click c) {
-  return c.x >= 71 && c.x <= 99 && c.y >= 101 && c.y <= 129;
-}
-bool on_yes_button(Click c) {
-  return c.x >= 111 && c.x <= 139 && c.y >= 101 && c.y <= 129;
+  draw_yes_no_box("Allert: There are some data in memory", "Are you sure?", "N", "Y");
 }
 
 [[noreturn]] void leave() {
@@ -160,7 +131,7 @@ void dispatch(int16_t code) {
 void quit_command() {
   if (cont != 0) {
     draw_confirmation_box();
-    if (on_no_button(wait_for_click())) {
+    if (wait_box_button() == BoxButton::left) {
       cancel_box();
       return;
     }
@@ -176,7 +147,7 @@ void close_request_command() {
   begin_command(command_row(kQuitCode));
   if (cont > 0 || bitwork != 0) {
     draw_confirmation_box();
-    if (!on_yes_button(wait_for_click())) {
+    if (wait_box_button() != BoxButton::right) {
       cancel_box();
       return;
     }
