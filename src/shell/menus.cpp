@@ -8,6 +8,7 @@
 #include "platform/dos/speaker.h"
 #include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
+#include "shell/menu_table.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
@@ -25,69 +26,23 @@ bool inside(int16_t v, int low, int high) {
   return v > low && v < high;
 }
 
-constexpr int kItemTop = 30;
-constexpr int kItemStep = 15;
-
 // Item k is hit for 30 + 15k < fy < 45 + 15k; -1 for none.
 int item_index(int16_t fy, int items) {
   for (int k = 0; k < items; ++k) {
-    if (inside(fy, kItemTop + kItemStep * k, kItemTop + kItemStep * (k + 1))) {
+    if (inside(fy, kMenuItemTop + kMenuItemStep * k, kMenuItemTop + kMenuItemStep * (k + 1))) {
       return k;
     }
   }
   return -1;
 }
 
-template <int N>
-int16_t item_code(int16_t fx, int16_t fy, int left, int right, const int16_t (&codes)[N]) {
-  if (!inside(fx, left, right)) {
+int16_t item_code(int16_t fx, int16_t fy, const MenuTitle& menu) {
+  if (!inside(fx, menu.item_left, menu.item_right)) {
     return kNoHit;
   }
-  const int k = item_index(fy, N);
-  return k < 0 ? kNoHit : codes[k];
+  const int k = item_index(fy, menu.item_count);
+  return k < 0 ? kNoHit : menu.items[k].code;
 }
-
-constexpr int16_t kProjectCodes[] = {12, 14, 13, 15, 19, 23, 30, 21};
-constexpr int16_t kPrimitivesCodes[] = {1, 3, 4, 5, 6, 7, 8, 10, 26, 59};
-constexpr int16_t kEditCodes[] = {11, 22, kNoHit, 24, 57, 28, kNoHit, 18, 20, 31, 32, 58, 60, 62};
-constexpr int16_t kEffectsCodes[] = {2, 9, 16, 25};
-constexpr int16_t kBitmapCodes[] = {29, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44,
-                                    45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56};
-
-const char* const kProjectLabels[] = {"New",       "Load", "Save as..", "Print",
-                                      "Dos-Shell", "Grid", "Info",      "Quit"};
-const char* const kPrimitivesLabels[] = {"Arc",       "Pointed Line", "Line to", "Circle",
-                                         "Ellipse",   "Pieslice",     "Text",    "Bar3d",
-                                         "Hand line", "Bezier curve"};
-const char* const kEffectsLabels[] = {"Axis", "Style", "View", "Union"};
-const char* const kBitmapLabels[] = {"Save Bitmap on disk",
-                                     "Load Bitmap from disk",
-                                     "Easy Binary",
-                                     "Level Binary",
-                                     "Global Sliding",
-                                     "Partial Sliding",
-                                     "Complementation",
-                                     "Level Compl.",
-                                     "Kernel high band",
-                                     "Picture Hystogram",
-                                     "Median Filter",
-                                     "Outline of Prewitt",
-                                     "Outline of Sobel",
-                                     "Outline of Kirsh",
-                                     "Outline of Compasso",
-                                     "Vertical Edge",
-                                     "Horizontal Edge",
-                                     "Vert. e Horiz. edge",
-                                     "Filter of Laplace N\xF8"
-                                     "1",
-                                     "Filter of Laplace N\xF8"
-                                     "2",
-                                     "Filter of Laplace N\xF8"
-                                     "3",
-                                     "Verticale Segmentation",
-                                     "Horizontal segmentation",
-                                     "Seg. Left - Right",
-                                     "Seg. Right - Left"};
 
 void write_number(int px, int py, int value) {
   // itoa in base 10 into conv
@@ -95,28 +50,12 @@ void write_number(int px, int py, int value) {
   bgi::outtextxy(px, py, conv);
 }
 
-void write_labels(int left, const char* const* labels, int count) {
-  for (int k = 0; k < count; ++k) {
-    bgi::outtextxy(left, kItemTop + kItemStep * k, labels[k]);
+void write_labels(const MenuTitle& menu) {
+  for (int k = 0; k < menu.item_count; ++k) {
+    const MenuItem& item = menu.items[k];
+    bgi::outtextxy(menu.item_left, kMenuItemTop + kMenuItemStep * k,
+                   item.label_now != nullptr ? item.label_now() : item.label);
   }
-}
-
-void draw_edit_labels() {
-  const char* labels[14] = {"Stuff",
-                            "Fill",
-                            "DEFAULT",
-                            "Coordinates",
-                            "Delete",
-                            "Refresh",
-                            "DEFAULT",
-                            "Point to...",
-                            "Undo",
-                            "Color",
-                            flag == 1 ? "Grid Off" : "Grid On",
-                            velox == 1 ? "Fast Menu off" : "Fast Menu on",
-                            fast == 1 ? "fast design off" : "fast design on",
-                            "Dinamic editing"};
-  write_labels(260, labels, 14);
 }
 
 // Waits for the left button; false when a close request came first.
@@ -135,16 +74,11 @@ bool wait_left_button() {
 
 int16_t rango5(int16_t fx, int16_t fy) {
   if (inside(fy, 0, 15)) {
-    if (inside(fx, 0, 150))
-      return 1;
-    if (inside(fx, 150, 250))
-      return 2;
-    if (inside(fx, 250, 350))
-      return 3;
-    if (inside(fx, 350, 450))
-      return 4;
-    if (inside(fx, 450, 550))
-      return 5;
+    for (int k = 0; k < kMenuCount; ++k) {
+      if (inside(fx, menu_titles[k].hit_left, menu_titles[k].hit_right)) {
+        return static_cast<int16_t>(k + 1);
+      }
+    }
   }
   if (velox == 1 && inside(fx, 620, 632)) {
     for (int k = 0; k < 8; ++k) {
@@ -159,19 +93,19 @@ int16_t rango5(int16_t fx, int16_t fy) {
 }
 
 int16_t rango1(int16_t fx, int16_t fy) {
-  return item_code(fx, fy, 60, 150, kProjectCodes);
+  return item_code(fx, fy, menu_titles[0]);
 }
 int16_t rango2(int16_t fx, int16_t fy) {
-  return item_code(fx, fy, 160, 250, kPrimitivesCodes);
+  return item_code(fx, fy, menu_titles[1]);
 }
 int16_t rango3(int16_t fx, int16_t fy) {
-  return item_code(fx, fy, 260, 350, kEditCodes);
+  return item_code(fx, fy, menu_titles[2]);
 }
 int16_t rango4(int16_t fx, int16_t fy) {
-  return item_code(fx, fy, 360, 450, kEffectsCodes);
+  return item_code(fx, fy, menu_titles[3]);
 }
 int16_t rango6(int16_t fx, int16_t fy) {
-  return item_code(fx, fy, 440, 600, kBitmapCodes);
+  return item_code(fx, fy, menu_titles[4]);
 }
 
 int16_t fast_menu_code(int16_t menu_number) {
@@ -226,11 +160,9 @@ void draw_menu_bar() {
   bgi::bar3d(1, 1, 639, 15, 0, 1);
   bgi::settextjustify(bgi::CENTER_TEXT, 1);
   bgi::setcolor(0);
-  bgi::outtextxy(100, 10, "Project");
-  bgi::outtextxy(200, 10, "Primitives");
-  bgi::outtextxy(300, 10, "Edit");
-  bgi::outtextxy(400, 10, "Effects");
-  bgi::outtextxy(500, 10, "Bitmap Op.");
+  for (const MenuTitle& menu : menu_titles) {
+    bgi::outtextxy(menu.title_x, 10, menu.title);
+  }
 }
 
 void draw_fast_menu() {
@@ -270,45 +202,15 @@ void draw_fast_menu() {
 }
 
 void draw_drop_down(int16_t menu_number) {
-  switch (menu_number) {
-    case 1:
-      bgi::bar3d(50, 15, 150, 150, 0, 1);
-      break;
-    case 2:
-      bgi::bar3d(150, 15, 300, 190, 0, 1);
-      break;
-    case 3:
-      bgi::bar3d(250, 15, 400, 250, 0, 1);
-      break;
-    case 4:
-      bgi::bar3d(350, 15, 450, 100, 0, 1);
-      break;
-    case 5:
-      bgi::bar3d(430, 15, 639, 410, 0, 1);
-      break;
-    default:
-      break;
+  const bool known = menu_number >= 1 && menu_number <= kMenuCount;
+  if (known) {
+    const MenuTitle& menu = menu_titles[menu_number - 1];
+    bgi::bar3d(menu.panel_left, 15, menu.panel_right, menu.panel_bottom, 0, 1);
   }
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
   bgi::setcolor(0);
-  switch (menu_number) {
-    case 1:
-      write_labels(60, kProjectLabels, 8);
-      break;
-    case 2:
-      write_labels(160, kPrimitivesLabels, 10);
-      break;
-    case 3:
-      draw_edit_labels();
-      break;
-    case 4:
-      write_labels(360, kEffectsLabels, 4);
-      break;
-    case 5:
-      write_labels(440, kBitmapLabels, 25);
-      break;
-    default:
-      break;
+  if (known) {
+    write_labels(menu_titles[menu_number - 1]);
   }
 }
 
@@ -355,23 +257,9 @@ bool choose_command() {
     }
     const int16_t fx = F_X_Mouse();
     const int16_t fy = F_Y_Mouse();
-    switch (temp9) {
-      case 1:
-        temp8 = rango1(fx, fy);
-        break;
-      case 2:
-        temp8 = rango2(fx, fy);
-        break;
-      case 3:
-        temp8 = rango3(fx, fy);
-        break;
-      case 4:
-        temp8 = rango4(fx, fy);
-        break;
-      default:
-        temp8 = rango6(fx, fy);
-        break;
-    }
+    // Menus 1 to 4 as clicked; anything else reads as the Bitmap Op. menu.
+    const int menu = temp9 >= 1 && temp9 <= 4 ? temp9 - 1 : kMenuCount - 1;
+    temp8 = item_code(fx, fy, menu_titles[menu]);
     imouse = fx;
     jmouse = fy;
     P_Close_Mouse();
