@@ -1,0 +1,102 @@
+// A drawing file rendered to PNG by the model alone: graphics library, DOS
+// services and the vector model, no host and no window.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/bgi/bgi.h"
+#include "platform/dos/files.h"
+#include "support/platform/png_read.h"
+#include "vector/drawing_files.h"
+#include "vector/grid.h"
+#include "vector/object_table.h"
+#include "vector/renderer.h"
+#include "zorblib/screen_size.h"
+
+namespace {
+
+using namespace zorbel;
+
+// One record in the file's ten lines: linea, x1, x2, y1, y2, pangolo, fangolo,
+// raggio, curv, text.
+std::string record(const char* kind, int x1, int x2, int y1, int y2, int pangolo, int fangolo,
+                   int raggio) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s\r\n%d\r\n%d\r\n%d\r\n%d\r\n%d\r\n%d\r\n%d\r\n0\r\n*\r\n",
+                kind, x1, x2, y1, y2, pangolo, fangolo, raggio);
+  return text;
+}
+
+class RenderDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("zorbel-render-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    int driver = bgi::DETECT;
+    int mode = 0;
+    bgi::initgraph(&driver, &mode, "");
+    ASSERT_EQ(bgi::graphresult(), bgi::grOk);
+    read_screen_size();
+    gridx = 1;
+    approx = 0;
+    free_all_records();
+  }
+  void TearDown() override {
+    bgi::closegraph();
+    std::filesystem::remove_all(folder_);
+  }
+  std::string path(const char* name) const { return (folder_ / name).string(); }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(RenderDrawing, ALoadedFileDrawsItsRecordsIntoThePng) {
+  const std::string zbl = path("scene.zbl");
+  std::ofstream(zbl, std::ios::binary) << record("l", 100, 300, 50, 50, 0, 0, 0)
+                                       << record("c", 400, 0, 300, 0, 0, 0, 40)
+                                       << record("h", 50, 150, 350, 420, 0, 0, 0);
+  const std::optional<std::string> bytes = dos::read_whole_file(zbl);
+  ASSERT_TRUE(bytes.has_value());
+  const drawing_files::DrawingRead drawing = drawing_files::read_zbl(*bytes);
+  ASSERT_EQ(drawing.problem, drawing_files::Problem::none);
+  ASSERT_EQ(drawing.records.size(), 3u);
+  for (size_t k = 0; k < drawing.records.size(); ++k) {
+    comando[k] = drawing.records[k];
+  }
+  cont = static_cast<int16_t>(drawing.records.size());
+
+  bgi::cleardevice();
+  view();
+  const std::string png = path("scene.png");
+  std::string error;
+  ASSERT_TRUE(bgi::write_png(png, &error)) << error;
+
+  support::IndexedPng image;
+  ASSERT_TRUE(support::read_indexed_png(png, &image, &error)) << error;
+  ASSERT_EQ(image.width, 640);
+  ASSERT_EQ(image.height, 480);
+  // The DEFAULT grid: grid units are pixels. The line's row, the circle's
+  // rightmost point, the bar's corner are drawn in the highest colour.
+  const auto top = static_cast<std::uint8_t>(bgi::getmaxcolor());
+  EXPECT_EQ(image.at(200, 50), top);
+  EXPECT_EQ(image.at(100, 50), top);
+  EXPECT_EQ(image.at(300, 50), top);
+  EXPECT_EQ(image.at(200, 51), 0u);
+  EXPECT_EQ(image.at(440, 300), top);
+  EXPECT_EQ(image.at(400, 300), 0u);
+  EXPECT_EQ(image.at(50, 350), top);
+  EXPECT_EQ(image.at(150, 420), top);
+  // The PNG holds the screen as it is.
+  for (int py = 0; py < 480; py += 7) {
+    for (int px = 0; px < 640; px += 5) {
+      ASSERT_EQ(image.at(px, py), static_cast<std::uint8_t>(bgi::getpixel(px, py))) << px << "," << py;
+    }
+  }
+}
+
+}  // namespace
