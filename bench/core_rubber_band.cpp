@@ -8,13 +8,13 @@
 #include <cstring>
 
 #include "platform/bgi/bgi.h"
-#include "zorblib/backing_store.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
 #include "vector/pen.h"
 #include "vector/renderer.h"
+#include "zorblib/backing_store.h"
 
 using namespace zorbel;
 

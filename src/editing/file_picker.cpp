@@ -5,9 +5,9 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/dos/files.h"
-#include "zorblib/screen_size.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
+#include "zorblib/screen_size.h"
 
 namespace zorbel {
 

@@ -1,11 +1,11 @@
 #include "editing/fill_colour.h"
 
-#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "zorblib/backing_store.h"
+#include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
+#include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
 

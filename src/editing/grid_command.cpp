@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-#include "vector/drawing_files.h"
 #include "editing/new_drawing.h"
 #include "platform/bgi/bgi.h"
 #include "vector/bitwork.h"
-#include "zorblib/backing_store.h"
-#include "zorblib/messages.h"
-#include "zorblib/screen_size.h"
+#include "vector/drawing_files.h"
 #include "vector/grid.h"
 #include "vector/renderer.h"
+#include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/input.h"
+#include "zorblib/messages.h"
+#include "zorblib/screen_size.h"
 
 namespace zorbel {
 

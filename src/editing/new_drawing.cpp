@@ -4,10 +4,10 @@
 
 #include "platform/bgi/bgi.h"
 #include "vector/bitwork.h"
-#include "zorblib/backing_store.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/pen.h"
+#include "zorblib/backing_store.h"
 #include "zorblib/yes_no_box.h"
 
 namespace zorbel {

@@ -4,22 +4,22 @@
 #include <cstring>
 #include <optional>
 
-#include "vector/drawing_files.h"
 #include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 #include "vector/bitwork.h"
-#include "zorblib/backing_store.h"
-#include "vector/prompt_bar.h"
-#include "zorblib/mouse.h"
-#include "zorblib/messages.h"
-#include "zorblib/screen_size.h"
+#include "vector/drawing_files.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/prompt_bar.h"
 #include "vector/renderer.h"
+#include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/input.h"
+#include "zorblib/messages.h"
+#include "zorblib/mouse.h"
+#include "zorblib/screen_size.h"
 
 namespace zorbel {
 
@@ -69,8 +69,8 @@ int16_t base_name_refusal(const char* name) {
 
 bool write_drawing_files(const std::string& base, const std::string& zbl_text,
                          const std::string& grd_text) {
-  return dos::replace_files({{target_name(base + ".zbl"), zbl_text},
-                             {target_name(base + ".grd"), grd_text}});
+  return dos::replace_files(
+      {{target_name(base + ".zbl"), zbl_text}, {target_name(base + ".grd"), grd_text}});
 }
 
 void save_as_command() {

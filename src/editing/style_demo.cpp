@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "zorblib/screen_size.h"
+#include "vector/colour_state.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
 #include "zorblib/pres_key.h"
+#include "zorblib/screen_size.h"
 
 namespace zorbel {
 

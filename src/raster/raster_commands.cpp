@@ -1,16 +1,16 @@
 #include "raster/raster_commands.h"
 
-#include "vector/bitwork.h"
 #include "raster/convolution.h"
 #include "raster/histogram.h"
 #include "raster/kernels.h"
 #include "raster/limit_prompt.h"
 #include "raster/point_ops.h"
+#include "vector/bitwork.h"
+#include "vector/grid.h"
 #include "zorblib/messages.h"
+#include "zorblib/pres_key.h"
 #include "zorblib/scratch.h"
 #include "zorblib/screen_size.h"
-#include "vector/grid.h"
-#include "zorblib/pres_key.h"
 
 namespace zorbel {
 
@@ -89,8 +89,8 @@ void filter_command(int16_t code) {
     return;
   }
   const int16_t* weights = kernel->a;
-  matrix_multiply(weights[0], weights[1], weights[2], weights[3], weights[4], weights[5], weights[6],
-                  weights[7], weights[8], kernel->op);
+  matrix_multiply(weights[0], weights[1], weights[2], weights[3], weights[4], weights[5],
+                  weights[6], weights[7], weights[8], kernel->op);
   ++bitwork;
 }
 

@@ -6,11 +6,12 @@
 #include "shell/dispatcher.h"
 #include "shell/display_commands.h"
 #include "vector/circles.h"
-#include "vector/lines.h"
 #include "vector/coord.h"
+#include "vector/lines.h"
 
 // Headers of the command routines, one per line:
 #include "editing/fill_colour.h"
+#include "editing/grid_command.h"
 #include "editing/new_drawing.h"
 #include "editing/save_load.h"
 #include "editing/style_demo.h"
@@ -18,7 +19,6 @@
 #include "shell/menus.h"
 #include "vector/arcs.h"
 #include "vector/bars.h"
-#include "editing/grid_command.h"
 
 namespace zorbel {
 

@@ -1,8 +1,8 @@
 #include "shell/display_commands.h"
 
 #include "platform/bgi/bgi.h"
-#include "zorblib/backing_store.h"
 #include "vector/renderer.h"
+#include "zorblib/backing_store.h"
 #include "zorblib/mouse.h"
 
 namespace zorbel {

@@ -18,8 +18,8 @@ const char* fast_design_label() {
 }
 
 constexpr MenuItem kProject[] = {
-    {"New", 12},  {"Load", 14}, {"Save as..", 13}, {"Print", 15},
-    {"Dos-Shell", 19}, {"Grid", 23}, {"Info", 30}, {"Quit", 21},
+    {"New", 12},       {"Load", 14}, {"Save as..", 13}, {"Print", 15},
+    {"Dos-Shell", 19}, {"Grid", 23}, {"Info", 30},      {"Quit", 21},
 };
 
 constexpr MenuItem kPrimitives[] = {

@@ -15,8 +15,8 @@ struct MenuItem {
 
 struct MenuTitle {
   const char* title;
-  int16_t title_x;                // centre of the title on the menu bar (row 10)
-  int16_t hit_left, hit_right;    // the title is hit for hit_left < X < hit_right, 0 < Y < 15
+  int16_t title_x;              // centre of the title on the menu bar (row 10)
+  int16_t hit_left, hit_right;  // the title is hit for hit_left < X < hit_right, 0 < Y < 15
   int16_t panel_left, panel_right, panel_bottom;  // the drop-down panel, from row 15
   int16_t item_left, item_right;  // labels at item_left; hit for item_left < X < item_right
   const MenuItem* items;

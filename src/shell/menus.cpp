@@ -2,18 +2,18 @@
 
 #include <cstdio>
 
-#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/close_request.h"
 #include "platform/dos/speaker.h"
-#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "shell/menu_table.h"
 #include "shell/startup.h"
+#include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/pen.h"
 #include "vector/renderer.h"
+#include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
 

@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/text_screen.h"
-#include "zorblib/backing_store.h"
 #include "shell/menus.h"
+#include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "zorblib/backing_store.h"
 #include "zorblib/mouse.h"
 #include "zorblib/pres_key.h"
 

@@ -1,15 +1,15 @@
 #include <cstring>
 
-#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
-#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
+#include "vector/bitwork.h"
+#include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/pen.h"
+#include "zorblib/backing_store.h"
 #include "zorblib/input.h"
 
 namespace zorbel {
@@ -47,6 +47,5 @@ void set_start_values() {
   std::memset(conv, 0, sizeof conv);
   ystart = yend = yincr = block = 0;
 }
-
 
 }  // namespace zorbel

@@ -1,11 +1,12 @@
 #include "vector/arcs.h"
 
-#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "zorblib/backing_store.h"
+#include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
+#include "vector/renderer.h"
+#include "zorblib/backing_store.h"
 
 namespace zorbel {
 
@@ -20,8 +21,7 @@ void dis_arco() {
   r.y1 = prompt_value("Insert Y coordinate of center: ");
   r.raggio = prompt_value("Insert radius of the arc: ");
   restore_schermo(ptr);
-  bgi::setcolor(bgi::getmaxcolor());
-  bgi::arc(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.raggio));
+  draw_record_as(r, 'a');
   salva_schermo(ptr);
   ++cont;
 }
@@ -39,11 +39,7 @@ void dis_angolo() {
   r.x2 = fill;
   r.y2 = colore;
   restore_schermo(ptr);
-  const int top = bgi::getmaxcolor();
-  bgi::setcolor(top);
-  bgi::setfillstyle(r.x2, r.y2);
-  bgi::pieslice(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.raggio));
-  bgi::setfillstyle(bgi::EMPTY_FILL, top);
+  draw_record_as(r, 'g');
   salva_schermo(ptr);
   ++cont;
 }

@@ -1,12 +1,12 @@
 #include "vector/bars.h"
 
-#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "zorblib/screen_size.h"
+#include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
 #include "zorblib/mouse.h"
+#include "zorblib/screen_size.h"
 
 namespace zorbel {
 

@@ -1,11 +1,11 @@
 #include "vector/circles.h"
 
 #include "platform/bgi/bgi.h"
-#include "zorblib/screen_size.h"
 #include "vector/grid.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
 #include "zorblib/mouse.h"
+#include "zorblib/screen_size.h"
 
 namespace zorbel {
 
@@ -37,7 +37,6 @@ void store_circle(const HandleFigure& f, comando_rec& r) {
   r.y1 = f.point[kC].y;
   r.raggio = static_cast<int16_t>(f.point[kR].x - f.point[kC].x);
 }
-
 
 // ---- ellipse: centre C, horizontal handle H, vertical handle V ----
 enum { kEC, kEH, kEV };
@@ -81,7 +80,6 @@ void store_ellipse(const HandleFigure& f, comando_rec& r) {
   r.x2 = static_cast<int16_t>(f.point[kEH].x - c.x);
   r.y2 = static_cast<int16_t>(c.y - f.point[kEV].y);
 }
-
 
 }  // namespace
 

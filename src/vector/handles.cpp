@@ -2,13 +2,13 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/dos/keyboard.h"
-#include "zorblib/backing_store.h"
-#include "zorblib/messages.h"
-#include "zorblib/screen_size.h"
 #include "vector/grid.h"
 #include "vector/renderer.h"
+#include "zorblib/backing_store.h"
 #include "zorblib/box.h"
+#include "zorblib/messages.h"
 #include "zorblib/mouse.h"
+#include "zorblib/screen_size.h"
 
 namespace zorbel {
 
@@ -91,9 +91,7 @@ void confirm(HandleFigure& f, int16_t opt, int16_t pos) {
   if (f.final_draw != nullptr) {
     f.final_draw(target);
   } else {
-    comando_rec shown = target;
-    shown.linea[0] = f.kind;
-    draw_record(shown);
+    draw_record_as(target, f.kind);
   }
   if (!editing) {
     ++cont;

@@ -1,13 +1,14 @@
 #include "vector/lines.h"
 
 #include "platform/bgi/bgi.h"
-#include "zorblib/backing_store.h"
-#include "zorblib/screen_size.h"
 #include "vector/grid.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
 #include "vector/pen.h"
 #include "vector/prompt_bar.h"
+#include "vector/renderer.h"
+#include "zorblib/backing_store.h"
+#include "zorblib/screen_size.h"
 
 namespace zorbel {
 
@@ -21,8 +22,7 @@ void linea() {
   r.x2 = prompt_value("Insert X coordinate of point NO.2: ");
   r.y2 = prompt_value("Insert Y coordinate of point NO.2:");
   restore_schermo(ptr);
-  bgi::setcolor(bgi::getmaxcolor());
-  bgi::line(x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2));
+  draw_record_as(r, 'l');
   salva_schermo(ptr);
   ++cont;
 }
@@ -42,7 +42,6 @@ void store_end_point(const HandleFigure& f, comando_rec& r) {
   r.x1 = f.point[0].x;
   r.y1 = f.point[0].y;
 }
-
 
 }  // namespace
 

@@ -67,6 +67,12 @@ void draw_record(const comando_rec& r) {
   }
 }
 
+void draw_record_as(const comando_rec& r, char kind) {
+  comando_rec shown = r;
+  shown.linea[0] = kind;
+  draw_record(shown);
+}
+
 void vista(char a, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pangolo, int16_t fangolo,
            int16_t raggio, int16_t curv) {
   comando_rec r{};

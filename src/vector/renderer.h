@@ -12,6 +12,9 @@ namespace zorbel {
 // Draws one record as its kind (linea[0]) says, in the highest colour;
 // "m" and "n" records move the pen. What view draws for each record.
 void draw_record(const comando_rec& r);
+// What draw_record draws for `r` were it a record of `kind`: the final draw of
+// a drawing command, whose pending record may not carry its kind yet.
+void draw_record_as(const comando_rec& r, char kind);
 
 // The record with these fields drawn by draw_record.
 // Note the parameter order x1, y1, x2, y2 (the record keeps x1, x2, y1, y2).

@@ -4,7 +4,6 @@
 #include "support/app/program_fixture.h"
 #include "support/platform/run_zorbel.h"
 
-
 namespace {
 
 using test_support::differing_pixels;

@@ -34,8 +34,8 @@ std::string record(const char* kind, int x1, int x2, int y1, int y2, int pangolo
 class RenderDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("zorbel-render-" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("zorbel-render-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     int driver = bgi::DETECT;
     int mode = 0;
@@ -57,9 +57,9 @@ class RenderDrawing : public ::testing::Test {
 
 TEST_F(RenderDrawing, ALoadedFileDrawsItsRecordsIntoThePng) {
   const std::string zbl = path("scene.zbl");
-  std::ofstream(zbl, std::ios::binary) << record("l", 100, 300, 50, 50, 0, 0, 0)
-                                       << record("c", 400, 0, 300, 0, 0, 0, 40)
-                                       << record("h", 50, 150, 350, 420, 0, 0, 0);
+  std::ofstream(zbl, std::ios::binary)
+      << record("l", 100, 300, 50, 50, 0, 0, 0) << record("c", 400, 0, 300, 0, 0, 0, 40)
+      << record("h", 50, 150, 350, 420, 0, 0, 0);
   const std::optional<std::string> bytes = dos::read_whole_file(zbl);
   ASSERT_TRUE(bytes.has_value());
   const drawing_files::DrawingRead drawing = drawing_files::read_zbl(*bytes);
@@ -94,7 +94,8 @@ TEST_F(RenderDrawing, ALoadedFileDrawsItsRecordsIntoThePng) {
   // The PNG holds the screen as it is.
   for (int py = 0; py < 480; py += 7) {
     for (int px = 0; px < 640; px += 5) {
-      ASSERT_EQ(image.at(px, py), static_cast<std::uint8_t>(bgi::getpixel(px, py))) << px << "," << py;
+      ASSERT_EQ(image.at(px, py), static_cast<std::uint8_t>(bgi::getpixel(px, py)))
+          << px << "," << py;
     }
   }
 }

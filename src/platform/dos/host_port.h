@@ -67,7 +67,6 @@ void nosound();
 bool close_requested();
 void clear_close_request();
 
-
 class Backend {
  public:
   virtual ~Backend() = default;

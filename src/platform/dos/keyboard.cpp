@@ -1,7 +1,7 @@
 #include "platform/dos/keyboard.h"
 
-#include "platform/dos/terminal_keys.h"
 #include "platform/dos/host_port.h"
+#include "platform/dos/terminal_keys.h"
 
 namespace dos {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "platform/bgi/bgi.h"
-#include "platform/dos/mouse_functions.h"
 #include "platform/dos/host_port.h"
+#include "platform/dos/mouse_functions.h"
 
 namespace dos {
 

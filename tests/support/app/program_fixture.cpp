@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "platform/bgi/bgi.h"
-#include "zorblib/backing_store.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "zorblib/backing_store.h"
 
 using namespace zorbel;
 

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "vector/drawing_files.h"
 #include "editing/file_picker.h"
 #include "editing/new_drawing.h"
 #include "editing/save_load.h"
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
-#include "zorblib/backing_store.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/scratch.h"
 #include "unit/editing/files_test_support.h"
+#include "vector/bitwork.h"
+#include "vector/drawing_files.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/pen.h"
+#include "zorblib/backing_store.h"
 
 using namespace zorbel;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "vector/drawing_files.h"
 #include "files_test_support.h"
+#include "vector/drawing_files.h"
 
 using namespace zorbel;
 

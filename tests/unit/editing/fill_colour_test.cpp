@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "shell/display_commands.h"
 #include "shell/menus.h"
 #include "support/app/program_fixture.h"
+#include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
+#include "zorblib/backing_store.h"
 
 using namespace zorbel;
 

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <string>
 
+#include "editing/grid_command.h"
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
-#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/scratch.h"
 #include "unit/editing/files_test_support.h"
+#include "vector/bitwork.h"
 #include "vector/grid.h"
-#include "editing/grid_command.h"
 #include "vector/object_table.h"
+#include "zorblib/backing_store.h"
 
 using namespace zorbel;
 

@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <string>
 
-#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
-#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
+#include "vector/colour_state.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
+#include "zorblib/backing_store.h"
 
 using namespace zorbel;
 

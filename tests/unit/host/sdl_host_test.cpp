@@ -12,9 +12,9 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/dos/close_request.h"
+#include "platform/dos/host_port.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/mouse_driver.h"
-#include "platform/dos/host_port.h"
 #include "platform/host/host.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
 #include "raster/convolution.h"
 #include "raster/kernels.h"
 #include "raster/raster_commands.h"
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"
+#include "vector/bitwork.h"
 #include "vector/grid.h"
 
 using namespace zorbel;

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
 #include "raster/histogram.h"
 #include "raster_fixture.h"
-#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
+#include "vector/bitwork.h"
 #include "vector/grid.h"
+#include "zorblib/backing_store.h"
 
 using namespace zorbel;
 

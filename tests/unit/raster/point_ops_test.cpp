@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
 #include "raster/point_ops.h"
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"
+#include "vector/bitwork.h"
 #include "vector/grid.h"
 
 using namespace zorbel;

@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
-#include "zorblib/backing_store.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
+#include "vector/bitwork.h"
 #include "vector/grid.h"
+#include "zorblib/backing_store.h"
 
 using namespace zorbel;
 

@@ -10,8 +10,6 @@
 
 #include "support/app/program_fixture.h"
 
-
-
 namespace raster_test {
 
 inline constexpr int kWidth = 640;

@@ -7,14 +7,14 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/host/host.h"
-#include "vector/bitwork.h"
-#include "zorblib/backing_store.h"
 #include "shell/menus.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
+#include "vector/bitwork.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "zorblib/backing_store.h"
 
 using namespace zorbel;
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
 #include "support/app/program_fixture.h"
+#include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/pen.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "vector/colour_state.h"
 #include "platform/bgi/bgi.h"
 #include "shell/dispatcher.h"
 #include "shell/display_commands.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
+#include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 

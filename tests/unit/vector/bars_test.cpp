@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "vector/colour_state.h"
 #include "handle_scripts.h"
 #include "platform/bgi/bgi.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
+#include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 

@@ -7,12 +7,12 @@
 #include "handle_scripts.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/keyboard.h"
-#include "zorblib/backing_store.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "zorblib/backing_store.h"
 #include "zorblib/mouse.h"
 
 using namespace zorbel;

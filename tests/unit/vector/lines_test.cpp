@@ -7,7 +7,6 @@
 
 #include "handle_scripts.h"
 #include "platform/bgi/bgi.h"
-#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
@@ -15,6 +14,7 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/pen.h"
+#include "zorblib/backing_store.h"
 
 using namespace zorbel;
 

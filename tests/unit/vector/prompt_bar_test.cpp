@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
-#include "zorblib/backing_store.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "vector/object_table.h"
+#include "zorblib/backing_store.h"
 
 using namespace zorbel;
 

@@ -6,10 +6,10 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/host/host.h"
-#include "zorblib/backing_store.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
+#include "zorblib/backing_store.h"
 
 using namespace zorbel;
 
