@@ -10,6 +10,7 @@
 #include "platform/dos/files.h"
 #include "vector/bitwork.h"
 #include "vector/drawing_files.h"
+#include "vector/drawing_pair.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
@@ -96,50 +97,25 @@ void save_as_command() {
   salva_schermo(ptr);
 }
 
-void load_command() {
-  salva_schermo(ptr);
-  salva_schermo(ptr1);
-  const int16_t row = file_picker("*.zbl", imouse, jmouse);
-  if (row == kNothingChosen) {
-    restore_schermo(ptr);
-    return;
-  }
-  const std::string name = picked_file(row);
+void load_drawing_file(const std::string& name) {
   restore_schermo(ptr);
   porta(400, 30);
   bgi::setcolor(3);
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
   bgi::outtextxy(5, 10, "LOADING VECTORS");
 
-  const std::optional<std::string> drawing_bytes = dos::read_whole_file(name);
-  if (!drawing_bytes) {
-    errore(6);
+  const drawing_files::PairRead pair = drawing_files::read_pair(name, maxx, maxy);
+  if (pair.fault != drawing_files::PairFault::none) {
+    errore(drawing_files::message_for(pair.fault));
     return;
   }
-  const drawing_files::DrawingRead drawing = drawing_files::read_zbl(*drawing_bytes);
-  if (drawing.problem != drawing_files::Problem::none) {
-    errore(drawing_files::message_for(drawing.problem));
-    return;
-  }
-  // A drawing without a grid file was made on the DEFAULT grid.
-  drawing_files::GridRead grid;
-  const std::string base = name.substr(0, name.size() - 4);  // the picker matched "*.zbl"
-  if (const std::optional<std::string> grid_name = dos::existing_name(base + ".grd")) {
-    const std::optional<std::string> grid_bytes = dos::read_whole_file(*grid_name);
-    grid = grid_bytes ? drawing_files::read_grd(*grid_bytes, maxx, maxy)
-                      : drawing_files::GridRead{drawing_files::Problem::bad_grid, 1, 0};
-  }
-  if (grid.problem != drawing_files::Problem::none) {
-    errore(drawing_files::message_for(grid.problem));
-    return;
-  }
-
+  const drawing_files::DrawingRead& drawing = pair.drawing;
   for (size_t k = 0; k < drawing.records.size(); ++k) {
     comando[k] = drawing.records[k];
   }
   cont = static_cast<int16_t>(drawing.records.size());
-  gridx = grid.range;
-  approx = grid.approximation;
+  gridx = pair.grid.range;
+  approx = pair.grid.approximation;
   bitwork = 0;
 
   restore_schermo(ptr);
@@ -154,6 +130,23 @@ void load_command() {
     errore(4);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
   }
+}
+
+void load_command() {
+  salva_schermo(ptr);
+  salva_schermo(ptr1);
+  const int16_t row = file_picker("*.zbl", imouse, jmouse);
+  if (row == kNothingChosen) {
+    restore_schermo(ptr);
+    return;
+  }
+  load_drawing_file(picked_file(row));
+}
+
+void open_drawing(const std::string& name) {
+  salva_schermo(ptr);
+  salva_schermo(ptr1);
+  load_drawing_file(name);
 }
 
 }  // namespace zorbel

@@ -14,6 +14,14 @@ void save_as_command();
 // the table and the grid only when both read without a fault.
 void load_command();
 
+// The drawing file `name` (any path) and its grid file replace the table and
+// the grid as Load does it, with Load's checks and messages.
+void load_drawing_file(const std::string& name);
+
+// Opens a drawing named when the program starts: saves the clean and the undo
+// screen, then loads it as Load does.
+void open_drawing(const std::string& name);
+
 // 0 when `name` may be a drawing's base name: one file of the current
 // directory. Otherwise the message that refuses it: 5 for more than 8
 // characters, 2 for a character a file name may not hold (separators, dots,

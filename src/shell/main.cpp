@@ -1,7 +1,24 @@
+#include <cstdio>
+
 #include "platform/host/host.h"
+#include "shell/command_line.h"
 #include "shell/startup.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const zorbel::CommandLine line = zorbel::read_command_line(argc, argv);
+  switch (line.action) {
+    case zorbel::CommandLine::Action::help:
+      std::fputs(zorbel::help_text(), stdout);
+      return 0;
+    case zorbel::CommandLine::Action::version:
+      std::fputs(zorbel::version_text(), stdout);
+      return 0;
+    case zorbel::CommandLine::Action::refuse:
+      std::fprintf(stderr, "zorbel: %s\nTry 'zorbel --help'.\n", line.problem.c_str());
+      return 2;
+    case zorbel::CommandLine::Action::run:
+      break;
+  }
   host::start_from_environment();
-  return zorbel::zorbel_main();
+  return zorbel::zorbel_main(line.drawing);
 }

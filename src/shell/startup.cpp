@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "editing/save_load.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/text_screen.h"
@@ -65,7 +66,7 @@ void draw_startup_screen() {
   bgi::line(305, 330, 310, 308);
 }
 
-int zorbel_main() {
+int zorbel_main(const std::string& drawing) {
   set_start_values();
 
   P_Interrupt_Mouse(0);
@@ -109,6 +110,9 @@ int zorbel_main() {
   restore_schermo(ptr);
 
   cont = 0;
+  if (!drawing.empty()) {
+    open_drawing(drawing);
+  }
   Menu();
 }
 

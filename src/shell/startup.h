@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "zorblib/scratch.h"
 #include "zorblib/screen_size.h"
@@ -17,8 +18,9 @@ extern int16_t errorcode;  // result of the graphics start-up
 void set_start_values();
 
 // The whole program: probe the mouse, start graphics, show the start-up
-// screen, run the command loop. Returns only through an exit.
-int zorbel_main();
+// screen, open `drawing` (when not empty) as Load does, run the command loop.
+// Returns only through an exit.
+int zorbel_main(const std::string& drawing = {});
 
 // Draws the start-up screen (panel, title, credits, emblem) over the screen.
 void draw_startup_screen();

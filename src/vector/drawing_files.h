@@ -36,6 +36,8 @@ struct DrawingRead {
   Problem problem = Problem::none;
   std::vector<comando_rec> records;  // at most kRecordCount, in file order
   bool more_than_table = false;      // blocks beyond kRecordCount were left out
+  int line = 0;                      // with a problem: the line it was found on (from 1)
+  std::string why;                   // with a problem: what is wrong there
 };
 
 // Any white space separates fields, CR is dropped with it, a Ctrl-Z byte ends
@@ -46,6 +48,8 @@ struct GridRead {
   Problem problem = Problem::none;
   int16_t range = 1;
   int16_t approximation = 0;
+  int line = 0;     // with a problem: the line it was found on (from 1)
+  std::string why;  // with a problem: what is wrong there
 };
 
 // Reads the first two numbers; max_x and max_y are the screen's largest

@@ -121,6 +121,10 @@ void setfillstyle(int pattern, int colour);
 void setfillpattern(const std::array<std::uint8_t, 8>& pattern, int colour);  // USER_FILL
 int getfillpattern_style();
 int getfillcolor();
+// The 8 rows of a fill pattern, the high bit leftmost (USER_FILL: the pattern
+// set by setfillpattern). Pixel (x, y) of the screen takes bit 7 - x % 8 of
+// row y % 8: the set bits show the fill colour, the others the background.
+std::array<std::uint8_t, 8> fill_pattern_bits(int pattern);
 
 // --- text ----------------------------------------------------------------------
 void settextstyle(int font, int direction, int charsize);
@@ -129,6 +133,20 @@ void outtextxy(int x, int y, const char* textstring);
 void outtext(const char* textstring);
 int textwidth(const char* textstring);
 int textheight(const char* textstring);
+
+// What outtextxy(x, y, textstring) would draw in the current text settings,
+// as shapes in screen coordinates, drawing nothing: a stroke font's strokes
+// (polylines; a stroke of one point is a dot), the 8 x 8 font's pixels as
+// squares of square_side pixels (the character size) by their top-left corner.
+struct ScreenPoint {
+  std::int64_t x, y;
+};
+struct TextShapes {
+  std::vector<std::vector<ScreenPoint>> strokes;
+  std::vector<ScreenPoint> squares;
+  int square_side = 1;
+};
+TextShapes text_shapes(int x, int y, const char* textstring);
 
 // --- images and pixels ---------------------------------------------------------
 // An image is a small header followed by the pixels; imagesize() is its byte
@@ -157,6 +175,19 @@ bool take_changed();
 // Writes the screen as an indexed PNG (palette above, pixel values = colour
 // numbers). On failure returns false and says why in *error.
 bool write_png(const std::string& path, std::string* error);
+
+// An indexed picture of any size: row-major indices into its palette (at most
+// 256 entries); `transparent` lists the entries that show nothing.
+struct IndexedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+  std::vector<Rgb> palette;
+  std::vector<std::uint8_t> transparent;
+};
+// The picture as PNG bytes (4 bits a pixel where the palette allows, else 8).
+// On failure returns false and says why in *error.
+bool encode_png(const IndexedImage& image, std::string* bytes, std::string* error);
 
 // A host opens and closes the display behind initgraph/closegraph. open()
 // returns grOk or the error code initgraph reports; detail() may give a reason

@@ -110,6 +110,16 @@ int getfillcolor() {
   return screen().fill_colour;
 }
 
+std::array<std::uint8_t, 8> fill_pattern_bits(int pattern) {
+  if (pattern == USER_FILL) {
+    return screen().user_pattern;
+  }
+  if (pattern < EMPTY_FILL || pattern > USER_FILL) {
+    return {};
+  }
+  return detail::kPatterns[static_cast<std::size_t>(pattern)];
+}
+
 void bar(int left, int top, int right, int bottom) {
   detail::fill_rect_screen(detail::active_clip(), detail::to_screen_x(left),
                            detail::to_screen_y(top), detail::to_screen_x(right),

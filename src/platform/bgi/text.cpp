@@ -79,13 +79,12 @@ int textheight(const char* textstring) {
   return detail::bitmap_text_height(t.size);
 }
 
+namespace {
+
 // Horizontal justification places the box along x and vertical along y, in
 // both directions: for vertical text (reading upwards) BOTTOM_TEXT puts the
 // string's start at y and TOP_TEXT its end.
-void outtextxy(int x, int y, const char* textstring) {
-  if (textstring == nullptr) {
-    return;
-  }
+detail::TextBox text_box(int x, int y, const char* textstring) {
   const detail::TextSettings& t = screen().text;
   const bool vertical = t.direction == VERT_DIR;
   const std::int64_t along = textwidth(textstring);
@@ -96,6 +95,18 @@ void outtextxy(int x, int y, const char* textstring) {
   box.left = justify(detail::to_screen_x(x), box.width, t.horiz);
   // BOTTOM_TEXT is 0 and TOP_TEXT 2: the reverse of the order justify() takes.
   box.top = justify(detail::to_screen_y(y), box.height, 2 - t.vert);
+  return box;
+}
+
+}  // namespace
+
+void outtextxy(int x, int y, const char* textstring) {
+  if (textstring == nullptr) {
+    return;
+  }
+  const detail::TextSettings& t = screen().text;
+  const bool vertical = t.direction == VERT_DIR;
+  const detail::TextBox box = text_box(x, y, textstring);
   const detail::ClipRect clip = detail::active_clip();
   if (is_stroke_font(t.font)) {
     detail::draw_stroke_text(clip, t.font, textstring, box, t.size, vertical, screen().colour);
@@ -103,6 +114,28 @@ void outtextxy(int x, int y, const char* textstring) {
     detail::draw_bitmap_text(clip, textstring, box, t.size, vertical, screen().colour);
   }
   detail::mark_changed();
+}
+
+TextShapes text_shapes(int x, int y, const char* textstring) {
+  TextShapes shapes;
+  if (textstring == nullptr) {
+    return shapes;
+  }
+  const detail::TextSettings& t = screen().text;
+  const bool vertical = t.direction == VERT_DIR;
+  const detail::TextBox box = text_box(x, y, textstring);
+  if (is_stroke_font(t.font)) {
+    detail::stroke_text_polylines(
+        t.font, textstring, box, t.size, vertical,
+        [&](const std::vector<ScreenPoint>& stroke) { shapes.strokes.push_back(stroke); });
+  } else {
+    shapes.square_side = t.size;
+    detail::bitmap_text_squares(textstring, box, t.size, vertical,
+                                [&](std::int64_t left, std::int64_t top) {
+                                  shapes.squares.push_back({left, top});
+                                });
+  }
+  return shapes;
 }
 
 // Moves the pen past the string only for horizontal, left-justified text.

@@ -52,4 +52,26 @@ void draw_bitmap_text(const ClipRect& clip, const char* text, const TextBox& box
   }
 }
 
+void bitmap_text_squares(const char* text, const TextBox& box, int size, bool vertical,
+                         const std::function<void(std::int64_t left, std::int64_t top)>& square) {
+  const std::int64_t cell = 8 * size;
+  const std::size_t length = std::strlen(text);
+  for (std::size_t i = 0; i < length; ++i) {
+    const std::int64_t along = static_cast<std::int64_t>(i) * cell;
+    const std::uint8_t* glyph = kFont8x8[static_cast<unsigned char>(text[i])];
+    for (int gy = 0; gy < 8; ++gy) {
+      for (int gx = 0; gx < 8; ++gx) {
+        if (!((glyph[gy] >> (7 - gx)) & 1)) {
+          continue;
+        }
+        if (vertical) {
+          square(box.left + gy * size, box.top + box.height - along - (gx + 1) * size);
+        } else {
+          square(box.left + along + gx * size, box.top + gy * size);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace bgi::detail

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "platform/bgi/screen_state.h"
 
@@ -28,6 +30,12 @@ void reset_stroke_fonts();
 int load_stroke_font(int font);
 int stroke_text_width(int font, const char* text, int size);
 int stroke_text_height(int font, int size);
+// The polylines draw_stroke_text draws, one call per stroke (a single point is a dot).
+void stroke_text_polylines(int font, const char* text, const TextBox& box, int size, bool vertical,
+                           const std::function<void(const std::vector<ScreenPoint>&)>& stroke_out);
+// The squares of the pixels draw_bitmap_text sets, each size x size pixels.
+void bitmap_text_squares(const char* text, const TextBox& box, int size, bool vertical,
+                         const std::function<void(std::int64_t left, std::int64_t top)>& square);
 void draw_stroke_text(const ClipRect& clip, int font, const char* text, const TextBox& box,
                       int size, bool vertical, int colour);
 

@@ -1,9 +1,13 @@
 // The stroke fonts: Hershey fonts (.jhf) read when first selected and drawn
 // as line segments, scaled by the classic size factors.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/bgi/text_fonts.h"
@@ -13,6 +17,9 @@
 #endif
 #ifndef ZORBEL_HERSHEY_DIR
 #define ZORBEL_HERSHEY_DIR "/usr/share/hershey-fonts"
+#endif
+#ifndef ZORBEL_DATA_FROM_BIN
+#define ZORBEL_DATA_FROM_BIN "../share/zorbel"
 #endif
 
 namespace bgi::detail {
@@ -131,8 +138,28 @@ int advance_of(const StrokeFont& font, unsigned char code) {
   return glyph ? glyph->right - glyph->left : 0;
 }
 
+// The data directory of an installed program, found from where its executable
+// lies, so an installation moved to another prefix still finds its fonts.
+std::string data_directory_beside_program() {
+  char path[4096];
+  const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) {
+    return {};
+  }
+  path[length] = '\0';
+  std::string program(path);
+  const std::size_t slash = program.rfind('/');
+  if (slash == std::string::npos) {
+    return {};
+  }
+  return program.substr(0, slash + 1) + ZORBEL_DATA_FROM_BIN;
+}
+
 std::vector<std::string> default_directories() {
   std::vector<std::string> dirs;
+  if (std::string beside = data_directory_beside_program(); !beside.empty()) {
+    dirs.push_back(std::move(beside));
+  }
   if (*ZORBEL_DATA_DIR) {
     dirs.emplace_back(ZORBEL_DATA_DIR);
   }
@@ -196,43 +223,46 @@ int stroke_text_height(int font, int size) {
 
 // Vertical text is turned a quarter turn counter-clockwise: the glyphs'
 // x runs up from the box's bottom and their y runs to the right.
-void draw_stroke_text(const ClipRect& clip, int font, const char* text, const TextBox& box,
-                      int size, bool vertical, int colour) {
+void stroke_text_polylines(int font, const char* text, const TextBox& box, int size, bool vertical,
+                           const std::function<void(const std::vector<ScreenPoint>&)>& stroke_out) {
   const StrokeFont& f = font_of(font);
   const double scale = scale_of(font, size);
   long pen = 0;  // font units along the string
+  std::vector<ScreenPoint> placed;
   for (const char* c = text; *c; ++c) {
     const auto code = static_cast<unsigned char>(*c);
     const Glyph* glyph = glyph_for(f, code);
     if (glyph != nullptr) {
-      auto place = [&](const Point& p, std::int64_t* sx, std::int64_t* sy) {
+      auto place = [&](const Point& p) {
         const std::int64_t along = std::lround((pen + p.x - glyph->left) * scale);
         const std::int64_t across = std::lround((p.y - kBoxTop) * scale);
         if (vertical) {
-          *sx = box.left + across;
-          *sy = box.top + box.height - 1 - along;
-        } else {
-          *sx = box.left + along;
-          *sy = box.top + across;
+          return ScreenPoint{box.left + across, box.top + box.height - 1 - along};
         }
+        return ScreenPoint{box.left + along, box.top + across};
       };
       for (const std::vector<Point>& stroke : glyph->strokes) {
-        std::int64_t x0 = 0, y0 = 0;
-        place(stroke[0], &x0, &y0);
-        if (stroke.size() == 1) {
-          plot(clip, x0, y0, colour);
+        placed.clear();
+        for (const Point& p : stroke) {
+          placed.push_back(place(p));
         }
-        for (std::size_t i = 1; i < stroke.size(); ++i) {
-          std::int64_t x1 = 0, y1 = 0;
-          place(stroke[i], &x1, &y1);
-          draw_line_screen(clip, x0, y0, x1, y1, colour);
-          x0 = x1;
-          y0 = y1;
-        }
+        stroke_out(placed);
       }
     }
     pen += advance_of(f, code);
   }
+}
+
+void draw_stroke_text(const ClipRect& clip, int font, const char* text, const TextBox& box,
+                      int size, bool vertical, int colour) {
+  stroke_text_polylines(font, text, box, size, vertical, [&](const std::vector<ScreenPoint>& p) {
+    if (p.size() == 1) {
+      plot(clip, p[0].x, p[0].y, colour);
+    }
+    for (std::size_t i = 1; i < p.size(); ++i) {
+      draw_line_screen(clip, p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, colour);
+    }
+  });
 }
 
 }  // namespace bgi::detail

@@ -18,17 +18,17 @@ bool is_normal_file(const std::string& name) {
   return stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The current directory's normal files: regular files, not hidden (a leading dot
-// is the hidden attribute here).
-std::vector<std::string> normal_files() {
+// A directory's normal files: regular files, not hidden (a leading dot is the
+// hidden attribute here). `folder` is "" for the current directory or ends in '/'.
+std::vector<std::string> normal_files(const std::string& folder = "") {
   std::vector<std::string> names;
-  DIR* dir = opendir(".");
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
   if (dir == nullptr) {
     return names;
   }
   while (const dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    if (!name.empty() && name[0] != '.' && is_normal_file(name)) {
+    if (!name.empty() && name[0] != '.' && is_normal_file(folder + name)) {
       names.push_back(std::move(name));
     }
   }
@@ -57,13 +57,13 @@ std::optional<std::string> existing_name(const std::string& name) {
   if (is_normal_file(name)) {
     return name;
   }
-  // Only a plain name in the current directory is looked up without case.
-  if (name.find('/') != std::string::npos) {
-    return std::nullopt;
-  }
-  for (const std::string& candidate : normal_files()) {
-    if (same_name_ignoring_case(name, candidate)) {
-      return candidate;
+  // A path's last part is looked up without case in the folder the path names.
+  const size_t slash = name.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
+  const std::string leaf = name.substr(folder.size());
+  for (const std::string& candidate : normal_files(folder)) {
+    if (same_name_ignoring_case(leaf, candidate)) {
+      return folder + candidate;
     }
   }
   return std::nullopt;

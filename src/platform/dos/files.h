@@ -14,9 +14,10 @@ std::vector<std::string> find_files(const std::string& pattern);
 // The whole content of a file; nothing when it cannot be read.
 std::optional<std::string> read_whole_file(const std::string& path);
 
-// The name of the existing file in the current directory that matches `name`
-// without regard to case (the exact name when it exists as typed); nothing
-// when there is none.
+// The name of the existing file that matches `name` without regard to case
+// (the exact name when it exists as typed); nothing when there is none. A
+// plain name is looked up in the current directory; for a path, its last part
+// is looked up in the folder the rest names.
 std::optional<std::string> existing_name(const std::string& name);
 
 }  // namespace dos

@@ -59,6 +59,16 @@ TEST_F(DosFiles, ExistingNameFindsTheFileWhateverItsCase) {
   EXPECT_EQ(dos::existing_name(""), std::nullopt);
 }
 
+TEST_F(DosFiles, ExistingNameLooksUpAPathsLastPartInItsFolder) {
+  fs::create_directory("sub");
+  make("sub/House.GRD");
+  EXPECT_EQ(dos::existing_name("sub/house.grd"), "sub/House.GRD");
+  EXPECT_EQ(dos::existing_name("sub/House.GRD"), "sub/House.GRD");
+  EXPECT_EQ(dos::existing_name("SUB/house.grd"), std::nullopt) << "only the last part ignores case";
+  EXPECT_EQ(dos::existing_name("sub/"), std::nullopt);
+  EXPECT_EQ(dos::existing_name("missing/house.grd"), std::nullopt);
+}
+
 TEST(DosPattern, Matching) {
   struct Case {
     const char* pattern;

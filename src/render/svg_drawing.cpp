@@ -1,0 +1,326 @@
+#include "render/svg_drawing.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/bgi/bgi.h"
+#include "render/svg_document.h"
+#include "vector/grid.h"
+#include "vector/pen.h"
+#include "vector/renderer.h"
+
+namespace zorbel::render {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Path points go through pixel centres.
+double centre(int64_t v) {
+  return static_cast<double>(v) + 0.5;
+}
+
+// The angles from start to end as the graphics library reads them: start in
+// [0, 360), a span of 0 to 360, ends a whole turn apart giving the whole turn.
+struct Angles {
+  double start, span;
+};
+
+Angles angles_of(int stangle, int endangle) {
+  const int64_t st = ((int64_t{stangle} % 360) + 360) % 360;
+  const int64_t en = ((int64_t{endangle} % 360) + 360) % 360;
+  int64_t span = ((en - st) % 360 + 360) % 360;
+  if (span == 0 && stangle != endangle) {
+    span = 360;
+  }
+  return {static_cast<double>(st), static_cast<double>(span)};
+}
+
+double radians(double degrees) {
+  return degrees * kPi / 180;
+}
+
+// The fill style a call of setfillstyle(pattern, colour) leaves: a pattern
+// the library refuses keeps the style in force.
+FillStyle fill_after_setfillstyle(int pattern, int colour) {
+  FillStyle fill;
+  const bool accepted = pattern >= bgi::EMPTY_FILL && pattern <= bgi::USER_FILL;
+  const int style = accepted ? pattern : bgi::getfillpattern_style();
+  fill.bits = bgi::fill_pattern_bits(style);
+  fill.colour = accepted ? (colour & 15) : bgi::getfillcolor();
+  fill.background = bgi::getbkcolor();
+  return fill;
+}
+
+class DrawingToSvg {
+ public:
+  explicit DrawingToSvg(int scale) : svg_(scale), top_(bgi::getmaxcolor()) {}
+
+  // What draw_record is about to draw for `r`, as shapes. Called before it.
+  void shapes_of(const comando_rec& r) {
+    switch (r.linea[0]) {
+      case 'n': {
+        PathData path;
+        path.move_to(centre(x_pos(x)), centre(y_pos(y)))
+            .line_to(centre(x_pos(r.x1)), centre(y_pos(r.y1)));
+        svg_.outline(path, top_);
+        break;
+      }
+      case 'l': {
+        PathData path;
+        path.move_to(centre(x_pos(r.x1)), centre(y_pos(r.y1)))
+            .line_to(centre(x_pos(r.x2)), centre(y_pos(r.y2)));
+        svg_.outline(path, top_);
+        break;
+      }
+      case 'c':
+        elliptic_arc(x_pos(r.x1), y_pos(r.y1), 0, 360, lung(r.raggio), lung(r.raggio));
+        break;
+      case 'e':
+        elliptic_arc(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.x2), lung(r.y2));
+        break;
+      case 'a':
+        elliptic_arc(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.raggio),
+                     lung(r.raggio));
+        break;
+      case 'g':
+        pie_slice(r);
+        break;
+      case 'h':
+        bar(r);
+        break;
+      case 'x':
+        text(r);
+        break;
+      case 'X': {
+        PathData path;
+        path.move_to(centre(x_pos(r.x1)), centre(y_pos(r.y1)))
+            .cubic_to(centre(x_pos(r.x2)), centre(y_pos(r.y2)), centre(x_pos(r.pangolo)),
+                      centre(y_pos(r.fangolo)), centre(x_pos(r.raggio)), centre(y_pos(r.curv)));
+        svg_.outline(path, 15);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  // The pixels that differ from `before` (the screen before a flood fill or
+  // the grid), as a picture of their bounding box, transparent elsewhere.
+  void changed_pixels(const std::vector<uint8_t>& before) {
+    const uint8_t* now = bgi::screen_pixels();
+    int left = bgi::kScreenWidth, right = -1, top = bgi::kScreenHeight, bottom = -1;
+    for (int py = 0; py < bgi::kScreenHeight; ++py) {
+      for (int px = 0; px < bgi::kScreenWidth; ++px) {
+        const size_t at = static_cast<size_t>(py) * bgi::kScreenWidth + static_cast<size_t>(px);
+        if (now[at] != before[at]) {
+          left = std::min(left, px);
+          right = std::max(right, px);
+          top = std::min(top, py);
+          bottom = std::max(bottom, py);
+        }
+      }
+    }
+    if (right < 0) {
+      return;
+    }
+    constexpr uint8_t kClear = bgi::kColours;
+    bgi::IndexedImage image;
+    image.width = right - left + 1;
+    image.height = bottom - top + 1;
+    image.palette.assign(bgi::palette().begin(), bgi::palette().end());
+    image.palette.push_back({0, 0, 0});
+    image.transparent = {kClear};
+    image.pixels.reserve(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    for (int py = top; py <= bottom; ++py) {
+      for (int px = left; px <= right; ++px) {
+        const size_t at = static_cast<size_t>(py) * bgi::kScreenWidth + static_cast<size_t>(px);
+        image.pixels.push_back(now[at] != before[at] ? now[at] : kClear);
+      }
+    }
+    svg_.picture(image, left, top);
+  }
+
+  std::string text() const { return svg_.text(); }
+
+ private:
+  void elliptic_arc(int64_t cx, int64_t cy, int stangle, int endangle, int64_t rx, int64_t ry) {
+    if (rx < 0 || ry < 0) {
+      return;
+    }
+    const Angles a = angles_of(stangle, endangle);
+    PathData path;
+    if (a.span >= 360 && (rx == 0 || ry == 0)) {
+      path.move_to(centre(cx - rx), centre(cy - ry)).line_to(centre(cx + rx), centre(cy + ry));
+    } else if (a.span >= 360) {
+      // Two half turns: one arc cannot end where it starts.
+      path.move_to(centre(cx + rx), centre(cy))
+          .arc_to(static_cast<double>(rx), static_cast<double>(ry), false, centre(cx - rx),
+                  centre(cy))
+          .arc_to(static_cast<double>(rx), static_cast<double>(ry), false, centre(cx + rx),
+                  centre(cy))
+          .close();
+    } else if (a.span > 0) {
+      arc_path(path, cx, cy, a, static_cast<double>(rx), static_cast<double>(ry), true);
+    }
+    svg_.outline(path, top_);
+  }
+
+  // The arc from the start angle to the end angle; `move` starts a new path
+  // at its first point (else a line goes there).
+  static void arc_path(PathData& path, int64_t cx, int64_t cy, const Angles& a, double rx,
+                       double ry, bool move) {
+    const double s = radians(a.start);
+    const double e = radians(a.start + a.span);
+    const double sx = centre(cx) + rx * std::cos(s), sy = centre(cy) - ry * std::sin(s);
+    const double ex = centre(cx) + rx * std::cos(e), ey = centre(cy) - ry * std::sin(e);
+    if (move) {
+      path.move_to(sx, sy);
+    } else {
+      path.line_to(sx, sy);
+    }
+    path.arc_to(rx, ry, a.span > 180, ex, ey);
+  }
+
+  // The sector filled (its pixels reach half a pixel past the radius), then
+  // the arc and, short of a whole turn, the radii to its ends.
+  void pie_slice(const comando_rec& r) {
+    const FillStyle fill = fill_after_setfillstyle(r.x2, r.y2);
+    const int64_t cx = x_pos(r.x1), cy = y_pos(r.y1), radius = lung(r.raggio);
+    if (radius < 0) {
+      return;
+    }
+    const Angles a = angles_of(r.pangolo, r.fangolo);
+    const double reach = static_cast<double>(radius) + 0.5;
+    PathData area;
+    if (a.span >= 360) {
+      area.move_to(centre(cx) + reach, centre(cy))
+          .arc_to(reach, reach, false, centre(cx) - reach, centre(cy))
+          .arc_to(reach, reach, false, centre(cx) + reach, centre(cy))
+          .close();
+    } else {
+      area.move_to(centre(cx), centre(cy));
+      arc_path(area, cx, cy, a, reach, reach, false);
+      area.close();
+    }
+    svg_.filled(area, fill);
+    elliptic_arc(cx, cy, r.pangolo, r.fangolo, radius, radius);
+    if (a.span < 360) {
+      PathData radii;
+      for (const double angle : {a.start, a.start + a.span}) {
+        const double t = radians(angle);
+        const auto end_x = cx + std::lround(static_cast<double>(radius) * std::cos(t));
+        const auto end_y = cy - std::lround(static_cast<double>(radius) * std::sin(t));
+        radii.move_to(centre(cx), centre(cy)).line_to(centre(end_x), centre(end_y));
+      }
+      svg_.outline(radii, top_);
+    }
+  }
+
+  // The front face filled and outlined; the depth up and to the right.
+  void bar(const comando_rec& r) {
+    const FillStyle fill = fill_after_setfillstyle(r.fangolo, r.raggio);
+    int64_t left = x_pos(r.x1), top = y_pos(r.y1), right = x_pos(r.x2), bottom = y_pos(r.y2);
+    if (left > right) {
+      std::swap(left, right);
+    }
+    if (top > bottom) {
+      std::swap(top, bottom);
+    }
+    const int64_t d = lung(r.pangolo);
+    PathData face;
+    face.move_to(static_cast<double>(left), static_cast<double>(top))
+        .line_to(static_cast<double>(right + 1), static_cast<double>(top))
+        .line_to(static_cast<double>(right + 1), static_cast<double>(bottom + 1))
+        .line_to(static_cast<double>(left), static_cast<double>(bottom + 1))
+        .close();
+    svg_.filled(face, fill);
+    PathData edges;
+    edges.move_to(centre(left), centre(top))
+        .line_to(centre(right), centre(top))
+        .line_to(centre(right), centre(bottom))
+        .line_to(centre(left), centre(bottom))
+        .close();
+    if (d != 0) {
+      edges.move_to(centre(right), centre(bottom))
+          .line_to(centre(right + d), centre(bottom - d))
+          .line_to(centre(right + d), centre(top - d))
+          .line_to(centre(left + d), centre(top - d))
+          .line_to(centre(left), centre(top))
+          .move_to(centre(right), centre(top))
+          .line_to(centre(right + d), centre(top - d));
+    }
+    svg_.outline(edges, top_);
+  }
+
+  void text(const comando_rec& r) {
+    char shown[sizeof r.text + 1] = {};
+    std::memcpy(shown, r.text, sizeof r.text);
+    bgi::settextstyle(r.x1, r.y1, r.pangolo);
+    bgi::settextjustify(bgi::CENTER_TEXT, 1);
+    const bgi::TextShapes shapes = bgi::text_shapes(x_pos(r.x2), y_pos(r.y2), shown);
+    bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
+    PathData strokes;
+    PathData dots;
+    for (const std::vector<bgi::ScreenPoint>& stroke : shapes.strokes) {
+      if (stroke.size() == 1) {
+        dots.square(stroke[0].x, stroke[0].y, 1);
+        continue;
+      }
+      strokes.move_to(centre(stroke[0].x), centre(stroke[0].y));
+      for (size_t k = 1; k < stroke.size(); ++k) {
+        strokes.line_to(centre(stroke[k].x), centre(stroke[k].y));
+      }
+    }
+    for (const bgi::ScreenPoint& corner : shapes.squares) {
+      dots.square(corner.x, corner.y, shapes.square_side);
+    }
+    svg_.outline(strokes, top_);
+    FillStyle solid;
+    solid.bits.fill(0xFF);
+    solid.colour = top_;
+    svg_.filled(dots, solid);
+  }
+
+  SvgDocument svg_;
+  int top_;
+};
+
+std::vector<uint8_t> screen_copy() {
+  const uint8_t* pixels = bgi::screen_pixels();
+  return {pixels, pixels + bgi::kScreenWidth * bgi::kScreenHeight};
+}
+
+}  // namespace
+
+std::string svg_drawing(const Drawing& drawing, bool with_grid, int scale) {
+  load_drawing(drawing, with_grid);
+  bgi::cleardevice();
+  DrawingToSvg svg(scale);
+  const std::vector<uint8_t> blank = screen_copy();
+  // The replay of render_drawing, one record at a time: rinfresca's steps,
+  // then view's, the pen starting from its home.
+  x = 0;
+  y = 0;
+  grids();
+  if (with_grid) {
+    svg.changed_pixels(blank);
+  }
+  bgi::setcolor(bgi::getmaxcolor());
+  bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
+  for (int16_t k = 0; k < cont; ++k) {
+    const comando_rec& r = comando[k];
+    if (r.linea[0] == 'w') {
+      const std::vector<uint8_t> before = screen_copy();
+      draw_record(r);
+      svg.changed_pixels(before);
+      continue;
+    }
+    svg.shapes_of(r);
+    draw_record(r);
+  }
+  return svg.text();
+}
+
+}  // namespace zorbel::render

@@ -1,0 +1,102 @@
+#include "vector/drawing_pair.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "platform/dos/files.h"
+
+namespace zorbel {
+
+namespace drawing_files {
+
+namespace {
+
+bool has_drawing_extension(const std::string& name) {
+  if (name.size() < 4) {
+    return false;
+  }
+  const char* ext = name.c_str() + name.size() - 4;
+  return ext[0] == '.' && (ext[1] | 0x20) == 'z' && (ext[2] | 0x20) == 'b' &&
+         (ext[3] | 0x20) == 'l';
+}
+
+// Why a file could not be read, in the words of the system where it has them.
+std::string unreadable_because(const std::string& name) {
+  struct stat info {};
+  if (::stat(name.c_str(), &info) != 0) {
+    return std::strerror(errno);
+  }
+  if (S_ISDIR(info.st_mode)) {
+    return std::strerror(EISDIR);
+  }
+  return "it cannot be read";
+}
+
+}  // namespace
+
+std::string grid_file_for(const std::string& drawing_file) {
+  const std::string base = has_drawing_extension(drawing_file)
+                               ? drawing_file.substr(0, drawing_file.size() - 4)
+                               : drawing_file;
+  const std::optional<std::string> found = dos::existing_name(base + ".grd");
+  return found ? *found : std::string();
+}
+
+PairRead read_pair(const std::string& drawing_file, int16_t max_x, int16_t max_y) {
+  PairRead pair;
+  const std::optional<std::string> drawing_bytes = dos::read_whole_file(drawing_file);
+  if (!drawing_bytes) {
+    pair.fault = PairFault::drawing_unreadable;
+    pair.faulty_file = drawing_file;
+    pair.why = unreadable_because(drawing_file);
+    return pair;
+  }
+  pair.drawing = read_zbl(*drawing_bytes);
+  if (pair.drawing.problem != Problem::none) {
+    pair.fault = PairFault::drawing_damaged;
+    pair.faulty_file = drawing_file;
+    pair.line = pair.drawing.line;
+    pair.why = pair.drawing.why;
+    return pair;
+  }
+  pair.grid_file = grid_file_for(drawing_file);
+  if (pair.grid_file.empty()) {
+    return pair;
+  }
+  const std::optional<std::string> grid_bytes = dos::read_whole_file(pair.grid_file);
+  if (!grid_bytes) {
+    pair.fault = PairFault::grid_damaged;
+    pair.faulty_file = pair.grid_file;
+    pair.why = unreadable_because(pair.grid_file);
+    return pair;
+  }
+  pair.grid = read_grd(*grid_bytes, max_x, max_y);
+  if (pair.grid.problem != Problem::none) {
+    pair.fault = PairFault::grid_damaged;
+    pair.faulty_file = pair.grid_file;
+    pair.line = pair.grid.line;
+    pair.why = pair.grid.why;
+  }
+  return pair;
+}
+
+int16_t message_for(PairFault fault) {
+  switch (fault) {
+    case PairFault::drawing_unreadable:
+      return 6;
+    case PairFault::drawing_damaged:
+      return message_for(Problem::bad_drawing);
+    case PairFault::grid_damaged:
+      return message_for(Problem::bad_grid);
+    case PairFault::none:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace drawing_files
+
+}  // namespace zorbel
