@@ -123,6 +123,9 @@ int getfillpattern_style();
 int getfillcolor();
 
 // --- text ----------------------------------------------------------------------
+// Never refuses a value: a font other than 0..4 selects DEFAULT_FONT and
+// reports grInvalidFontNum, a direction other than VERT_DIR is horizontal, and
+// a size outside 1..10 takes the nearer end of that range.
 void settextstyle(int font, int direction, int charsize);
 void settextjustify(int horiz, int vert);
 void outtextxy(int x, int y, const char* textstring);
