@@ -6,7 +6,6 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/dos/keyboard.h"
-#include "shell/backing_store.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
@@ -15,6 +14,9 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
+#include "zorblib/backing_store.h"
+
+using namespace zorbel;
 
 namespace {
 

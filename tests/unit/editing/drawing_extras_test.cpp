@@ -10,6 +10,8 @@
 #include "support/app/program_fixture.h"
 #include "vector/object_table.h"
 
+using namespace zorbel;
+
 namespace {
 
 class DrawingExtras : public test_support::ProgramFixture,

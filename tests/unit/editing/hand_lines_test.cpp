@@ -6,13 +6,15 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/dos/keyboard.h"
-#include "shell/backing_store.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "unit/vector/handle_scripts.h"
 #include "vector/grid.h"
 #include "vector/lines.h"
 #include "vector/object_table.h"
+#include "zorblib/backing_store.h"
+
+using namespace zorbel;
 
 namespace {
 

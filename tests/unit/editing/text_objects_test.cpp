@@ -7,7 +7,6 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/dos/keyboard.h"
-#include "shell/backing_store.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
@@ -16,6 +15,9 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
+#include "zorblib/backing_store.h"
+
+using namespace zorbel;
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+using namespace zorbel;
+
 namespace {
 
 TEST(ObjectTable, FreeingLeavesNothingOfWhatASlotHeld) {
