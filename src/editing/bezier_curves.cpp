@@ -62,7 +62,7 @@ void CURVA(int16_t opt, int16_t pos) {
   f.draw = plot_preview;
   f.first_draw = plot_first_preview;
   f.store = store_points;
-  f.final_draw = draw_record;
+  f.kind = 'X';
   run_handles(f, opt, pos);
 }
 

@@ -3,7 +3,6 @@
 #include "platform/bgi/bgi.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
-#include "vector/renderer.h"
 #include "zorblib/screen_size.h"
 
 namespace zorbel {
@@ -45,7 +44,7 @@ void libero(int16_t opt, int16_t pos) {
   f.each_pass = confine_to_drawing_area;
   f.draw = draw_line;
   f.store = store_line;
-  f.final_draw = draw_record;
+  f.kind = 'l';
   run_handles(f, opt, pos);
 }
 

@@ -95,7 +95,7 @@ void text(int16_t opt, int16_t pos) {
   f.rule[0] = {Follow::x, nullptr, move_to_cursor<0>, nullptr};
   f.draw = draw_word;
   f.store = store_position;
-  f.final_draw = draw_record;
+  f.kind = 'x';
   run_handles(f, opt, pos);
 }
 
