@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -116,6 +117,7 @@ TEST_F(TextObjects, StoresWordStyleAndReleasePointAndRefreshDrawsItAgain) {
 
   const Screen placed = screen();
   const Screen before = before_command();
+  EXPECT_EQ(std::count(before.begin(), before.end(), 15), 0);  // Undo's screen: no text
   EXPECT_EQ(test_support::differing_pixels(placed, with_word(before, "Hello", 1, 0, 3, 400, 300)),
             0);
   EXPECT_EQ(test_support::count_colour(0, 0, 639, 479, 3), 0);  // the port is gone
