@@ -41,6 +41,7 @@ void ask_word(comando_rec& r) {
   bgi::outtextxy(5, 20, "TESTO: ");
   vtemp1 = input(80, 20);
   char word[kInputCapacity];
+  static_assert(kInputCapacity == 100, "the scan below takes at most 99 characters");
   if (std::sscanf(vtemp1, "%99s", word) != 1) {
     return;
   }
