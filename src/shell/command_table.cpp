@@ -10,11 +10,14 @@
 #include "vector/lines.h"
 
 // Headers of the command routines, one per line:
+#include "editing/bezier_curves.h"
 #include "editing/fill_colour.h"
 #include "editing/grid_command.h"
+#include "editing/hand_lines.h"
 #include "editing/new_drawing.h"
 #include "editing/save_load.h"
 #include "editing/style_demo.h"
+#include "editing/text_objects.h"
 #include "raster/raster_commands.h"
 #include "shell/menus.h"
 #include "vector/arcs.h"
@@ -44,7 +47,7 @@ const CommandRow command_table[] = {
     {5,  'c',    true,  ROOM,      [] { cerchio(0, 0); }, C0},  // Circle: cerchio(0, 0)
     {6,  'e',    true,  ROOM,      [] { dis_ellisse(0, 0); }, C0},  // Ellipse: dis_ellisse(0, 0)
     {7,  'g',    true,  ROOM,      dis_angolo,         C0},  // Pieslice: dis_angolo()
-    {8,  'x',    true,  ROOM,      nullptr,            C0},  // Text: text(0, 0)
+    {8,  'x',    true,  ROOM,      [] { text(0, 0); }, C0},  // Text: text(0, 0)
     {9,  't',    true,  G0,        mostra_stile,       RS},  // Style: mostra_stile()
     {10, 'h',    true,  ROOM,      [] { barra(0, 0); }, C0},  // Bar3d: barra(0, 0)
     {11, 'w',    true,  ROOM,      riempimento,        C0},  // Stuff: riempimento()
@@ -61,7 +64,7 @@ const CommandRow command_table[] = {
     {23, 'i',    false, G0,        griglia,            C0},  // Grid: griglia()
     {24, '1',    false, G0,        coord,              RS},  // Coordinates
     {25, '2',    false, G0,        nullptr,            C0},  // Union: unione()
-    {26, '3',    true,  ROOM,      nullptr,            C0},  // Hand line: libero(0, 0)
+    {26, '3',    true,  ROOM,      [] { libero(0, 0); }, C0},  // Hand line: libero(0, 0)
     {28, '5',    false, NO_RASTER, refresh_command,    C0},  // Refresh
     {29, '7',    false, G0,        nullptr,            RS},  // Save Bitmap on disk: bit()
     {30, '8',    false, G0,        info_command,       R},   // Info
@@ -93,7 +96,7 @@ const CommandRow command_table[] = {
     {56, 'T',    false, NO_GRID,   [] { filter_command(56); }, C0},  // Seg. Right - Left
     {57, 'U',    false, G0,        nullptr,            C0},  // Delete: cancel()
     {58, 'V',    false, G0,        fast_menu_switch,   C0},  // Fast Menu off / on
-    {59, 'X',    true,  ROOM,      nullptr,            C0},  // Bezier curve: CURVA(0, 0)
+    {59, 'X',    true,  ROOM,      [] { CURVA(0, 0); }, C0},  // Bezier curve: CURVA(0, 0)
     {60, 'Y',    false, G0,        fast_design_switch, C0},  // fast design off / on
     {61, 'W',    false, G0,        [] { change(imouse, jmouse); }, C0},  // colour strip: change(imouse, jmouse)
     {62, 'Z',    false, G0,        nullptr,            C0},  // Dinamic editing: editing()

@@ -18,6 +18,9 @@ constexpr int16_t kMenuBarBottom = 16;
 constexpr int16_t kStatusBarMargin = 20;
 
 void draw_all_handles(const HandleFigure& f, int16_t colour) {
+  if (f.shaping == Shaping::pointer) {
+    return;
+  }
   for (int k = 0; k < f.count; ++k) {
     draw_handle(f.point[k].x, f.point[k].y, colour);
   }
@@ -75,10 +78,9 @@ void drag(HandleFigure& f, int k) {
   }
 }
 
-void confirm(HandleFigure& f, int16_t opt, int16_t pos) {
-  const bool editing = opt == 1;
+void confirm(HandleFigure& f, bool editing) {
   P_Close_Mouse();
-  comando_rec& target = editing ? comando[pos] : comando[cont];
+  comando_rec& target = *f.target;
   f.store(f, target);
   if (editing) {
     bgi::cleardevice();
@@ -98,10 +100,34 @@ void confirm(HandleFigure& f, int16_t opt, int16_t pos) {
   }
   // An extended key comes as 0 and its scan code: both are read, or the
   // scan code would confirm the next figure before it could be shaped.
-  if (dos::getch() == 0) {
+  if (f.shaping == Shaping::handles && dos::getch() == 0) {
     dos::getch();
   }
   salva_schermo(ptr);
+}
+
+// The main loop of squares grabbed with the left button, until a key.
+void shape_by_handles(HandleFigure& f) {
+  const int colour = bgi::getcolor();
+  (f.first_draw != nullptr ? f.first_draw : f.draw)(f, colour);
+  draw_all_handles(f, kHandleColour);
+
+  for (;;) {
+    P_Mostra_Mouse();
+    if (f.each_pass != nullptr) {
+      f.each_pass(f);
+    }
+    if (dos::kbhit()) {
+      break;
+    }
+    if (F_Left_Button() == 1) {
+      for (int k = 0; k < f.count; ++k) {
+        if (cursor_on_handle(f.point[k].x, f.point[k].y)) {
+          drag(f, k);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -136,27 +162,18 @@ bool run_handles(HandleFigure& f, int16_t opt, int16_t pos) {
   if (refused_with_grid()) {
     return false;
   }
-  const int colour = bgi::getcolor();
-  (f.first_draw != nullptr ? f.first_draw : f.draw)(f, colour);
-  draw_all_handles(f, kHandleColour);
-
-  for (;;) {
-    P_Mostra_Mouse();
-    if (f.each_pass != nullptr) {
-      f.each_pass(f);
-    }
-    if (dos::kbhit()) {
-      break;
-    }
-    if (F_Left_Button() == 1) {
-      for (int k = 0; k < f.count; ++k) {
-        if (cursor_on_handle(f.point[k].x, f.point[k].y)) {
-          drag(f, k);
-        }
-      }
-    }
+  f.target = opt == 1 ? &comando[pos] : &comando[cont];
+  if (f.prepare != nullptr) {
+    f.prepare(f);
   }
-  confirm(f, opt, pos);
+  if (f.shaping == Shaping::pointer) {
+    // Shown and hidden at once: the figure itself is the pointer.
+    P_Open_Mouse();
+    drag(f, 0);
+  } else {
+    shape_by_handles(f);
+  }
+  confirm(f, opt == 1);
   return true;
 }
 

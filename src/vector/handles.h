@@ -24,6 +24,10 @@
 // Captureless lambdas work as well. opt == 1 edits record `pos` in place
 // (cleared screen replayed with view, cont unchanged); any other opt fills
 // the pending record comando[cont] and counts it.
+//
+// A figure that is itself the pointer (a text placed with the mouse) sets
+// f.shaping = Shaping::pointer: it has no squares, handle 0 follows the
+// cursor at once, and the right button that ends that drag confirms it.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +47,16 @@ struct HandlePoint {
 
 struct HandleFigure;
 
+enum class Shaping : uint8_t {
+  // Squares grabbed with the left button, each drag ended by the right one;
+  // any key confirms the figure and is consumed.
+  handles,
+  // No squares and no first frame: handle 0 is dragged from the start (the
+  // first erase happens at its starting point), and the right button that
+  // ends the drag confirms; no key is read.
+  pointer,
+};
+
 // Which cursor coordinate, once it differs from the grabbed handle's, makes
 // a drag step: X for most handles, Y for one that moves only vertically.
 enum class Follow : uint8_t { x, y };
@@ -59,6 +73,7 @@ struct HandleRule {
 };
 
 struct HandleFigure {
+  Shaping shaping = Shaping::handles;
   int count = 0;  // handles in use, tested in index order
   HandlePoint point[kMaxHandles] = {};
   HandleRule rule[kMaxHandles] = {};
@@ -76,7 +91,20 @@ struct HandleFigure {
   void (*final_draw)(const comando_rec& target) = nullptr;
   // Called on every pass of the main loop right after the cursor is shown.
   void (*each_pass)(HandleFigure& f) = nullptr;
+  // Called once after the refusal test, before the first frame, e.g. for
+  // prompts that fill the target record.
+  void (*prepare)(HandleFigure& f) = nullptr;
+  // The record being shaped, set by run_handles before prepare: comando[pos]
+  // when editing, else the pending record. For figures drawn from the
+  // record's other fields.
+  comando_rec* target = nullptr;
 };
+
+// A step rule that puts handle K on the cursor.
+template <int K>
+void move_to_cursor(HandleFigure& f, int16_t mx, int16_t my) {
+  f.point[K] = {mx, my};
+}
 
 // The whole protocol: the refusal, the first frame, the main loop, the drags
 // and the confirmation. Returns false when it refused (message 1 shown,

@@ -6,10 +6,10 @@ comando_rec comando[kRecordCount];
 int16_t cont = 0;
 
 void free_all_records() {
+  // The whole field is written: a slot that held "Hello" must read "*", not "*ello".
   for (comando_rec& record : comando) {
+    record = comando_rec{};
     record.linea[0] = '*';
-    record.x1 = record.x2 = record.y1 = record.y2 = 0;
-    record.pangolo = record.fangolo = record.raggio = record.curv = 0;
     record.text[0] = '*';
   }
   cont = 0;

@@ -22,17 +22,9 @@ void draw_record(const comando_rec& r) {
       x = r.x1;
       y = r.y1;
       break;
-    case 'x': {
-      char shown[sizeof r.text + 1] = {};
-      for (size_t c = 0; c < sizeof r.text && r.text[c] != '\0'; ++c) {
-        shown[c] = r.text[c];
-      }
-      bgi::settextstyle(r.x1, r.y1, r.pangolo);
-      bgi::settextjustify(bgi::CENTER_TEXT, 1);
-      bgi::outtextxy(x_pos(r.x2), y_pos(r.y2), shown);
-      bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
+    case 'x':
+      draw_text(r, x_pos(r.x2), y_pos(r.y2));
       break;
-    }
     case 'l':
       bgi::line(x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2));
       break;
@@ -65,6 +57,17 @@ void draw_record(const comando_rec& r) {
     default:
       break;
   }
+}
+
+void draw_text(const comando_rec& r, int16_t px, int16_t py) {
+  char shown[sizeof r.text + 1] = {};
+  for (size_t c = 0; c < sizeof r.text && r.text[c] != '\0'; ++c) {
+    shown[c] = r.text[c];
+  }
+  bgi::settextstyle(r.x1, r.y1, r.pangolo);
+  bgi::settextjustify(bgi::CENTER_TEXT, 1);
+  bgi::outtextxy(px, py, shown);
+  bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
 }
 
 void draw_record_as(const comando_rec& r, char kind) {

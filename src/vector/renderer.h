@@ -15,6 +15,11 @@ void draw_record(const comando_rec& r);
 // What draw_record draws for `r` were it a record of `kind`: the final draw of
 // a drawing command, whose pending record may not carry its kind yet.
 void draw_record_as(const comando_rec& r, char kind);
+// A text record's word centred both ways on the pixel (px, py), in the
+// record's font, direction and size and the current colour; the
+// justification is left and bottom afterwards. What draw_record draws for an
+// "x" record at its converted position.
+void draw_text(const comando_rec& r, int16_t px, int16_t py);
 
 // The record with these fields drawn by draw_record.
 // Note the parameter order x1, y1, x2, y2 (the record keeps x1, x2, y1, y2).

@@ -127,6 +127,9 @@ int getfillcolor();
 std::array<std::uint8_t, 8> fill_pattern_bits(int pattern);
 
 // --- text ----------------------------------------------------------------------
+// Never refuses a value: a font other than 0..4 selects DEFAULT_FONT and
+// reports grInvalidFontNum, a direction other than VERT_DIR is horizontal, and
+// a size outside 1..10 takes the nearer end of that range.
 void settextstyle(int font, int direction, int charsize);
 void settextjustify(int horiz, int vert);
 void outtextxy(int x, int y, const char* textstring);

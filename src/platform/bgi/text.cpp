@@ -31,7 +31,7 @@ std::int64_t justify(std::int64_t at, std::int64_t extent, int how) {
 
 void settextstyle(int font, int direction, int charsize) {
   detail::TextSettings& t = screen().text;
-  t.direction = direction == HORIZ_DIR ? HORIZ_DIR : VERT_DIR;
+  t.direction = direction == VERT_DIR ? VERT_DIR : HORIZ_DIR;
   t.size = std::clamp(charsize, 1, 10);
   if (font == DEFAULT_FONT) {
     t.font = DEFAULT_FONT;

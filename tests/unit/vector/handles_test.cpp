@@ -234,4 +234,74 @@ TEST_F(Handles, EditModeRewritesTheRecordAndKeepsCont) {
   EXPECT_EQ(at(160, 90), 15u);                                   // the edited segment
 }
 
+// ---- a figure that is the pointer itself ----
+
+int prepared = 0;
+comando_rec* prepared_target = nullptr;
+
+HandleFigure pointer_segment() {
+  HandleFigure f = segment();
+  f.shaping = Shaping::pointer;
+  f.count = 1;
+  f.rule[0] = {Follow::x, nullptr, move_to_cursor<0>, nullptr};
+  prepared = 0;
+  f.prepare = [](HandleFigure& g) {
+    ++prepared;
+    prepared_target = g.target;
+  };
+  return f;
+}
+
+TEST_F(Handles, APointerFigureFollowsAtOnceAndTheRightButtonConfirms) {
+  // The cursor starts on the figure's point: nothing moves, nothing is drawn.
+  start(handle_scripts::at(100, 100) + "shot " + test_support::scratch_path("start.png") + "\n" +
+        handle_scripts::at(150, 50) + "shot " + test_support::scratch_path("moving.png") +
+        "\npress right\nwait 20\nrelease right\nkey b\n");
+  cont = 3;
+  calls = Calls{};
+  const auto clean = screen();
+  HandleFigure f = pointer_segment();
+  bgi::setcolor(bgi::getmaxcolor());
+  ASSERT_TRUE(run([&] { run_handles(f, 0, 0); }));
+  EXPECT_EQ(prepared, 1);
+  EXPECT_EQ(prepared_target, &comando[3]);
+  EXPECT_EQ(cont, 4);
+  EXPECT_EQ(comando[3].x1, 150);  // no left press was needed
+  EXPECT_EQ(comando[3].y1, 50);
+  EXPECT_EQ(calls.grabs[0], 0);  // no grab rule given
+  EXPECT_EQ(dos::getch(), 'b');  // the right button confirmed; no key was read
+  support::IndexedPng start_shot, moving;
+  std::string error;
+  ASSERT_TRUE(read_indexed_png(test_support::scratch_path("start.png"), &start_shot, &error));
+  ASSERT_TRUE(read_indexed_png(test_support::scratch_path("moving.png"), &moving, &error));
+  EXPECT_EQ(test_support::differing_pixels(start_shot.pixels, clean), 0);  // no first frame
+  EXPECT_EQ(moving.at(175, 75), 15u);  // the segment (150, 50)-(200, 100)
+  EXPECT_EQ(test_support::count_colour(0, 0, 639, 479, 1), 0);
+  for (int py = 0; py < 480; ++py) {
+    for (int px = 0; px < 640; ++px) {
+      ASSERT_NE(moving.at(px, py), 1u) << px << "," << py;  // never a square
+    }
+  }
+}
+
+TEST_F(Handles, APointerFigureIsRefusedBeforeItsPreparation) {
+  start("wait 4000\n");
+  fast = 0;
+  HandleFigure f = pointer_segment();
+  bool done = true;
+  run([&] { done = run_handles(f, 0, 0); });
+  EXPECT_FALSE(done);
+  EXPECT_EQ(prepared, 0);
+}
+
+TEST_F(Handles, EditingPreparesTheEditedRecord) {
+  start(handle_scripts::at(150, 50) + "press right\nwait 20\nrelease right\n");
+  cont = 2;
+  HandleFigure f = pointer_segment();
+  ASSERT_TRUE(run([&] { run_handles(f, 1, 0); }));
+  EXPECT_EQ(prepared_target, &comando[0]);
+  EXPECT_EQ(comando[0].x1, 150);
+  EXPECT_EQ(cont, 2);
+}
+
 }  // namespace
