@@ -1,0 +1,153 @@
+/* Draws a ZORBEL drawing with the ZORBEL graphics library and writes the
+ * screen as a PNG, the same picture the editor shows after Grid Off and
+ * Refresh.
+ *
+ *   zbl_draw DRAWING.zbl OUT.png
+ *
+ * The grid file beside the drawing (DRAWING.grd: the range and the pixel
+ * approximation) gives the grid; without one it is the DEFAULT grid, in which
+ * grid units are pixels. The loop is the two statements the format promises:
+ * read one ten-field record, draw it. */
+#include <stdio.h>
+#include <string.h>
+
+#include "graphics.h"
+
+struct record {
+  char kind[10], text[40];
+  short x1, x2, y1, y2, pangolo, fangolo, raggio, curv;
+};
+
+/* The grid: grid units to screen pixels, in 16-bit arithmetic. */
+static short range = 1, approximation = 0;
+
+static short step_x(void) { return (short)((639 - 191) / range + approximation); }
+static short step_y(void) { return (short)((479 - 47) / range + approximation); }
+static short x_pos(short v) { return range == 1 ? v : (short)((short)(v * step_x()) + 42); }
+static short y_pos(short v) { return range == 1 ? v : (short)((short)(v * step_y()) + 42); }
+static short lung(short v) { return range == 1 ? v : (short)(v * step_x()); }
+
+/* The pen that "line to" (n) and "point to" (m) records move, in grid units. */
+static short pen_x, pen_y;
+
+static void read_grid(const char *drawing_name) {
+  char name[4096];
+  size_t length = strlen(drawing_name);
+  FILE *grid;
+  short r, a;
+  if (length >= 4 && strcmp(drawing_name + length - 4, ".zbl") == 0) length -= 4;
+  if (length + 5 > sizeof name) return;
+  memcpy(name, drawing_name, length);
+  strcpy(name + length, ".grd");
+  grid = fopen(name, "r");
+  if (grid == NULL) return;
+  if (fscanf(grid, "%hd %hd", &r, &a) == 2 && r >= 1) {
+    range = r;
+    approximation = a;
+  }
+  fclose(grid);
+}
+
+/* The points of a cubic Bezier curve from t = 0 by 1/640 while t <= 1, t in
+ * single precision, each coordinate truncated: points, not lines. */
+static void bezier(double x0, double y0, double x1, double y1, double x2, double y2, double x3,
+                   double y3) {
+  float t = 0.0f;
+  while (t <= 1.0f) {
+    double u = 1.0 - t;
+    double c0 = u * u * u, c1 = (u * u) * (3.0 * t), c2 = ((double)t * t * 3.0) * u;
+    double c3 = (double)t * t * t;
+    float px = (float)(c0 * x0 + c1 * x1 + c2 * x2 + c3 * x3);
+    float py = (float)(c0 * y0 + c1 * y1 + c2 * y2 + c3 * y3);
+    putpixel((int)px, (int)py, 15);
+    t = (float)(t + 0.0015625);
+  }
+}
+
+static void draw(const struct record *r) {
+  int top = getmaxcolor();
+  setcolor(top);
+  switch (r->kind[0]) {
+    case 'm': /* the pen moves */
+      moveto(x_pos(r->x1), y_pos(r->y1));
+      pen_x = r->x1;
+      pen_y = r->y1;
+      break;
+    case 'n': /* a line from the pen, which moves to its end */
+      moveto(x_pos(pen_x), y_pos(pen_y));
+      lineto(x_pos(r->x1), y_pos(r->y1));
+      pen_x = r->x1;
+      pen_y = r->y1;
+      break;
+    case 'l':
+      line(x_pos(r->x1), y_pos(r->y1), x_pos(r->x2), y_pos(r->y2));
+      break;
+    case 'c':
+      circle(x_pos(r->x1), y_pos(r->y1), lung(r->raggio));
+      break;
+    case 'e':
+      ellipse(x_pos(r->x1), y_pos(r->y1), r->pangolo, r->fangolo, lung(r->x2), lung(r->y2));
+      break;
+    case 'a':
+      arc(x_pos(r->x1), y_pos(r->y1), r->pangolo, r->fangolo, lung(r->raggio));
+      break;
+    case 'g': /* pattern in x2, colour in y2 */
+      setfillstyle(r->x2, r->y2);
+      pieslice(x_pos(r->x1), y_pos(r->y1), r->pangolo, r->fangolo, lung(r->raggio));
+      setfillstyle(EMPTY_FILL, top);
+      break;
+    case 'h': /* depth in pangolo, pattern in fangolo, colour in raggio */
+      setfillstyle(r->fangolo, r->raggio);
+      bar3d(x_pos(r->x1), y_pos(r->y1), x_pos(r->x2), y_pos(r->y2), lung(r->pangolo), 1);
+      break;
+    case 'w': /* colour in x2, pattern in y2; the fill stops at the highest colour */
+      setfillstyle(r->y2, r->x2);
+      floodfill(x_pos(r->x1), y_pos(r->y1), top);
+      break;
+    case 'x': /* font, direction and size in x1, y1, pangolo; centred on x2, y2 */
+      settextstyle(r->x1, r->y1, r->pangolo);
+      settextjustify(CENTER_TEXT, 1);
+      outtextxy(x_pos(r->x2), y_pos(r->y2), r->text);
+      settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+      break;
+    case 'X': /* control points (x1, y1), (x2, y2), (pangolo, fangolo), (raggio, curv) */
+      bezier(x_pos(r->x1), y_pos(r->y1), x_pos(r->x2), y_pos(r->y2), x_pos(r->pangolo),
+             y_pos(r->fangolo), x_pos(r->raggio), y_pos(r->curv));
+      break;
+    default: /* a kind this program does not know draws nothing */
+      break;
+  }
+}
+
+int main(int argc, char **argv) {
+  int driver = DETECT, mode = 0;
+  struct record r;
+  FILE *drawing;
+
+  if (argc != 3) {
+    fprintf(stderr, "usage: zbl_draw DRAWING.zbl OUT.png\n");
+    return 2;
+  }
+  drawing = fopen(argv[1], "r");
+  if (drawing == NULL) {
+    perror(argv[1]);
+    return 1;
+  }
+  read_grid(argv[1]);
+  initgraph(&driver, &mode, "");
+  if (graphresult() != grOk) {
+    fprintf(stderr, "zbl_draw: the graphics library cannot start\n");
+    return 1;
+  }
+  /* The settings the editor's command loop leaves, then a cleared screen. */
+  settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+  setfillstyle(SOLID_FILL, 15);
+  settextjustify(LEFT_TEXT, BOTTOM_TEXT);
+  cleardevice();
+
+  while (fscanf(drawing, "%9s %hd %hd %hd %hd %hd %hd %hd %hd %39s", r.kind, &r.x1, &r.x2, &r.y1,
+                &r.y2, &r.pangolo, &r.fangolo, &r.raggio, &r.curv, r.text) == 10)
+    draw(&r);
+  fclose(drawing);
+  return write_screen_png(argv[2]) == 0 ? 0 : 1;
+}
