@@ -111,6 +111,11 @@ int zorbel_main(const std::string& drawing) {
 
   cont = 0;
   if (!drawing.empty()) {
+    // Load finds the settings the command loop gives every command.
+    bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
+    bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+    bgi::setfillstyle(bgi::EMPTY_FILL, 0);
+    bgi::setcolor(bgi::getmaxcolor());
     open_drawing(drawing);
   }
   Menu();

@@ -71,7 +71,67 @@ bool read_png(std::FILE* file, IndexedPng* image, Failure* failure) {
   return true;
 }
 
+// Any PNG as 8-bit RGB: palettes expanded, grey made RGB, alpha dropped (the
+// pictures read here are opaque), 16-bit samples cut to 8.
+bool read_rgb(std::FILE* file, RgbPng* image, Failure* failure) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, failure, on_error, on_warning);
+  if (png == nullptr) {
+    failure->message = "cannot create the PNG reader";
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    failure->message = "cannot create the PNG header";
+    return false;
+  }
+  png_bytep* volatile rows = nullptr;
+  if (setjmp(png_jmpbuf(png))) {
+    delete[] rows;
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_init_io(png, file);
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_strip_alpha(png);
+  png_set_gray_to_rgb(png);
+  png_read_update_info(png, info);
+  image->width = static_cast<int>(png_get_image_width(png, info));
+  image->height = static_cast<int>(png_get_image_height(png, info));
+  const std::size_t stride = 3 * static_cast<std::size_t>(image->width);
+  image->rgb.assign(stride * static_cast<std::size_t>(image->height), 0);
+  rows = new png_bytep[static_cast<std::size_t>(image->height)];
+  for (int y = 0; y < image->height; ++y) {
+    rows[y] = image->rgb.data() + static_cast<std::size_t>(y) * stride;
+  }
+  png_read_image(png, rows);
+  png_read_end(png, nullptr);
+  delete[] rows;
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
 }  // namespace
+
+bool read_rgb_png(const std::string& path, RgbPng* image, std::string* error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    if (error) {
+      *error = "cannot open " + path;
+    }
+    return false;
+  }
+  *image = RgbPng{};
+  Failure failure;
+  const bool ok = read_rgb(file, image, &failure);
+  std::fclose(file);
+  if (!ok && error) {
+    *error = path + ": " + failure.message;
+  }
+  return ok;
+}
 
 bool read_indexed_png(const std::string& path, IndexedPng* image, std::string* error) {
   std::FILE* file = std::fopen(path.c_str(), "rb");

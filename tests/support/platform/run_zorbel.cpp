@@ -47,16 +47,16 @@ void write_file(const std::filesystem::path& path, const std::string& contents) 
 
 }  // namespace
 
-ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
-                     const RunOptions& options) {
-  ZorbelRun run;
-  run.dir = fresh_directory();
-  const auto script_path = run.dir / "script.txt";
-  write_file(script_path, script);
-  for (const auto& [name, contents] : options.files) {
-    write_file(run.dir / name, contents);
-  }
+namespace {
 
+std::string setting_name(const std::string& entry) {
+  return entry.substr(0, entry.find('='));
+}
+
+// Starts `program` in run.dir with the environment plus `env`, collects its
+// output and waits for it (killing it after the timeout).
+void run_in(ZorbelRun& run, const std::string& program, const std::vector<std::string>& env_extra,
+            const RunOptions& options) {
   int out_pipe[2];
   int err_pipe[2];
   if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) {
@@ -76,28 +76,40 @@ ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
 
   std::vector<std::string> env_text;
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::string(*entry).rfind("ZORBEL_SCRIPT=", 0) != 0) {
-      env_text.emplace_back(*entry);
+    const std::string text(*entry);
+    const bool replaced = std::any_of(env_extra.begin(), env_extra.end(), [&](const auto& e) {
+      return setting_name(e) == setting_name(text);
+    });
+    if (!replaced && text.rfind("ZORBEL_SCRIPT=", 0) != 0) {
+      env_text.push_back(text);
     }
   }
-  env_text.push_back("ZORBEL_SCRIPT=" + script_path.string());
+  env_text.insert(env_text.end(), env_extra.begin(), env_extra.end());
   std::vector<char*> env;
   for (auto& text : env_text) {
     env.push_back(text.data());
   }
   env.push_back(nullptr);
 
-  std::string program = binary;
-  char* argv[] = {program.data(), nullptr};
+  std::vector<std::string> arg_text{program};
+  arg_text.insert(arg_text.end(), options.args.begin(), options.args.end());
+  std::vector<char*> argv;
+  for (auto& text : arg_text) {
+    argv.push_back(text.data());
+  }
+  argv.push_back(nullptr);
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, env.data());
+  const int spawned =
+      program.find('/') == std::string::npos
+          ? posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data())
+          : posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   ::close(out_pipe[1]);
   ::close(err_pipe[1]);
   if (spawned != 0) {
     ::close(out_pipe[0]);
     ::close(err_pipe[0]);
-    throw std::runtime_error("cannot start " + binary);
+    throw std::runtime_error("cannot start " + program);
   }
 
   const auto deadline = std::chrono::steady_clock::now() + options.timeout;
@@ -150,6 +162,33 @@ ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
     ::usleep(1000);
   }
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+ZorbelRun prepared_run(const RunOptions& options) {
+  ZorbelRun run;
+  run.dir = fresh_directory();
+  for (const auto& [name, contents] : options.files) {
+    write_file(run.dir / name, contents);
+  }
+  return run;
+}
+
+}  // namespace
+
+ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
+                     const RunOptions& options) {
+  ZorbelRun run = prepared_run(options);
+  const auto script_path = run.dir / "script.txt";
+  write_file(script_path, script);
+  std::vector<std::string> env = options.env;
+  env.push_back("ZORBEL_SCRIPT=" + script_path.string());
+  run_in(run, binary, env, options);
+  return run;
+}
+
+ZorbelRun run_program(const std::string& program, const RunOptions& options) {
+  ZorbelRun run = prepared_run(options);
+  run_in(run, program, options.env, options);
   return run;
 }
 

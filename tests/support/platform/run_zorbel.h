@@ -23,6 +23,10 @@ struct RunOptions {
   std::chrono::milliseconds timeout{20000};
   // Files put into the working directory before the run: {name, contents}.
   std::vector<std::pair<std::string, std::string>> files;
+  // Arguments after the program's name.
+  std::vector<std::string> args;
+  // Settings added to (or replacing those of) the environment: "NAME=VALUE".
+  std::vector<std::string> env;
 };
 
 // Writes `script` to script.txt in a new temporary directory, runs `binary`
@@ -30,6 +34,10 @@ struct RunOptions {
 // timeout). Standard input is /dev/null.
 ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
                      const RunOptions& options = {});
+
+// Runs any program (a path, or a name looked up on PATH) the same way, in a
+// new temporary directory, without a script unless options.env names one.
+ZorbelRun run_program(const std::string& program, const RunOptions& options = {});
 
 // Reads a screenshot the run wrote (a `shot` line) or a reference image under
 // tests/e2e/reference; fails the current test and returns an empty image when

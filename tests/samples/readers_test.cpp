@@ -1,0 +1,120 @@
+// The readers of examples/ against the editor's own reading: the C, Python
+// and JavaScript readers print every record as Load reads it, and the C
+// drawer draws what zorbel-render draws.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "sample_files.h"
+#include "support/platform/png_read.h"
+#include "support/platform/run_zorbel.h"
+#include "vector/drawing_files.h"
+
+namespace {
+
+using test_support::RunOptions;
+using test_support::ZorbelRun;
+using zorbel::comando_rec;
+
+// Load's reading of a drawing, one record a line as the readers print it:
+// kind, x1, x2, y1, y2, pangolo, fangolo, raggio, curv, text.
+std::string editors_reading(const std::string& zbl) {
+  const zorbel::drawing_files::DrawingRead read = zorbel::drawing_files::read_zbl(zbl);
+  EXPECT_EQ(read.problem, zorbel::drawing_files::Problem::none) << read.why;
+  std::string lines;
+  for (const comando_rec& r : read.records) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %d %d %d %d %d %d %d %d %s\n", r.linea, r.x1, r.x2, r.y1,
+                  r.y2, r.pangolo, r.fangolo, r.raggio, r.curv, r.text);
+    lines += line;
+  }
+  return lines;
+}
+
+// The samples, and two drawings of the tests' own written by the editor's
+// writer: one on a grid of 10, one with every kind at the 16-bit limits.
+std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> drawings() {
+  std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> all;
+  for (const std::string& name : samples::names()) {
+    all.emplace_back(name, samples::files_of(name));
+  }
+  auto record = [](char kind, std::vector<int> numbers, const char* text) {
+    comando_rec r{};
+    r.linea[0] = kind;
+    int16_t* const fields[] = {&r.x1,      &r.x2,      &r.y1,     &r.y2,
+                               &r.pangolo, &r.fangolo, &r.raggio, &r.curv};
+    for (size_t k = 0; k < numbers.size(); ++k) {
+      *fields[k] = static_cast<int16_t>(numbers[k]);
+    }
+    std::snprintf(r.text, sizeof r.text, "%s", text);
+    return r;
+  };
+  const std::vector<comando_rec> gridded = {
+      record('l', {1, 9, 1, 9}, "*"),
+      record('c', {5, 0, 5, 0, 0, 0, 2}, "*"),
+      record('m', {2, 0, 8}, "*"),
+      record('n', {8, 0, 8}, "*"),
+      record('h', {6, 8, 1, 3, 1, 9, 2}, "*"),
+      record('w', {7, 4, 2, 1}, "*"),
+      record('x', {3, 5, 0, 7, 2}, "ten"),
+      record('X', {1, 3, 1, 0, 6, 9, 9, 1}, "*"),
+  };
+  all.push_back({"gridded",
+                 {{"gridded.zbl", zorbel::drawing_files::zbl_text(gridded.data(), 8)},
+                  {"gridded.grd", zorbel::drawing_files::grd_text(10, 1)}}});
+  const std::vector<comando_rec> limits = {
+      record('e', {-32768, 32767, -1, 0, 0, 360}, "*"),
+      record('x', {2, 100, 0, 100, 4}, "abcdefghijklmnopqrstuvwxyz0123456789ABC"),
+      record('g', {300, 12, 200, 15, 350, 10, 80}, "left_from_a_text"),
+  };
+  all.push_back({"limits", {{"limits.zbl", zorbel::drawing_files::zbl_text(limits.data(), 3)}}});
+  return all;
+}
+
+TEST(Readers, EveryReaderPrintsTheRecordsTheEditorReads) {
+  const struct {
+    const char* name;
+    std::vector<std::string> command;  // the drawing's name follows
+  } readers[] = {
+      {"C", {ZBL_PRINT_BINARY}},
+      {"Python", {"python3", ZORBEL_SOURCE_DIR "/examples/python/zbl_print.py"}},
+      {"JavaScript", {"node", ZORBEL_SOURCE_DIR "/examples/js/zbl_print.js"}},
+  };
+  for (const auto& [name, files] : drawings()) {
+    const std::string expected = editors_reading(files[0].second);
+    ASSERT_FALSE(expected.empty()) << name;
+    for (const auto& reader : readers) {
+      SCOPED_TRACE(name + " read by the " + reader.name + " reader");
+      RunOptions options;
+      options.files = files;
+      options.args.assign(reader.command.begin() + 1, reader.command.end());
+      options.args.push_back(name + ".zbl");
+      const ZorbelRun run = test_support::run_program(reader.command[0], options);
+      ASSERT_EQ(run.exit_status, 0) << run.err;
+      EXPECT_EQ(run.out, expected);
+    }
+  }
+}
+
+TEST(Readers, TheCDrawerDrawsWhatZorbelRenderDraws) {
+  for (const auto& [name, files] : drawings()) {
+    SCOPED_TRACE(name);
+    RunOptions options;
+    options.files = files;
+    options.args = {name + ".zbl", "drawn.png"};
+    const ZorbelRun drawn = test_support::run_program(ZBL_DRAW_BINARY, options);
+    ASSERT_EQ(drawn.exit_status, 0) << drawn.err;
+    options.args = {name + ".zbl", "-o", "rendered.png"};
+    const ZorbelRun rendered = test_support::run_program(ZORBEL_RENDER_BINARY, options);
+    ASSERT_EQ(rendered.exit_status, 0) << rendered.err;
+    const auto picture = test_support::read_shot(drawn, "drawn.png");
+    EXPECT_EQ(
+        test_support::differing_pixels(picture, test_support::read_shot(rendered, "rendered.png")),
+        0);
+    EXPECT_GT(std::count(picture.pixels.begin(), picture.pixels.end(), 15), 100);
+  }
+}
+
+}  // namespace
