@@ -56,6 +56,9 @@ ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
   for (const auto& [name, contents] : options.files) {
     write_file(run.dir / name, contents);
   }
+  if (options.prepare) {
+    options.prepare(run.dir);
+  }
 
   int out_pipe[2];
   int err_pipe[2];
@@ -74,13 +77,21 @@ ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
   posix_spawn_file_actions_addclose(&actions, err_pipe[1]);
   posix_spawn_file_actions_addchdir_np(&actions, run.dir.c_str());
 
+  std::vector<std::pair<std::string, std::string>> settings = options.env;
+  settings.emplace_back("ZORBEL_SCRIPT", script_path.string());
   std::vector<std::string> env_text;
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::string(*entry).rfind("ZORBEL_SCRIPT=", 0) != 0) {
-      env_text.emplace_back(*entry);
+    const std::string text(*entry);
+    const bool overridden = std::any_of(settings.begin(), settings.end(), [&](const auto& set) {
+      return text.rfind(set.first + "=", 0) == 0;
+    });
+    if (!overridden) {
+      env_text.push_back(text);
     }
   }
-  env_text.push_back("ZORBEL_SCRIPT=" + script_path.string());
+  for (const auto& [name, value] : settings) {
+    env_text.push_back(name + "=" + value);
+  }
   std::vector<char*> env;
   for (auto& text : env_text) {
     env.push_back(text.data());
