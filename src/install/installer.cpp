@@ -1,7 +1,7 @@
 #include "install/installer.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
 #include "platform/bgi/bgi.h"
 #include "platform/dos/command_interpreter.h"
@@ -17,6 +17,7 @@ namespace {
 // The DOS names of the editor's files are this platform's: the program is
 // `zorbel`, its stroke fonts are Hershey .jhf files (no driver files exist,
 // so *.bgi finds nothing, as DOS would say).
+constexpr int kInstallCommands = 6;
 constexpr const char* kFormats[kInstallCommands] = {
     "md %s\\zorbel",         "copy zorbel %s\\zorbel", "copy *.bgi %s\\zorbel",
     "copy *.jhf %s\\zorbel", "copy *.zbl %s\\zorbel",  "copy *.grd %s\\zorbel",
@@ -79,17 +80,18 @@ void closing_screen(int midx, int midy) {
   dos::getch();
 }
 
-}  // namespace
-
 std::string install_command(int k, const char* drive) {
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, kFormats[k], drive);
   return buffer;
 }
 
+// Only a drive name with a directory behind it ever reaches a command line.
 bool usable_drive(const std::string& word) {
   return dos::is_drive_name(word) && dos::drive_directory(word[0]).has_value();
 }
+
+}  // namespace
 
 int install_main() {
   int gd = bgi::DETECT;
@@ -106,7 +108,6 @@ int install_main() {
 
   title_screen(midx, midy);
   const std::string drive = ask_drive(midx, midy);
-  // Only a drive name with a directory behind it ever reaches a command line.
   if (usable_drive(drive)) {
     for (int k = 0; k < kInstallCommands; ++k) {
       dos::run_command_line(install_command(k, drive.c_str()));

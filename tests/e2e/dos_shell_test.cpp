@@ -63,9 +63,8 @@ TEST(DosShell, RunsTheInterpreterAndComesBackToTheSameDrawing) {
   EXPECT_EQ(run.out, kSentence);
   EXPECT_EQ(contents(run.dir / "shell.record"), "ran\nargs:0\nmark:inherited\nend\n")
       << "no arguments, the environment inherited, and no terminal: its input ends at once";
-  EXPECT_EQ(test_support::differing_pixels(read_shot(run, "before.png"),
-                                           read_shot(run, "after.png")),
-            0);
+  EXPECT_EQ(
+      test_support::differing_pixels(read_shot(run, "before.png"), read_shot(run, "after.png")), 0);
   EXPECT_EQ(contents(run.dir / "AFTER.zbl"),
             "l\r\n100\r\n200\r\n100\r\n200\r\n0\r\n0\r\n0\r\n0\r\n*\r\n");
 }
@@ -85,15 +84,14 @@ TEST(DosShell, DrawingGoesOnAsIfTheShellHadNotBeen) {
 }
 
 TEST(DosShell, AnInterpreterThatCannotStartShowsTheSentenceAndTheEditorGoesOn) {
-  const auto run = run_zorbel(ZORBEL_BINARY,
-                              kStart + kOneLine + "shot before.png\n" + kDosShell +
-                                  "shot after.png\n" + kQuitWithObjects,
-                              with_shell(test_support::scratch_path("no_such_interpreter")));
+  const auto run = run_zorbel(
+      ZORBEL_BINARY,
+      kStart + kOneLine + "shot before.png\n" + kDosShell + "shot after.png\n" + kQuitWithObjects,
+      with_shell(test_support::scratch_path("no_such_interpreter")));
   ASSERT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.out, kSentence);
-  EXPECT_EQ(test_support::differing_pixels(read_shot(run, "before.png"),
-                                           read_shot(run, "after.png")),
-            0);
+  EXPECT_EQ(
+      test_support::differing_pixels(read_shot(run, "before.png"), read_shot(run, "after.png")), 0);
 }
 
 }  // namespace

@@ -67,11 +67,13 @@ std::string install_script(const std::string& answer) {
 }
 
 // The editor's files as a user has them, names in every case, beside others.
+// The font files are stand-ins under names of faces the installer itself does
+// not draw with (it looks for its small font in the current directory first).
 test_support::RunOptions editor_folder(const fs::path& drive_c) {
   test_support::RunOptions options;
   options.files = {{"zorbel", "#!/bin/sh\necho editor\n"},
                    {"ROWMANT.JHF", "triplex"},
-                   {"rowmans.jhf", "small"},
+                   {"Gothiceng.jhf", "gothic"},
                    {"demo.zbl", "l\r\n1\r\n2\r\n3\r\n4\r\n0\r\n0\r\n0\r\n0\r\n*\r\n"},
                    {"Other.Zbl", ""},
                    {"DEMO.GRD", "1\r\n0\r\n"},
@@ -91,7 +93,7 @@ const char kCopyOutput[] =
     "        1 file(s) copied\n"
     "File not found - *.bgi\n"
     "        0 file(s) copied\n"
-    "rowmans.jhf\n"
+    "Gothiceng.jhf\n"
     "ROWMANT.JHF\n"
     "        2 file(s) copied\n"
     "demo.zbl\n"
@@ -106,12 +108,13 @@ TEST(Install, CopiesEveryFileOfThePatternsIntoZorbelOnTheDrive) {
   ASSERT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.out, kCopyOutput);
   const fs::path target = drive / "zorbel";
-  EXPECT_EQ(names(target), (std::vector<std::string>{"DEMO.GRD", "Other.Zbl", "ROWMANT.JHF",
-                                                     "demo.zbl", "rowmans.jhf", "zorbel"}));
+  EXPECT_EQ(names(target), (std::vector<std::string>{"DEMO.GRD", "Gothiceng.jhf", "Other.Zbl",
+                                                     "ROWMANT.JHF", "demo.zbl", "zorbel"}));
   for (const std::string& name : names(target)) {
     EXPECT_EQ(contents(target / name), contents(run.dir / name)) << name;
   }
-  EXPECT_EQ(fs::status(target / "zorbel").permissions(), fs::status(run.dir / "zorbel").permissions())
+  EXPECT_EQ(fs::status(target / "zorbel").permissions(),
+            fs::status(run.dir / "zorbel").permissions())
       << "the installed editor can still be run";
 
   const auto title = read_shot(run, "title.png");
@@ -124,8 +127,8 @@ TEST(Install, CopiesEveryFileOfThePatternsIntoZorbelOnTheDrive) {
 
 TEST(Install, ASecondRunReplacesTheCopiesAfterMdFails) {
   const fs::path drive = fresh_drive();
-  ASSERT_EQ(run_zorbel(ZORBEL_INSTALL_BINARY, install_script("C:"), editor_folder(drive)).exit_status,
-            0);
+  ASSERT_EQ(
+      run_zorbel(ZORBEL_INSTALL_BINARY, install_script("C:"), editor_folder(drive)).exit_status, 0);
   test_support::RunOptions options = editor_folder(drive);
   for (auto& [name, bytes] : options.files) {
     if (name == "demo.zbl") {
@@ -152,14 +155,15 @@ TEST(Install, AnswersThatAreNoDriveReachNoCommand) {
   for (const std::string answer : {"c:;rm -rf x", "cc:", "../", "$(id)", "", "q:", "c", "c:\\x"}) {
     SCOPED_TRACE(answer);
     const fs::path drive = fresh_drive();
-    const auto run = run_zorbel(ZORBEL_INSTALL_BINARY, install_script(answer), editor_folder(drive));
+    const auto run =
+        run_zorbel(ZORBEL_INSTALL_BINARY, install_script(answer), editor_folder(drive));
     ASSERT_EQ(run.exit_status, 0) << run.err;
     EXPECT_EQ(run.out, "") << "no command ran";
     EXPECT_TRUE(names(drive).empty());
     EXPECT_EQ(names(run.dir),
-              (std::vector<std::string>{"DEMO.GRD", "Other.Zbl", "ROWMANT.JHF", "closing.png",
-                                        "demo.zbl", "drive.png", "folder.zbl", "notes.txt",
-                                        "rowmans.jhf", "script.txt", "title.png", "x", "zorbel"}));
+              (std::vector<std::string>{"DEMO.GRD", "Gothiceng.jhf", "Other.Zbl", "ROWMANT.JHF",
+                                        "closing.png", "demo.zbl", "drive.png", "folder.zbl",
+                                        "notes.txt", "script.txt", "title.png", "x", "zorbel"}));
     EXPECT_EQ(contents(run.dir / "x"), "must stay");
     // The same closing panel; only the echo of the answer differs.
     EXPECT_EQ(differing_in(read_shot(run, "closing.png"), read_reference("install_closing.png"),

@@ -37,8 +37,10 @@ std::string save_as(const std::string& name) {
 
 TEST(Union, TwoDrawingsOnOneGridBecomeTheDrawingInMemory) {
   test_support::RunOptions options;
-  options.files = {{"lines.zbl", kLine + kLine}, {"LINES.GRD", "5\r\n0\r\n"},
-                   {"Circle.zbl", kCircle},      {"circle.grd", "5\r\n2\r\n"}};
+  options.files = {{"lines.zbl", kLine + kLine},
+                   {"LINES.GRD", "5\r\n0\r\n"},
+                   {"Circle.zbl", kCircle},
+                   {"circle.grd", "5\r\n2\r\n"}};
   const auto run = run_zorbel(ZORBEL_BINARY,
                               kStart + kOneLine + unite("LINES", "circle") + "shot united.png\n" +
                                   save_as("BOTH") + kQuitWithObjects,
@@ -56,12 +58,14 @@ TEST(Union, TwoDrawingsOnOneGridBecomeTheDrawingInMemory) {
 
 TEST(Union, DifferentGridsLeaveTheDrawingInMemory) {
   test_support::RunOptions options;
-  options.files = {{"one.zbl", kCircle}, {"one.grd", "1\r\n0\r\n"},
-                   {"four.zbl", kCircle}, {"four.grd", "4\r\n0\r\n"}};
-  const auto run = run_zorbel(ZORBEL_BINARY,
-                              kStart + kOneLine + unite("one", "four") + "wait 4000\n" +
-                                  save_as("KEPT") + kQuitWithObjects,
-                              options);
+  options.files = {{"one.zbl", kCircle},
+                   {"one.grd", "1\r\n0\r\n"},
+                   {"four.zbl", kCircle},
+                   {"four.grd", "4\r\n0\r\n"}};
+  const auto run = run_zorbel(
+      ZORBEL_BINARY,
+      kStart + kOneLine + unite("one", "four") + "wait 4000\n" + save_as("KEPT") + kQuitWithObjects,
+      options);
   ASSERT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(contents(run.dir / "KEPT.zbl"), kLine);
   EXPECT_EQ(contents(run.dir / "KEPT.grd"), "1\r\n0\r\n");

@@ -8,6 +8,7 @@
 
 #include "platform/dos/dos_pattern.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 #include "platform/dos/text_screen.h"
 
@@ -149,7 +150,7 @@ bool copy_one(const std::string& from, const std::string& name, const std::strin
     return false;
   }
   // The copy keeps the source's permissions, so a copied program still runs.
-  if (!replace_files({FileReplacement{to, *bytes, source.st_mode & 07777}})) {
+  if (!replace_files({FileReplacement{to, *bytes, static_cast<int>(source.st_mode & 07777)}})) {
     cprintf("File creation error - %s\n", name.c_str());
     return false;
   }
@@ -172,7 +173,7 @@ int copy_files(const std::vector<std::string_view>& args) {
     from = host_path(root_only ? folder : folder.substr(0, folder.size() - 1));
   }
   const HostPath to = host_path(args[2]);
-  for (const HostPath* path : {&from, &to}) {
+  for (const HostPath* path : {static_cast<const HostPath*>(&from), &to}) {
     if (path->error != nullptr) {
       cprintf("%s\n", path->error);
       cprintf("%9d file(s) copied\n", 0);

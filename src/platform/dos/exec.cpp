@@ -18,7 +18,8 @@ constexpr const char* kFallbackInterpreter = "/bin/sh";
 
 std::string interpreter() {
   const char* shell = std::getenv("SHELL");
-  return shell != nullptr && *shell != '\0' ? std::string(shell) : std::string(kFallbackInterpreter);
+  return shell != nullptr && *shell != '\0' ? std::string(shell)
+                                            : std::string(kFallbackInterpreter);
 }
 
 // While the interpreter has the terminal, Ctrl-C and Ctrl-\ are its own: the

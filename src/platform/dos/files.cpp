@@ -18,17 +18,17 @@ bool is_normal_file(const std::string& name) {
   return stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The current directory's normal files: regular files, not hidden (a leading dot
-// is the hidden attribute here).
-std::vector<std::string> normal_files() {
+// A directory's normal files: regular files, not hidden (a leading dot is the
+// hidden attribute here).
+std::vector<std::string> normal_files(const std::string& directory = ".") {
   std::vector<std::string> names;
-  DIR* dir = opendir(".");
+  DIR* dir = opendir(directory.c_str());
   if (dir == nullptr) {
     return names;
   }
   while (const dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    if (!name.empty() && name[0] != '.' && is_normal_file(name)) {
+    if (!name.empty() && name[0] != '.' && is_normal_file(directory + "/" + name)) {
       names.push_back(std::move(name));
     }
   }
@@ -41,8 +41,12 @@ std::vector<std::string> normal_files() {
 }  // namespace
 
 std::vector<std::string> find_files(const std::string& pattern) {
+  return find_files_in(".", pattern);
+}
+
+std::vector<std::string> find_files_in(const std::string& directory, const std::string& pattern) {
   std::vector<std::string> found;
-  for (std::string& name : normal_files()) {
+  for (std::string& name : normal_files(directory)) {
     if (matches_pattern(pattern, name)) {
       found.push_back(std::move(name));
     }

@@ -80,8 +80,9 @@ class CommandInterpreter : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = fs::current_path();
-    dir_ = test_support::scratch_dir() /
-           ("interp_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ =
+        test_support::scratch_dir() /
+        ("interp_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "drive_x");
     fs::current_path(dir_);

@@ -55,12 +55,18 @@ std::vector<unsigned char> store_bytes(void* const* store) {
 class Union : public test_support::ProgramFixture {
  protected:
   // The two answers, then a screenshot while a message box would be up.
-  void unite(const std::string& first, const std::string& second) {
-    ProgramFixture::start("wait 10\ntype " + first + "\nkey enter\ntype " + second +
-                          "\nkey enter\nwait 1500\nshot " + shot_ + "\n");
+  // The program before a command, as the command loop leaves it: left/top
+  // text, the empty fill.
+  void begin(const std::string& script) {
+    ProgramFixture::start("wait 10\n" + script);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
     bgi::setfillstyle(bgi::EMPTY_FILL, 0);
     bgi::setcolor(15);
+  }
+
+  void unite(const std::string& first, const std::string& second) {
+    begin("type " + first + "\nkey enter\ntype " + second + "\nkey enter\nwait 1500\nshot " +
+          shot_ + "\n");
     fill_table(before_);
     gridx = 1;
     approx = 0;
@@ -244,8 +250,8 @@ TEST_F(Union, AsksForBothNamesInItsPortThenSaysItIsLoading) {
   dir_.put("a.zbl", zbl(lines(2, 300)));
   dir_.put("a.grd", "1\r\n0\r\n");
   const std::string asking = test_support::scratch_path("asking.png");
-  ProgramFixture::start("wait 10\ntype first\nkey enter\nwait 10\nshot " + asking +
-                        "\ntype a\nkey enter\nwait 1500\nshot " + shot_ + "\n");
+  begin("type first\nkey enter\nwait 10\nshot " + asking + "\ntype a\nkey enter\nwait 1500\nshot " +
+        shot_ + "\n");
   ASSERT_TRUE(run(unione));
   support::IndexedPng port;
   std::string error;
