@@ -1,6 +1,5 @@
 #include "editing/union.h"
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -23,15 +22,6 @@ namespace {
 
 constexpr int16_t kCannotUnite = 8;  // "File not found or grid" / "is not alowed"
 constexpr int16_t kFullMessage = 4;  // "Vector database is full"
-
-// The first word of an answer as "%s" reads it; empty when there is none.
-std::string first_word(const char* answer) {
-  char word[kInputCapacity + 1];
-  if (answer == nullptr || std::sscanf(answer, "%100s", word) != 1) {
-    return {};
-  }
-  return word;
-}
 
 struct StoredDrawing {
   drawing_files::DrawingRead drawing;
@@ -78,10 +68,10 @@ void unione() {
   bgi::outtextxy(2, 50, "the same grid");
   bgi::outtextxy(2, 10, "Insert name of file 1:");
   vtemp1 = input(300, 10);
-  const std::string filo1 = first_word(vtemp1);
+  const std::string filo1 = first_word_of(vtemp1);
   bgi::outtextxy(2, 20, "Insert name of file 2:");
   vtemp1 = input(300, 20);
-  const std::string altro = first_word(vtemp1);
+  const std::string altro = first_word_of(vtemp1);
   restore_schermo(ptr);
   salva_schermo(ptr);
   for (const std::string& name : {filo1, altro}) {

@@ -31,15 +31,6 @@ constexpr const char* kContactLines[4] = {
     "project's issue tracker",
 };
 
-// The first word of an answer as "%s" reads it; empty when there is none.
-std::string first_word(const char* answer) {
-  char word[kInputCapacity + 1];
-  if (answer == nullptr || std::sscanf(answer, "%100s", word) != 1) {
-    return {};
-  }
-  return word;
-}
-
 void white_panel(int midx, int midy) {
   bgi::setfillstyle(bgi::SOLID_FILL, 15);
   bgi::bar3d(midx + 100, midy + 100, 639, 479, 5, 0);
@@ -69,7 +60,7 @@ std::string ask_drive(int midx, int midy) {
   }
   bgi::setcolor(3);
   bgi::outtextxy(20, 460, "Insert Drive name (ES. c:):");
-  return first_word(input(300, 460));
+  return first_word_of(input(300, 460));
 }
 
 void closing_screen(int midx, int midy) {

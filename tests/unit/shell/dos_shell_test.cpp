@@ -154,7 +154,7 @@ TEST_F(DosShell, TheInterpreterRunsAndEverythingComesBack) {
   const ShellVariable interpreter(script);
 
   restore_schermo(ptr);
-  Held before = Held::now();
+  const Held before = Held::now();
   bgi::bar(0, 200, 639, 300);  // the dispatcher left the screen blanked somewhere
   EXPECT_EQ(shell(), "\n\nWrite EXIT to return to ZORBEL\n\n");
   EXPECT_TRUE(fs::exists(record));
@@ -195,6 +195,8 @@ TEST(DosShellDeathTest, AFailedGraphicsRestartEndsAsAFailedStartUp) {
     bgi::initgraph(&gdriver, &gmode, "");
     read_screen_size();
     allocate_backing_stores();
+    salva_schermo(ptr);
+    salva_schermo(ptr1);
     dos_shell();
   };
   EXPECT_EXIT(shell_with_lost_display(), ::testing::ExitedWithCode(1),
