@@ -23,11 +23,14 @@
 #include "platform/host/host.h"
 #include "raster/bitmap_files.h"
 #include "raster/printing.h"
-#include "shell/backing_store.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
+#include "zorblib/backing_store.h"
+#include "zorblib/screen_size.h"
+
+using namespace zorbel;
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace zorbel {
+
 // The longest base name Save Bitmap takes: what `file` holds.
 inline constexpr int kMaxBitmapName = 14;
 
@@ -30,3 +32,5 @@ int16_t detect_immage(const char* string);
 // "Load Bitmap from disk": the picker with "*.bmp", then detect_immage on the
 // chosen file; the grid display is switched off.
 void load_bitmap_command();
+
+}  // namespace zorbel

@@ -8,11 +8,13 @@
 #include "platform/bgi/bgi.h"
 #include "platform/dos/files.h"
 #include "raster/bitmap_files.h"
-#include "raster/bitwork.h"
-#include "shell/backing_store.h"
-#include "shell/menus.h"
-#include "shell/messages.h"
+#include "vector/bitwork.h"
 #include "vector/grid.h"
+#include "zorblib/backing_store.h"
+#include "zorblib/messages.h"
+#include "zorblib/mouse.h"
+
+namespace zorbel {
 
 int16_t detect_immage(const char* string) {
   // Only a normal file opens: a folder of that name is not found either.
@@ -56,3 +58,5 @@ void load_bitmap_command() {
     ++bitwork;
   }
 }
+
+}  // namespace zorbel

@@ -6,16 +6,18 @@
 #include "editing/file_picker.h"
 #include "editing/save_load.h"
 #include "platform/bgi/bgi.h"
+#include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 #include "raster/bitmap_files.h"
-#include "raster/bitwork.h"
-#include "shell/backing_store.h"
-#include "shell/dispatcher.h"
-#include "shell/messages.h"
+#include "vector/bitwork.h"
 #include "vector/grid.h"
+#include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/input.h"
+#include "zorblib/messages.h"
 #include "zorblib/mouse.h"
+
+namespace zorbel {
 
 namespace {
 
@@ -41,7 +43,7 @@ bool window_on_screen(int x1, int y1, int x2, int y2) {
 
 int16_t ask(int16_t y, const char* question) {
   bgi::outtextxy(2, y, question);
-  return atol_low16(input(300, y));
+  return read_number(300, y);
 }
 
 }  // namespace
@@ -124,3 +126,5 @@ void bit() {
   }
   ++bitwork;
 }
+
+}  // namespace zorbel

@@ -7,6 +7,8 @@
 #include "platform/dos/printer.h"
 #include "vector/renderer.h"
 
+namespace zorbel {
+
 namespace {
 
 constexpr int kBandRows = 8;  // one pin per row, bit 7 the top pin
@@ -49,3 +51,5 @@ void printa() {
   }
   dos::close_printer(&printer);
 }
+
+}  // namespace zorbel

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 
 namespace dos {

@@ -11,12 +11,14 @@
 #include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
 #include "raster/bitmap_files.h"
-#include "raster/bitwork.h"
 #include "raster_fixture.h"
-#include "shell/backing_store.h"
 #include "shell/dispatcher.h"
 #include "unit/editing/files_test_support.h"
+#include "vector/bitwork.h"
 #include "vector/grid.h"
+#include "zorblib/backing_store.h"
+
+using namespace zorbel;
 
 namespace raster_test {
 namespace {

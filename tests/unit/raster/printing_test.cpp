@@ -6,16 +6,18 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
-#include "raster/bitwork.h"
 #include "raster/point_ops.h"
 #include "raster/printing.h"
 #include "raster_fixture.h"
-#include "shell/backing_store.h"
 #include "shell/dispatcher.h"
 #include "unit/editing/files_test_support.h"
+#include "vector/bitwork.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
+#include "zorblib/backing_store.h"
+
+using namespace zorbel;
 
 namespace raster_test {
 namespace {
