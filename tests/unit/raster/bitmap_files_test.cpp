@@ -320,6 +320,14 @@ TEST_F(BitmapLoad, BytesAbove15ShowAsTheirLowFourBitsAndByte26DoesNotEndTheFile)
   EXPECT_EQ(first_difference_from(bytes), "");
 }
 
+TEST_F(BitmapLoad, ANameLongerThanTheFileNameHoldsIsStillTheFileOpened) {
+  const std::string bytes(640, '\x0b');
+  load("a_much_longer_name.bmp", bytes);
+  EXPECT_EQ(first_difference_from(bytes), "");
+  EXPECT_STREQ(file, "a_much_longer_");  // `file` keeps the 14 characters it holds
+  EXPECT_EQ(bitwork, 1);
+}
+
 TEST_F(BitmapLoad, AShortFileIsDrawnAsFarAsItGoes) {
   const std::string bytes(1000, '\x07');
   load("short.bmp", bytes);
