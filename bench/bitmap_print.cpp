@@ -4,6 +4,9 @@
 // directory. After the runs the medians of each pair and their ratio are
 // printed (goal: within 3x).
 //
+// TMPDIR picks the file system: on a disk the flushes weigh, on a tmpfs
+// (TMPDIR=/dev/shm) they cost next to nothing and the pixel work shows.
+//
 // Save Bitmap replaces its file only with a complete new one (written beside
 // it, flushed to the disk, renamed), so its pair has a third figure: fwrite
 // with the same flush and rename, the cost of that safety alone.

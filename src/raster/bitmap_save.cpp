@@ -2,6 +2,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editing/file_picker.h"
 #include "editing/save_load.h"
@@ -75,8 +77,10 @@ int16_t mapbit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* strin
     records.append(mappa, static_cast<size_t>(x2));
   }
   P_Close_Mouse();
-  const std::string target = dos::existing_name(caricat).value_or(caricat);
-  return dos::replace_files({{target, records}}) ? 0 : -2;
+  std::vector<dos::FileReplacement> bitmap(1);
+  bitmap[0].path = dos::existing_name(caricat).value_or(caricat);
+  bitmap[0].bytes = std::move(records);
+  return dos::replace_files(bitmap) ? 0 : -2;
 }
 
 void bit() {
