@@ -56,16 +56,20 @@ int table_count() {
 
 }  // namespace
 
+bool plain_base_name(const char* name) {
+  for (const char* c = name; *c != '\0'; ++c) {
+    if (!allowed_in_name(static_cast<unsigned char>(*c))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 int16_t base_name_refusal(const char* name) {
   if (std::strlen(name) > static_cast<size_t>(kMaxBaseName)) {
     return 5;
   }
-  for (const char* c = name; *c != '\0'; ++c) {
-    if (!allowed_in_name(static_cast<unsigned char>(*c))) {
-      return 2;
-    }
-  }
-  return 0;
+  return plain_base_name(name) ? 0 : 2;
 }
 
 bool write_drawing_files(const std::string& base, const std::string& zbl_text,

@@ -22,6 +22,10 @@ void load_drawing_file(const std::string& name);
 // screen, then loads it as Load does.
 void open_drawing(const std::string& name);
 
+// True when every character of `name` may stand in a file name of the current
+// directory (no separators, dots, wildcards, control characters and the like).
+bool plain_base_name(const char* name);
+
 // 0 when `name` may be a drawing's base name: one file of the current
 // directory. Otherwise the message that refuses it: 5 for more than 8
 // characters, 2 for a character a file name may not hold (separators, dots,

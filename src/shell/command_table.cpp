@@ -18,7 +18,11 @@
 #include "editing/save_load.h"
 #include "editing/style_demo.h"
 #include "editing/text_objects.h"
+#include "editing/union.h"
+#include "raster/bitmap_files.h"
+#include "raster/printing.h"
 #include "raster/raster_commands.h"
+#include "shell/dos_shell.h"
 #include "shell/menus.h"
 #include "vector/arcs.h"
 #include "vector/bars.h"
@@ -54,23 +58,23 @@ const CommandRow command_table[] = {
     {12, 'u',    true,  G0,        novo,               C0},  // New: novo()
     {13, 's',    true,  G0,        save_as_command,    C0},  // Save as..
     {14, 'r',    true,  G0,        load_command,       C0},  // Load
-    {15, '6',    false, G0,        nullptr,            RS},  // Print: printa()
+    {15, '6',    false, G0,        printa,             RS},  // Print: printa()
     {16, 'v',    true,  NO_RASTER, view_command,       RS},  // View
     {18, 'm',    true,  ROOM,      nullptr,            C0},  // Point to...: move()
-    {19, 'o',    true,  G0,        nullptr,            C0},  // Dos-Shell
+    {19, 'o',    true,  G0,        dos_shell,          C0},  // Dos-Shell
     {20, 'z',    false, G0,        nullptr,            C0},  // Undo: undo() (the dispatcher lowers cont after it)
     {21, 'q',    true,  G0,        quit_command,       C0},  // Quit
     {22, 'f',    false, G0,        riempi,             C0},  // Fill: riempi()
     {23, 'i',    false, G0,        griglia,            C0},  // Grid: griglia()
     {24, '1',    false, G0,        coord,              RS},  // Coordinates
-    {25, '2',    false, G0,        nullptr,            C0},  // Union: unione()
+    {25, '2',    false, G0,        unione,             C0},  // Union: unione()
     {26, '3',    true,  ROOM,      [] { libero(0, 0); }, C0},  // Hand line: libero(0, 0)
     {28, '5',    false, NO_RASTER, refresh_command,    C0},  // Refresh
-    {29, '7',    false, G0,        nullptr,            RS},  // Save Bitmap on disk: bit()
+    {29, '7',    false, G0,        bit,                RS},  // Save Bitmap on disk: bit()
     {30, '8',    false, G0,        info_command,       R},   // Info
     {31, 'k',    false, G0,        settacolore,        C0},  // Color: settacolore()
     {32, '?',    false, GRID_ON,   grid_switch,        C0},  // Grid Off / Grid On switch
-    {33, '|',    false, G0,        nullptr,            C0},  // Load Bitmap from disk
+    {33, '|',    false, G0,        load_bitmap_command, C0},  // Load Bitmap from disk
     {34, '$',    false, NO_GRID,   easy_binary_command, C0},  // Easy Binary
     {35, '^',    false, NO_GRID,   level_binary_command, C0},  // Level Binary
     {36, kPound, false, G0,        global_sliding_command, C0},  // Global Sliding: sliding_glob(flag)

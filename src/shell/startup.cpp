@@ -37,6 +37,14 @@ void unscramble(char* text) {
   std::exit(code);
 }
 
+[[noreturn]] void graphics_start_failed(int16_t code) {
+  dos::cprintf("graphic error %s\n", bgi::grapherrormsg(code));
+  dos::cprintf("Hit any key to stop execution");
+  dos::getch();
+  release_backing_stores();
+  leave_program(1);
+}
+
 void draw_startup_screen() {
   bgi::setcolor(bgi::getmaxcolor() - 3);
   bgi::setfillstyle(bgi::SOLID_FILL, 8);
@@ -86,10 +94,7 @@ int zorbel_main(const std::string& drawing) {
   bgi::initgraph(&gdriver, &gmode, "");
   errorcode = static_cast<int16_t>(bgi::graphresult());
   if (errorcode != bgi::grOk) {
-    dos::cprintf("graphic error %s\n", bgi::grapherrormsg(errorcode));
-    dos::cprintf("Hit any key to stop execution");
-    dos::getch();
-    leave_program(1);
+    graphics_start_failed(errorcode);
   }
 
   read_screen_size();

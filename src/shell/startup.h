@@ -28,4 +28,8 @@ void draw_startup_screen();
 // Ends the process (std::exit) with the code.
 [[noreturn]] void leave_program(int code);
 
+// The end of a graphics start that failed with `code`: its message on the
+// terminal, a key, the screen stores released, exit code 1.
+[[noreturn]] void graphics_start_failed(int16_t code);
+
 }  // namespace zorbel

@@ -74,4 +74,12 @@ int16_t read_number(int16_t x, int16_t y) {
   return atol_low16(vtemp1);
 }
 
+std::string first_word_of(const char* answer) {
+  char word[kInputCapacity + 1];
+  if (answer == nullptr || std::sscanf(answer, "%100s", word) != 1) {
+    return {};
+  }
+  return word;
+}
+
 }  // namespace zorbel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zorbel {
 
@@ -21,5 +22,9 @@ int16_t atol_low16(const char* text);
 
 // A typed number: the answer read at (x, y) into vtemp1, converted with atol_low16.
 int16_t read_number(int16_t x, int16_t y);
+
+// A typed name: the first blank-delimited word of an answer, as "%s" scans it;
+// empty when the answer holds none.
+std::string first_word_of(const char* answer);
 
 }  // namespace zorbel

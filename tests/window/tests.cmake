@@ -17,3 +17,9 @@ add_test(NAME window_display_lost_ends_program
     $<TARGET_FILE:window_probe> "${CMAKE_CURRENT_BINARY_DIR}/window_display_lost_ends_program")
 set_tests_properties(window_display_lost_ends_program PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 60 LABELS window)
+
+add_test(NAME window_dos_shell_closes_and_reopens
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/dos_shell_test.sh"
+    $<TARGET_FILE:zorbel> "${CMAKE_CURRENT_BINARY_DIR}/window_dos_shell_closes_and_reopens")
+set_tests_properties(window_dos_shell_closes_and_reopens PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window)

@@ -42,13 +42,15 @@ bool write_all(int fd, const std::string& text) {
 
 // A new temporary file beside `path` holding `text`; its name, or nothing (and
 // no file left) when it cannot be made complete.
-std::optional<std::string> temporary_copy(const std::string& path, const std::string& text) {
+std::optional<std::string> temporary_copy(const std::string& path, const std::string& text,
+                                          int mode = -1) {
   std::string name = temp_pattern_beside(path);
   const int fd = mkstemp(name.data());
   if (fd < 0) {
     return std::nullopt;
   }
-  bool good = fchmod(fd, new_file_mode()) == 0 && write_all(fd, text) && fsync(fd) == 0;
+  const mode_t wanted = mode < 0 ? new_file_mode() : static_cast<mode_t>(mode);
+  bool good = fchmod(fd, wanted) == 0 && write_all(fd, text) && fsync(fd) == 0;
   good = ::close(fd) == 0 && good;
   if (!good) {
     ::unlink(name.c_str());
@@ -92,7 +94,7 @@ bool replace_files(const std::vector<FileReplacement>& files) {
   const size_t count = files.size();
   std::vector<std::optional<std::string>> fresh(count);
   for (size_t k = 0; k < count; ++k) {
-    fresh[k] = temporary_copy(files[k].path, files[k].bytes);
+    fresh[k] = temporary_copy(files[k].path, files[k].bytes, files[k].mode);
     if (!fresh[k]) {
       remove_all(fresh);
       return false;

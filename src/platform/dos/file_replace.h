@@ -10,10 +10,11 @@ namespace dos {
 struct FileReplacement {
   std::string path;   // the file to write, relative to the current directory or absolute
   std::string bytes;  // its whole new content
+  int mode = -1;      // its permission bits; -1: the mode a new file gets
 };
 
 // Writes each file's bytes to a temporary file beside it (synced to disk,
-// with the mode a new file gets), keeps each old file but the last under a
+// with its mode), keeps each old file but the last under a
 // temporary name (a hard link, or a copy where links are not available), then
 // renames the new files over the old ones in order. When a rename fails, the
 // files already renamed get their old content back (or are removed where

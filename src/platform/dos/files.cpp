@@ -19,16 +19,16 @@ bool is_normal_file(const std::string& name) {
 }
 
 // A directory's normal files: regular files, not hidden (a leading dot is the
-// hidden attribute here). `folder` is "" for the current directory or ends in '/'.
-std::vector<std::string> normal_files(const std::string& folder = "") {
+// hidden attribute here).
+std::vector<std::string> normal_files(const std::string& directory = ".") {
   std::vector<std::string> names;
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  DIR* dir = opendir(directory.c_str());
   if (dir == nullptr) {
     return names;
   }
   while (const dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    if (!name.empty() && name[0] != '.' && is_normal_file(folder + name)) {
+    if (!name.empty() && name[0] != '.' && is_normal_file(directory + "/" + name)) {
       names.push_back(std::move(name));
     }
   }
@@ -41,8 +41,12 @@ std::vector<std::string> normal_files(const std::string& folder = "") {
 }  // namespace
 
 std::vector<std::string> find_files(const std::string& pattern) {
+  return find_files_in(".", pattern);
+}
+
+std::vector<std::string> find_files_in(const std::string& directory, const std::string& pattern) {
   std::vector<std::string> found;
-  for (std::string& name : normal_files()) {
+  for (std::string& name : normal_files(directory)) {
     if (matches_pattern(pattern, name)) {
       found.push_back(std::move(name));
     }
@@ -61,7 +65,7 @@ std::optional<std::string> existing_name(const std::string& name) {
   const size_t slash = name.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
   const std::string leaf = name.substr(folder.size());
-  for (const std::string& candidate : normal_files(folder)) {
+  for (const std::string& candidate : normal_files(folder.empty() ? "." : folder)) {
     if (same_name_ignoring_case(leaf, candidate)) {
       return folder + candidate;
     }

@@ -10,6 +10,8 @@ namespace dos {
 // The normal files of the current directory whose names match a DOS pattern
 // such as "*.zbl" (case-insensitive), in case-insensitive name order.
 std::vector<std::string> find_files(const std::string& pattern);
+// The same for the normal files of another directory.
+std::vector<std::string> find_files_in(const std::string& directory, const std::string& pattern);
 
 // The whole content of a file; nothing when it cannot be read.
 std::optional<std::string> read_whole_file(const std::string& path);

@@ -45,17 +45,11 @@ void write_file(const std::filesystem::path& path, const std::string& contents) 
   }
 }
 
-}  // namespace
-
-namespace {
-
-std::string setting_name(const std::string& entry) {
-  return entry.substr(0, entry.find('='));
-}
-
-// Starts `program` in run.dir with the environment plus `env`, collects its
-// output and waits for it (killing it after the timeout).
-void run_in(ZorbelRun& run, const std::string& program, const std::vector<std::string>& env_extra,
+// Starts `program` in run.dir with the environment plus `settings` (and
+// without an inherited script), collects its output and waits for it
+// (killing it after the timeout).
+void run_in(ZorbelRun& run, const std::string& program,
+            const std::vector<std::pair<std::string, std::string>>& settings,
             const RunOptions& options) {
   int out_pipe[2];
   int err_pipe[2];
@@ -77,14 +71,16 @@ void run_in(ZorbelRun& run, const std::string& program, const std::vector<std::s
   std::vector<std::string> env_text;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text(*entry);
-    const bool replaced = std::any_of(env_extra.begin(), env_extra.end(), [&](const auto& e) {
-      return setting_name(e) == setting_name(text);
+    const bool overridden = std::any_of(settings.begin(), settings.end(), [&](const auto& set) {
+      return text.rfind(set.first + "=", 0) == 0;
     });
-    if (!replaced && text.rfind("ZORBEL_SCRIPT=", 0) != 0) {
+    if (!overridden && text.rfind("ZORBEL_SCRIPT=", 0) != 0) {
       env_text.push_back(text);
     }
   }
-  env_text.insert(env_text.end(), env_extra.begin(), env_extra.end());
+  for (const auto& [name, value] : settings) {
+    env_text.push_back(name + "=" + value);
+  }
   std::vector<char*> env;
   for (auto& text : env_text) {
     env.push_back(text.data());
@@ -180,14 +176,20 @@ ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
   ZorbelRun run = prepared_run(options);
   const auto script_path = run.dir / "script.txt";
   write_file(script_path, script);
-  std::vector<std::string> env = options.env;
-  env.push_back("ZORBEL_SCRIPT=" + script_path.string());
-  run_in(run, binary, env, options);
+  if (options.prepare) {
+    options.prepare(run.dir);
+  }
+  std::vector<std::pair<std::string, std::string>> settings = options.env;
+  settings.emplace_back("ZORBEL_SCRIPT", script_path.string());
+  run_in(run, binary, settings, options);
   return run;
 }
 
 ZorbelRun run_program(const std::string& program, const RunOptions& options) {
   ZorbelRun run = prepared_run(options);
+  if (options.prepare) {
+    options.prepare(run.dir);
+  }
   run_in(run, program, options.env, options);
   return run;
 }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,10 +24,12 @@ struct RunOptions {
   std::chrono::milliseconds timeout{20000};
   // Files put into the working directory before the run: {name, contents}.
   std::vector<std::pair<std::string, std::string>> files;
+  // Environment variables set for the run, over the test's own: {name, value}.
+  std::vector<std::pair<std::string, std::string>> env;
+  // Runs on the working directory after the files are written, before the start.
+  std::function<void(const std::filesystem::path&)> prepare;
   // Arguments after the program's name.
   std::vector<std::string> args;
-  // Settings added to (or replacing those of) the environment: "NAME=VALUE".
-  std::vector<std::string> env;
 };
 
 // Writes `script` to script.txt in a new temporary directory, runs `binary`

@@ -81,4 +81,14 @@ TEST_F(Input, WaitingPastTheScriptEnds) {
   EXPECT_FALSE(run([] { input(10, 10); }));
 }
 
+TEST(FirstWord, IsTheWordAPercentSScanTakes) {
+  EXPECT_EQ(first_word_of("  pic2 and more\r"), "pic2");
+  EXPECT_EQ(first_word_of("c:;rm -rf x\r"), "c:;rm");
+  EXPECT_EQ(first_word_of("\t\r"), "");
+  EXPECT_EQ(first_word_of(""), "");
+  EXPECT_EQ(first_word_of(nullptr), "");
+  const std::string longest(kInputCapacity - 2, 'n');
+  EXPECT_EQ(first_word_of((longest + "\r").c_str()), longest);
+}
+
 }  // namespace

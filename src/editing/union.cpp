@@ -1,0 +1,117 @@
+#include "editing/union.h"
+
+#include <optional>
+#include <string>
+
+#include "editing/save_load.h"
+#include "platform/bgi/bgi.h"
+#include "platform/dos/files.h"
+#include "vector/drawing_files.h"
+#include "vector/grid.h"
+#include "vector/object_table.h"
+#include "vector/renderer.h"
+#include "zorblib/backing_store.h"
+#include "zorblib/box.h"
+#include "zorblib/input.h"
+#include "zorblib/messages.h"
+#include "zorblib/screen_size.h"
+
+namespace zorbel {
+
+namespace {
+
+constexpr int16_t kCannotUnite = 8;  // "File not found or grid" / "is not alowed"
+constexpr int16_t kFullMessage = 4;  // "Vector database is full"
+
+struct StoredDrawing {
+  drawing_files::DrawingRead drawing;
+  drawing_files::GridRead grid;
+};
+
+std::optional<std::string> read_named(const std::string& name) {
+  const std::optional<std::string> existing = dos::existing_name(name);
+  return existing ? dos::read_whole_file(*existing) : std::nullopt;
+}
+
+// BASE.grd and BASE.zbl read whole and checked as Load checks them; nothing
+// when either is missing, cannot be read or is damaged.
+std::optional<StoredDrawing> read_stored(const std::string& base) {
+  if (base.empty()) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> grid_bytes = read_named(base + ".grd");
+  const std::optional<std::string> drawing_bytes = read_named(base + ".zbl");
+  if (!grid_bytes || !drawing_bytes) {
+    return std::nullopt;
+  }
+  StoredDrawing stored{drawing_files::read_zbl(*drawing_bytes),
+                       drawing_files::read_grd(*grid_bytes, maxx, maxy)};
+  if (stored.grid.problem != drawing_files::Problem::none ||
+      stored.drawing.problem != drawing_files::Problem::none) {
+    return std::nullopt;
+  }
+  return stored;
+}
+
+bool fits_table(const StoredDrawing& first, const StoredDrawing& second) {
+  return !first.drawing.more_than_table && !second.drawing.more_than_table &&
+         first.drawing.records.size() + second.drawing.records.size() <=
+             static_cast<size_t>(kRecordCount);
+}
+
+}  // namespace
+
+void unione() {
+  porta(500, 60);
+  bgi::setcolor(3);
+  bgi::outtextxy(2, 40, "Allert. Object must have");
+  bgi::outtextxy(2, 50, "the same grid");
+  bgi::outtextxy(2, 10, "Insert name of file 1:");
+  vtemp1 = input(300, 10);
+  const std::string filo1 = first_word_of(vtemp1);
+  bgi::outtextxy(2, 20, "Insert name of file 2:");
+  vtemp1 = input(300, 20);
+  const std::string altro = first_word_of(vtemp1);
+  restore_schermo(ptr);
+  salva_schermo(ptr);
+  for (const std::string& name : {filo1, altro}) {
+    if (const int16_t refusal = base_name_refusal(name.c_str()); refusal != 0) {
+      errore(refusal);
+      return;
+    }
+  }
+
+  porta(400, 30);
+  bgi::setcolor(3);
+  bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+  bgi::outtextxy(5, 10, "LOADING OBJECT");
+  const std::optional<StoredDrawing> first = read_stored(filo1);
+  const std::optional<StoredDrawing> second = read_stored(altro);
+  // Only the grid levels must agree; the second file's approximation is kept.
+  if (!first || !second || first->grid.range != second->grid.range) {
+    errore(kCannotUnite);
+    return;
+  }
+  if (!fits_table(*first, *second)) {
+    errore(kFullMessage);
+    return;
+  }
+
+  gridx = first->grid.range;
+  approx = second->grid.approximation;
+  cont = 0;
+  for (const StoredDrawing* stored : {&*first, &*second}) {
+    for (const comando_rec& record : stored->drawing.records) {
+      comando[cont++] = record;
+    }
+  }
+
+  restore_schermo(ptr);
+  grids();
+  bgi::setcolor(bgi::getmaxcolor());
+  bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
+  view();
+  salva_schermo(ptr);
+}
+
+}  // namespace zorbel

@@ -1,0 +1,207 @@
+// Dos-Shell in-process: the interpreter runs and everything the editor holds
+// comes back as it was; a graphics restart that fails ends the program.
+#include "shell/dos_shell.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bgi/bgi.h"
+#include "platform/host/script/script.h"
+#include "platform/host/script/script_host.h"
+#include "shell/menus.h"
+#include "shell/startup.h"
+#include "support/app/program_fixture.h"
+#include "support/platform/scratch.h"
+#include "vector/bitwork.h"
+#include "vector/colour_state.h"
+#include "vector/grid.h"
+#include "vector/object_table.h"
+#include "zorblib/backing_store.h"
+
+using namespace zorbel;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<unsigned char> store_bytes(void* const* store) {
+  const uint32_t size = band_buffer_size();
+  std::vector<unsigned char> bytes;
+  for (int k = 0; k < kBands; ++k) {
+    const auto* band = static_cast<const unsigned char*>(store[k]);
+    bytes.insert(bytes.end(), band, band + size);
+  }
+  return bytes;
+}
+
+// SHELL for the lifetime of the object, the old value put back afterwards.
+class ShellVariable {
+ public:
+  explicit ShellVariable(const std::string& value) {
+    if (const char* old = std::getenv("SHELL")) {
+      old_ = old;
+    }
+    setenv("SHELL", value.c_str(), 1);
+  }
+  ~ShellVariable() {
+    if (old_) {
+      setenv("SHELL", old_->c_str(), 1);
+    } else {
+      unsetenv("SHELL");
+    }
+  }
+  ShellVariable(const ShellVariable&) = delete;
+  ShellVariable& operator=(const ShellVariable&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// What the editor holds that the shell must not change.
+struct Held {
+  std::vector<unsigned char> clean;
+  std::vector<unsigned char> undo;
+  test_support::Screen screen;
+  std::vector<comando_rec> table;
+  int16_t count, grid, approximation, shown, fast_design, fast_menu, raster_work, colour, style;
+  std::string caption;
+
+  static Held now() {
+    Held held{store_bytes(ptr),
+              store_bytes(ptr1),
+              test_support::current_screen(),
+              std::vector<comando_rec>(comando, comando + kRecordCount),
+              cont,
+              gridx,
+              approx,
+              flag,
+              fast,
+              velox,
+              bitwork,
+              colore,
+              fill,
+              griglie};
+    return held;
+  }
+};
+
+void expect_same(const Held& a, const Held& b) {
+  EXPECT_TRUE(a.clean == b.clean) << "the clean screen store changed";
+  EXPECT_TRUE(a.undo == b.undo) << "the undo screen store changed";
+  EXPECT_EQ(test_support::differing_pixels(a.screen, b.screen), 0);
+  EXPECT_EQ(std::memcmp(a.table.data(), b.table.data(), sizeof(comando_rec) * kRecordCount), 0);
+  EXPECT_EQ(a.count, b.count);
+  EXPECT_EQ(a.grid, b.grid);
+  EXPECT_EQ(a.approximation, b.approximation);
+  EXPECT_EQ(a.shown, b.shown);
+  EXPECT_EQ(a.fast_design, b.fast_design);
+  EXPECT_EQ(a.fast_menu, b.fast_menu);
+  EXPECT_EQ(a.raster_work, b.raster_work);
+  EXPECT_EQ(a.colour, b.colour);
+  EXPECT_EQ(a.style, b.style);
+  EXPECT_EQ(a.caption, b.caption);
+}
+
+class DosShell : public test_support::ProgramFixture {
+ protected:
+  // A drawing on grid 10 with an undo screen of its own and odd settings.
+  void SetUp() override {
+    start();
+    gridx = 10;
+    approx = 1;
+    grids();
+    comando[0] = comando_rec{};
+    std::strcpy(comando[0].linea, "c");
+    comando[0].x1 = 3;
+    comando[0].y1 = 3;
+    comando[0].raggio = 1;
+    cont = 1;
+    bgi::setcolor(15);
+    bgi::circle(x_pos(3), y_pos(3), lung(1));
+    salva_schermo(ptr1);
+    bgi::line(0, 0, 639, 479);
+    salva_schermo(ptr);
+    bgi::bar(0, 200, 639, 300);  // a screen that the clean one will replace
+    colore = 9;
+    fill = 4;
+    velox = 1;
+    fast = 0;
+    bitwork = 2;
+  }
+
+  // Runs the shell with standard output caught; what it printed.
+  std::string shell() {
+    ::testing::internal::CaptureStdout();
+    dos_shell();
+    return ::testing::internal::GetCapturedStdout();
+  }
+};
+
+TEST_F(DosShell, TheInterpreterRunsAndEverythingComesBack) {
+  const std::string record = test_support::scratch_path("shell_ran");
+  const std::string script = test_support::scratch_path("recording_shell");
+  std::ofstream(script) << "#!/bin/sh\necho ran > '" << record << "'\n";
+  fs::permissions(script, fs::perms::owner_all);
+  const ShellVariable interpreter(script);
+
+  restore_schermo(ptr);
+  const Held before = Held::now();
+  bgi::bar(0, 200, 639, 300);  // the dispatcher left the screen blanked somewhere
+  EXPECT_EQ(shell(), "\n\nWrite EXIT to return to ZORBEL\n\n");
+  EXPECT_TRUE(fs::exists(record));
+  EXPECT_TRUE(bgi::graphics_active());
+  expect_same(before, Held::now());
+
+  // Undo takes the undo screen as it would have before.
+  restore_schermo(ptr1);
+  EXPECT_EQ(at(x_pos(3) + lung(1), y_pos(3)), 15u);
+  EXPECT_EQ(at(320, 240), 0u) << "the undo screen has no diagonal";
+}
+
+TEST_F(DosShell, AnInterpreterThatCannotStartChangesNothing) {
+  const ShellVariable interpreter(test_support::scratch_path("no_such_shell"));
+  restore_schermo(ptr);
+  const Held before = Held::now();
+  EXPECT_EQ(shell(), "\n\nWrite EXIT to return to ZORBEL\n\n");
+  expect_same(before, Held::now());
+}
+
+// A script host whose display opens once and never again.
+class DisplayThatDoesNotComeBack : public host::script::ScriptHost {
+ public:
+  DisplayThatDoesNotComeBack() : ScriptHost(host::script::parse_script("key x\n"), false) {}
+  int open_display() override { return ++opens_ == 1 ? bgi::grOk : bgi::grNotDetected; }
+
+ private:
+  int opens_ = 0;
+};
+
+TEST(DosShellDeathTest, AFailedGraphicsRestartEndsAsAFailedStartUp) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto shell_with_lost_display = [] {
+    setenv("SHELL", "/bin/true", 1);
+    dup2(STDERR_FILENO, STDOUT_FILENO);  // the death test reads standard error
+    host::install_backend(std::make_unique<DisplayThatDoesNotComeBack>());
+    gdriver = bgi::DETECT;
+    bgi::initgraph(&gdriver, &gmode, "");
+    read_screen_size();
+    allocate_backing_stores();
+    salva_schermo(ptr);
+    salva_schermo(ptr1);
+    dos_shell();
+  };
+  EXPECT_EXIT(shell_with_lost_display(), ::testing::ExitedWithCode(1),
+              "Write EXIT to return to ZORBEL\n\ngraphic error Graphics hardware not detected\n"
+              "Hit any key to stop execution$");
+}
+
+}  // namespace

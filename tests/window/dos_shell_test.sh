@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Dos-Shell with the real window under Xvfb: the window goes away while the
+# user's interpreter runs and comes back after it, and the editor goes on.
+#   dos_shell_test.sh ZORBEL WORKDIR
+# Exits 77 (skipped) when Xvfb or xdotool is missing.
+set -u
+
+if [ "${1:-}" != "--inside" ]; then
+  for tool in xvfb-run Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "$tool is not installed: skipped"
+      exit 77
+    fi
+  done
+  exec timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$@"
+fi
+shift
+zorbel=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work" || exit 1
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- editor output"; cat editor.out
+  echo "--- editor errors"; cat editor.err
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  exit 1
+}
+
+# The interpreter notes whether the editor's window is still up while it runs.
+cat >interpreter.sh <<'SCRIPT'
+#!/bin/sh
+if xdotool search --onlyvisible --name '^ZORBEL$' >/dev/null 2>&1; then
+  echo "window shown" >interpreter.record
+else
+  echo "no window" >interpreter.record
+fi
+SCRIPT
+chmod +x interpreter.sh
+
+visible_window() {  # tenths of a second to wait
+  for _ in $(seq "$1"); do
+    found=$(xdotool search --onlyvisible --name '^ZORBEL$' 2>/dev/null | head -n 1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Screen pixel (X, Y) clicked in the window's scale.
+click() {
+  xdotool mousemove --window "$window" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
+  sleep 0.2
+  xdotool click 1
+  sleep 0.4
+}
+
+# LeakSanitizer's end-of-run scan crashes beside the threads the display libraries
+# start; the unit tests cover our own leaks.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SHELL="$work/interpreter.sh" "$zorbel" \
+  </dev/null >editor.out 2>editor.err &
+pid=$!
+
+window=$(visible_window 200) || fail "the editor did not open its window"
+width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+scale=$((width / 640))
+[ "$scale" -ge 1 ] || fail "window width $width"
+
+click 320 400  # leave the start-up screen
+click 100 8    # Project
+click 100 97   # Dos-Shell
+for _ in $(seq 100); do
+  [ -f interpreter.record ] && break
+  sleep 0.1
+done
+[ -f interpreter.record ] || fail "the interpreter did not run"
+grep -q "no window" interpreter.record || fail "the window stayed up while the interpreter ran"
+grep -q "Write EXIT to return to ZORBEL" editor.out || fail "no sentence on the terminal"
+
+window=$(visible_window 100) || fail "the window did not come back"
+kill -0 "$pid" 2>/dev/null || fail "the editor ended"
+scale=$(($(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p') / 640))
+click 100 8    # Project
+click 100 142  # Quit: nothing drawn, so no question
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "Quit after the shell did not end the editor"
+wait "$pid"
+status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the editor ended with status $status"
+echo "PASS: window closed for the interpreter and back after it, scale $scale"
