@@ -3,6 +3,7 @@
 // screen area with the grid.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,32 @@ TEST(SamplesInTheEditor, EverySampleIsWhatZorbelRenderDraws) {
     EXPECT_EQ(differing_rows(read_shot(run, "refreshed.png"), plain, kMainTop, kMainBottom), 0);
     // View shows the drawing alone on the whole screen.
     EXPECT_EQ(test_support::differing_pixels(read_shot(run, "view.png"), plain), 0);
+  }
+}
+
+TEST(SamplesInTheEditor, EverySamplePrintedDecodesBackToItsPixels) {
+  for (const std::string& name : samples::names()) {
+    SCOPED_TRACE(name);
+    const ZorbelRun printed =
+        run_editor(kStart + pick(100, 3) + "wait 500\n" + kQuit, {name + ".zbl"},
+                   samples::files_of(name));
+    ASSERT_EQ(printed.exit_status, 0) << printed.err;
+    ASSERT_EQ(std::filesystem::file_size(printed.dir / "lpt1.prn"), 38822u);
+    RunOptions options;
+    options.args = {"--print", (printed.dir / "lpt1.prn").string(), "-o", "page.png"};
+    const ZorbelRun decoded = test_support::run_program(ZORBEL_RENDER_BINARY, options);
+    ASSERT_EQ(decoded.exit_status, 0) << decoded.err;
+    const auto page = read_shot(decoded, "page.png");
+    const auto plain = rendered(name, {});
+    ASSERT_EQ(page.width, 640);
+    ASSERT_EQ(page.height, 480);
+    int differ = 0;
+    for (int py = 0; py < 480; ++py) {
+      for (int px = 0; px < 640; ++px) {
+        differ += (page.at(px, py) == 1) != (plain.at(px, py) != 0) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(differ, 0);
   }
 }
 

@@ -111,8 +111,10 @@ void ellipse_outline(const ClipRect& clip, std::int64_t cx, std::int64_t cy, std
 void draw_elliptic_arc(std::int64_t cx, std::int64_t cy, const AngleRange& range, std::int64_t rx,
                        std::int64_t ry, int colour) {
   const ClipRect clip = active_clip();
+  // A whole turn takes every pixel: no angle to work out.
+  const bool whole_turn = range.span >= 360;
   ellipse_outline(clip, cx, cy, rx, ry, [&](std::int64_t dx, std::int64_t dy_up) {
-    if (range.contains(angle_of(dx, dy_up, rx, ry))) {
+    if (whole_turn || range.contains(angle_of(dx, dy_up, rx, ry))) {
       plot(clip, cx + dx, cy - dy_up, colour);
     }
   });

@@ -60,6 +60,9 @@ bool write_rows(std::string* out, const PngLayout& layout, png_bytep* rows, PngF
     return false;
   }
   png_set_write_fn(png, out, append_bytes, no_flush);
+  // The fastest deflate: a screen is mostly runs, which it packs well enough,
+  // and pictures are written often (every screenshot, every drawing rendered).
+  png_set_compression_level(png, 1);
   png_set_IHDR(png, info, static_cast<png_uint_32>(layout.width),
                static_cast<png_uint_32>(layout.height), layout.depth, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -123,8 +126,12 @@ bool encode_png(const IndexedImage& image, std::string* bytes, std::string* erro
     if (depth == 8) {
       std::memcpy(out, in, stride);
     } else {
-      for (int x = 0; x < image.width; ++x) {
-        out[x / 2] = static_cast<std::uint8_t>(out[x / 2] | (in[x] << ((x & 1) ? 0 : 4)));
+      int x = 0;
+      for (; x + 1 < image.width; x += 2) {
+        out[x / 2] = static_cast<std::uint8_t>((in[x] << 4) | in[x + 1]);
+      }
+      if (x < image.width) {
+        out[x / 2] = static_cast<std::uint8_t>(in[x] << 4);
       }
     }
     rows[static_cast<std::size_t>(y)] = out;

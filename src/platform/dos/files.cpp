@@ -62,15 +62,30 @@ std::optional<std::string> existing_name(const std::string& name) {
     return name;
   }
   // A path's last part is looked up without case in the folder the path names.
+  // Only the entries whose names match are examined further, so a lookup in a
+  // folder of many files costs one listing, not a look at every file.
   const size_t slash = name.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
   const std::string leaf = name.substr(folder.size());
-  for (const std::string& candidate : normal_files(folder.empty() ? "." : folder)) {
-    if (same_name_ignoring_case(leaf, candidate)) {
-      return folder + candidate;
+  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) {
+    return std::nullopt;
+  }
+  std::vector<std::string> matches;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string candidate = entry->d_name;
+    if (!candidate.empty() && candidate[0] != '.' && same_name_ignoring_case(leaf, candidate) &&
+        is_normal_file(folder + candidate)) {
+      matches.push_back(candidate);
     }
   }
-  return std::nullopt;
+  closedir(dir);
+  if (matches.empty()) {
+    return std::nullopt;
+  }
+  return folder + *std::min_element(
+                      matches.begin(), matches.end(),
+                      [](const std::string& a, const std::string& b) { return name_before(a, b); });
 }
 
 std::optional<std::string> read_whole_file(const std::string& path) {
