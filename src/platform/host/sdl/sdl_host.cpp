@@ -6,6 +6,7 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/host/sdl/arrow_cursor.h"
+#include "platform/host/sdl/renderer_choice.h"
 #include "platform/host/sdl/sdl_keys.h"
 
 namespace host::sdl {
@@ -68,10 +69,7 @@ int SdlHost::open_display() {
       SDL_CreateWindow("ZORBEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        bgi::kScreenWidth * scale, bgi::kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr) {
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) {
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    renderer_ = create_renderer(window_);
   }
   if (renderer_ != nullptr) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
