@@ -21,6 +21,12 @@ int bitmap_text_height(int size);
 void draw_bitmap_text(const ClipRect& clip, const char* text, const TextBox& box, int size,
                       bool vertical, int colour);
 
+// The small font's pixel face, used up to this size.
+constexpr int kSmallFaceLargestSize = 3;
+int small_face_text_width(const char* text);
+void draw_small_face_text(const ClipRect& clip, const char* text, const TextBox& box, bool vertical,
+                          int colour);
+
 // Forgets the loaded stroke fonts and restores the default directories.
 void reset_stroke_fonts();
 
