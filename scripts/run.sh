@@ -6,4 +6,4 @@ set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 "$repo/scripts/setup.sh"
 "$repo/scripts/build.sh" release zorbel
-exec "$repo/build/release/src/zorbel" "$@"
+exec "$repo/build/release/src/shell/zorbel" "$@"

@@ -7,7 +7,7 @@
 set -u
 source_dir=$1
 work=$2
-if [ ! -x "$source_dir/build/release/src/zorbel" ]; then
+if [ ! -x "$source_dir/build/release/src/shell/zorbel" ]; then
   echo "no release build in $source_dir/build/release: skipped"
   exit 77
 fi

@@ -8,6 +8,7 @@
 
 namespace {
 
+using namespace zorbel;
 using test_support::count_colour;
 
 class StartupScreen : public test_support::ProgramFixture {
