@@ -1,40 +1,10 @@
 #include "platform/host/sdl/renderer_choice.h"
 
 #include <SDL_syswm.h>
-#include <dlfcn.h>
+
+#include "platform/host/sdl/xlib.h"
 
 namespace host::sdl {
-
-namespace {
-
-constexpr const char* kDirectRendering[] = {"DRI3", "DRI2", "NV-GLX"};
-
-// An X server renders on a card when it offers direct rendering to its
-// clients (kDirectRendering: DRI3 or DRI2 for the open drivers, NV-GLX for
-// NVIDIA's own). Xlib is asked through the copy SDL already loaded.
-bool x11_renders_directly(void* display) {
-  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-  if (xlib == nullptr) {
-    return true;
-  }
-  using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
-  auto* query = reinterpret_cast<QueryExtension>(dlsym(xlib, "XQueryExtension"));
-  bool direct = true;
-  if (query != nullptr) {
-    direct = false;
-    for (const char* name : kDirectRendering) {
-      int opcode = 0, event = 0, error = 0;
-      if (query(display, name, &opcode, &event, &error) != 0) {
-        direct = true;
-        break;
-      }
-    }
-  }
-  dlclose(xlib);
-  return direct;
-}
-
-}  // namespace
 
 bool display_renders_on_hardware(SDL_Window* window) {
   SDL_SysWMinfo info;

@@ -8,6 +8,7 @@
 #include "platform/host/sdl/arrow_cursor.h"
 #include "platform/host/sdl/renderer_choice.h"
 #include "platform/host/sdl/sdl_keys.h"
+#include "platform/host/sdl/xlib.h"
 
 namespace host::sdl {
 
@@ -62,6 +63,7 @@ int SdlHost::open_display() {
     detail_ = SDL_GetError();
     return bgi::grNotDetected;
   }
+  tolerate_events_sent_to_closed_windows();
   SDL_Rect desktop{0, 0, bgi::kScreenWidth, bgi::kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const int scale = fitting_scale(desktop.w, desktop.h);
