@@ -7,6 +7,7 @@
 #include "platform/dos/speaker.h"
 #include "shell/dispatcher.h"
 #include "shell/menu_table.h"
+#include "shell/stale_keys.h"
 #include "shell/startup.h"
 #include "vector/colour_state.h"
 #include "vector/grid.h"
@@ -48,6 +49,18 @@ void write_number(int px, int py, int value) {
   // itoa in base 10 into conv
   std::snprintf(conv, sizeof conv, "%d", value);
   bgi::outtextxy(px, py, conv);
+}
+
+// The status bar's values are written at y 469 in the 8 x 8 font. Writing the
+// old value or "888" in black does not cover every pixel of other digits, so
+// each value's field is cleared to black first: from its x to the end of the
+// field (the next label or the frame), over the eight rows of the text.
+constexpr int kValueTop = 469;
+constexpr int kValueBottom = kValueTop + 7;
+
+void clear_field(int left, int right) {
+  bgi::setfillstyle(bgi::SOLID_FILL, 0);
+  bgi::bar(left, kValueTop, right, kValueBottom);
 }
 
 void write_labels(const MenuTitle& menu) {
@@ -129,28 +142,27 @@ void draw_status_bar() {
   bgi::bar3d(90, 461, 139, 477, 0, 1);
 
   bgi::outtextxy(150, 469, "OBJECT NUMBER:");
-  bgi::setcolor(0);
-  write_number(270, 469, cont - 1);
+  clear_field(270, 297);
   bgi::setcolor(top);
   write_number(270, 469, cont);
 
   bgi::setcolor(15);
   bgi::outtextxy(312, 469, "X:");
-  bgi::setcolor(0);
-  bgi::outtextxy(332, 469, "888");
+  clear_field(332, 369);
   bgi::setcolor(top);
   write_number(332, 469, x);
   bgi::setcolor(15);
   bgi::outtextxy(370, 469, "Y:");
-  bgi::setcolor(0);
-  bgi::outtextxy(390, 469, "888");
+  clear_field(390, 419);
   bgi::setcolor(top);
   write_number(390, 469, y);
 
   bgi::setcolor(15);
   bgi::outtextxy(430, 469, "GRID:");
+  clear_field(498, 554);
   bgi::outtextxy(498, 469, griglie);
   bgi::outtextxy(570, 469, "FILL:");
+  clear_field(620, 638);
   write_number(620, 469, fill);
 }
 
@@ -266,6 +278,7 @@ bool choose_command() {
   } else {
     temp8 = fast_menu_code(temp9);
   }
+  discard_waiting_keys();
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/dos/keyboard.h"
 #include "platform/dos/text_screen.h"
 #include "shell/menus.h"
+#include "shell/stale_keys.h"
 #include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
@@ -112,6 +113,7 @@ int zorbel_main(const std::string& drawing) {
 
   draw_startup_screen();
   Pres_Key();
+  discard_waiting_keys();
   restore_schermo(ptr);
 
   cont = 0;

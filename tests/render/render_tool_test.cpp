@@ -51,6 +51,7 @@ std::string every_kind() {
       make('x', {1, 320, 0, 120, 3}, "Triplex"),
       make('x', {0, 320, 0, 150, 2}, "Bitmap"),
       make('x', {4, 600, 1, 300, 2}, "Upwards"),
+      make('x', {2, 200, 0, 465, 2}, "small_pixel_face"),
       make('X', {10, 100, 400, 300, 150, 470, 300, 400}),
       make('m', {300, 0, 400}),
       make('n', {350, 0, 450}),

@@ -23,3 +23,15 @@ add_test(NAME window_dos_shell_closes_and_reopens
     $<TARGET_FILE:zorbel> "${CMAKE_CURRENT_BINARY_DIR}/window_dos_shell_closes_and_reopens")
 set_tests_properties(window_dos_shell_closes_and_reopens PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window)
+
+find_package(X11)
+if(X11_FOUND)
+  add_executable(window_closed_window_probe "${CMAKE_CURRENT_LIST_DIR}/closed_window_probe.cpp")
+  target_link_libraries(window_closed_window_probe PRIVATE zorbel_host_sdl X11::X11)
+  add_test(NAME window_event_to_a_closed_window_is_no_error
+    COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/closed_window_test.sh"
+      $<TARGET_FILE:window_closed_window_probe>
+      "${CMAKE_CURRENT_BINARY_DIR}/window_event_to_a_closed_window_is_no_error")
+  set_tests_properties(window_event_to_a_closed_window_is_no_error PROPERTIES
+    SKIP_RETURN_CODE 77 TIMEOUT 90 LABELS window)
+endif()

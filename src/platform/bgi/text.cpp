@@ -125,9 +125,12 @@ TextShapes text_shapes(int x, int y, const char* textstring) {
   const bool vertical = t.direction == VERT_DIR;
   const detail::TextBox box = text_box(x, y, textstring);
   if (is_stroke_font(t.font)) {
-    detail::stroke_text_polylines(
+    detail::stroke_text_shapes(
         t.font, textstring, box, t.size, vertical,
-        [&](const std::vector<ScreenPoint>& stroke) { shapes.strokes.push_back(stroke); });
+        [&](const std::vector<ScreenPoint>& stroke) { shapes.strokes.push_back(stroke); },
+        [&](std::int64_t px, std::int64_t py) {
+          shapes.squares.push_back({px, py});
+        });
   } else {
     shapes.square_side = t.size;
     detail::bitmap_text_squares(textstring, box, t.size, vertical,

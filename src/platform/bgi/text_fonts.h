@@ -23,6 +23,15 @@ int bitmap_text_height(int size);
 void draw_bitmap_text(const ClipRect& clip, const char* text, const TextBox& box, int size,
                       bool vertical, int colour);
 
+// The small font's pixel face, used up to this size.
+constexpr int kSmallFaceLargestSize = 3;
+int small_face_text_width(const char* text);
+void draw_small_face_text(const ClipRect& clip, const char* text, const TextBox& box, bool vertical,
+                          int colour);
+// The pixels draw_small_face_text sets.
+void small_face_text_pixels(const char* text, const TextBox& box, bool vertical,
+                            const std::function<void(std::int64_t x, std::int64_t y)>& pixel);
+
 // Forgets the loaded stroke fonts and restores the default directories.
 void reset_stroke_fonts();
 
@@ -30,9 +39,11 @@ void reset_stroke_fonts();
 int load_stroke_font(int font);
 int stroke_text_width(int font, const char* text, int size);
 int stroke_text_height(int font, int size);
-// The polylines draw_stroke_text draws, one call per stroke (a single point is a dot).
-void stroke_text_polylines(int font, const char* text, const TextBox& box, int size, bool vertical,
-                           const std::function<void(const std::vector<ScreenPoint>&)>& stroke_out);
+// What draw_stroke_text draws: one call of stroke_out per stroke (a single
+// point is a dot), or, for the small face, one call of pixel_out per pixel.
+void stroke_text_shapes(int font, const char* text, const TextBox& box, int size, bool vertical,
+                        const std::function<void(const std::vector<ScreenPoint>&)>& stroke_out,
+                        const std::function<void(std::int64_t x, std::int64_t y)>& pixel_out);
 // The squares of the pixels draw_bitmap_text sets, each size x size pixels.
 void bitmap_text_squares(const char* text, const TextBox& box, int size, bool vertical,
                          const std::function<void(std::int64_t left, std::int64_t top)>& square);

@@ -43,16 +43,25 @@ struct Glyph {
 
 struct StrokeFont {
   const char* file;
-  int box_at_size4;  // pixels
+  int box_at_size4;    // pixels
+  double width_ratio;  // horizontal scale over the vertical one
   bool loaded = false;
   std::vector<Glyph> glyphs;
 };
 
+// The Hershey faces are broader for their height than the classic stroke
+// fonts: narrowed by these ratios, the texts laid out for the classic ones
+// (the start-up title in its 200-pixel panel) fit where they were meant to.
+// The small font keeps its breadth, which its tiny letters need.
+//   triplex    Roman triplex, a three-stroke face with serifs
+//   small      Roman simplex, single strokes (sizes 1 to 3: the pixel face)
+//   sans-serif Roman duplex, double strokes without serifs
+//   gothic     English gothic, blackletter
 StrokeFont fonts[] = {
-    {"rowmant.jhf", 31, false, {}},    // TRIPLEX_FONT
-    {"rowmans.jhf", 9, false, {}},     // SMALL_FONT
-    {"rowmand.jhf", 32, false, {}},    // SANS_SERIF_FONT
-    {"gothiceng.jhf", 32, false, {}},  // GOTHIC_FONT
+    {"rowmant.jhf", 31, 0.85, false, {}},    // TRIPLEX_FONT
+    {"rowmans.jhf", 9, 1.0, false, {}},      // SMALL_FONT
+    {"rowmand.jhf", 32, 0.85, false, {}},    // SANS_SERIF_FONT
+    {"gothiceng.jhf", 32, 0.85, false, {}},  // GOTHIC_FONT
 };
 
 // Size n scales by kFactor[n - 1] relative to size 4.
@@ -64,6 +73,16 @@ StrokeFont& font_of(int font) {
 
 double scale_of(int font, int size) {
   return font_of(font).box_at_size4 * kFactor[size - 1] / kBoxUnits;
+}
+
+double width_scale_of(int font, int size) {
+  return scale_of(font, size) * font_of(font).width_ratio;
+}
+
+// At sizes 1 to 3 the small font's strokes would be a few pixels high: it
+// uses a face drawn on whole pixels instead.
+bool uses_small_face(int font, int size) {
+  return font == SMALL_FONT && size <= kSmallFaceLargestSize;
 }
 
 // One glyph record: a 5-column number, a 3-column count of coordinate pairs
@@ -209,12 +228,15 @@ int load_stroke_font(int font) {
 }
 
 int stroke_text_width(int font, const char* text, int size) {
+  if (uses_small_face(font, size)) {
+    return small_face_text_width(text);
+  }
   const StrokeFont& f = font_of(font);
   long units = 0;
   for (const char* c = text; *c; ++c) {
     units += advance_of(f, static_cast<unsigned char>(*c));
   }
-  return static_cast<int>(std::lround(units * scale_of(font, size)));
+  return static_cast<int>(std::lround(units * width_scale_of(font, size)));
 }
 
 int stroke_text_height(int font, int size) {
@@ -223,10 +245,13 @@ int stroke_text_height(int font, int size) {
 
 // Vertical text is turned a quarter turn counter-clockwise: the glyphs'
 // x runs up from the box's bottom and their y runs to the right.
+namespace {
+
 void stroke_text_polylines(int font, const char* text, const TextBox& box, int size, bool vertical,
                            const std::function<void(const std::vector<ScreenPoint>&)>& stroke_out) {
   const StrokeFont& f = font_of(font);
   const double scale = scale_of(font, size);
+  const double width_scale = width_scale_of(font, size);
   long pen = 0;  // font units along the string
   std::vector<ScreenPoint> placed;
   for (const char* c = text; *c; ++c) {
@@ -234,7 +259,7 @@ void stroke_text_polylines(int font, const char* text, const TextBox& box, int s
     const Glyph* glyph = glyph_for(f, code);
     if (glyph != nullptr) {
       auto place = [&](const Point& p) {
-        const std::int64_t along = std::lround((pen + p.x - glyph->left) * scale);
+        const std::int64_t along = std::lround((pen + p.x - glyph->left) * width_scale);
         const std::int64_t across = std::lround((p.y - kBoxTop) * scale);
         if (vertical) {
           return ScreenPoint{box.left + across, box.top + box.height - 1 - along};
@@ -253,8 +278,24 @@ void stroke_text_polylines(int font, const char* text, const TextBox& box, int s
   }
 }
 
+}  // namespace
+
+void stroke_text_shapes(int font, const char* text, const TextBox& box, int size, bool vertical,
+                        const std::function<void(const std::vector<ScreenPoint>&)>& stroke_out,
+                        const std::function<void(std::int64_t x, std::int64_t y)>& pixel_out) {
+  if (uses_small_face(font, size)) {
+    small_face_text_pixels(text, box, vertical, pixel_out);
+    return;
+  }
+  stroke_text_polylines(font, text, box, size, vertical, stroke_out);
+}
+
 void draw_stroke_text(const ClipRect& clip, int font, const char* text, const TextBox& box,
                       int size, bool vertical, int colour) {
+  if (uses_small_face(font, size)) {
+    draw_small_face_text(clip, text, box, vertical, colour);
+    return;
+  }
   stroke_text_polylines(font, text, box, size, vertical, [&](const std::vector<ScreenPoint>& p) {
     if (p.size() == 1) {
       plot(clip, p[0].x, p[0].y, colour);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "screen_fixture.h"
@@ -123,6 +124,40 @@ TEST_F(TextTest, DegreeSignAndLettersHaveInk) {
   EXPECT_EQ(count(15), 0);
   outtextxy(0, 0, "A");
   EXPECT_GT(count(15), 10);
+}
+
+// Only the two spaces of code page 437 (32 and 255) are blank.
+TEST_F(TextTest, EveryCodePage437CodeHasAGlyph) {
+  for (int code = 1; code <= 255; ++code) {
+    reset_for_tests();
+    setcolor(15);
+    const char text[2] = {static_cast<char>(code), 0};
+    outtextxy(0, 0, text);
+    if (code == 32 || code == 255) {
+      EXPECT_EQ(count(15), 0) << code;
+    } else {
+      EXPECT_GT(count(15), 0) << code;
+    }
+  }
+}
+
+// The Greek letters and the symbols after them (224 to 240) are seventeen
+// different characters: no two may share a drawing.
+TEST_F(TextTest, GreekLettersAndMathSignsAreDrawnApart) {
+  std::set<std::string> seen;
+  for (int code = 224; code <= 240; ++code) {
+    reset_for_tests();
+    setcolor(15);
+    const char text[2] = {static_cast<char>(code), 0};
+    outtextxy(0, 0, text);
+    std::string cell;
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        cell += at(x, y) != 0 ? '#' : '.';
+      }
+    }
+    EXPECT_TRUE(seen.insert(cell).second) << code;
+  }
 }
 
 TEST_F(TextTest, TextIsClipped) {

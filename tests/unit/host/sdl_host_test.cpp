@@ -16,6 +16,7 @@
 #include "platform/dos/keyboard.h"
 #include "platform/dos/mouse_driver.h"
 #include "platform/host/host.h"
+#include "platform/host/sdl/square_wave.h"
 
 namespace {
 
@@ -150,6 +151,21 @@ TEST(SdlHostWithoutDisplay, GraphicsStartUpFailsWithSdlsReason) {
   EXPECT_NE(message.find("Graphics hardware not detected ("), std::string::npos) << message;
   EXPECT_TRUE(host::keys_from_terminal());
   host::start_script_for_tests("");
+}
+
+// ALSA reports a device it cannot open in several lines on standard error;
+// a device name that names nothing gives the same on any machine.
+TEST(SdlSpeakerWithoutSoundCard, BeepsInSilenceAndSaysNothing) {
+  EnvironmentVariable driver("SDL_AUDIODRIVER", "alsa");
+  EnvironmentVariable device("AUDIODEV", "no_such_sound_device");
+  testing::internal::CaptureStderr();
+  {
+    host::sdl::SquareWave speaker;
+    speaker.set_frequency(440);
+    speaker.set_frequency(0);
+    speaker.set_frequency(880);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

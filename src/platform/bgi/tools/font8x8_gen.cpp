@@ -55,6 +55,33 @@ const std::map<std::uint32_t, std::uint32_t> kAlternatives = {
     {0x03A9, 0x2126}, {0x03C6, 0x0278}, {0x25BA, 0x25B6}, {0x25C4, 0x25C0},
 };
 
+// Our own drawings, which take the place of the console font's for their
+// codes: the PC console's 8-pixel faces have no glyph for some of these and
+// file box-drawing shapes under most of the Greek letters.
+struct OwnGlyph {
+  int code;
+  std::uint8_t rows[8];
+};
+constexpr OwnGlyph kOwnGlyphs[] = {
+    {158, {0xF0, 0xD8, 0xDA, 0xF7, 0xC2, 0xC2, 0xC1, 0x00}},  // U+20A7 peseta sign
+    {169, {0x00, 0x00, 0x00, 0xFE, 0xC0, 0xC0, 0x00, 0x00}},  // U+2310 reversed not sign
+    {224, {0x00, 0x00, 0x76, 0xDC, 0xC8, 0xDC, 0x76, 0x00}},  // U+03B1 alpha
+    {226, {0xFE, 0xC6, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0x00}},  // U+0393 capital gamma
+    {227, {0x00, 0xFE, 0x6C, 0x6C, 0x6C, 0x6C, 0x6C, 0x00}},  // U+03C0 pi
+    {228, {0xFE, 0xC6, 0x60, 0x30, 0x60, 0xC6, 0xFE, 0x00}},  // U+03A3 capital sigma
+    {229, {0x00, 0x00, 0x7E, 0xD8, 0xD8, 0xD8, 0x70, 0x00}},  // U+03C3 sigma
+    {231, {0x00, 0x00, 0x7E, 0xD8, 0x18, 0x18, 0x1C, 0x00}},  // U+03C4 tau
+    {232, {0xFC, 0x30, 0x78, 0xCC, 0xCC, 0x78, 0x30, 0xFC}},  // U+03A6 capital phi
+    {233, {0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0x6C, 0x38, 0x00}},  // U+0398 capital theta
+    {234, {0x38, 0x6C, 0xC6, 0xC6, 0x6C, 0x6C, 0xEE, 0x00}},  // U+03A9 capital omega
+    {235, {0x1C, 0x30, 0x18, 0x7C, 0xCC, 0xCC, 0x78, 0x00}},  // U+03B4 delta
+    {236, {0x00, 0x00, 0x66, 0xDB, 0xDB, 0x66, 0x00, 0x00}},  // U+221E infinity
+    {237, {0x18, 0x18, 0x7E, 0xDB, 0xDB, 0x7E, 0x18, 0x18}},  // U+03C6 phi
+    {238, {0x38, 0x60, 0xC0, 0xF8, 0xC0, 0x60, 0x38, 0x00}},  // U+03B5 epsilon
+    {239, {0x7C, 0xC6, 0xC6, 0xC6, 0xC6, 0xC6, 0xC6, 0x00}},  // U+2229 intersection
+    {240, {0x00, 0xFE, 0x00, 0xFE, 0x00, 0xFE, 0x00, 0x00}},  // U+2261 identical to
+};
+
 bool read_gzip(const char* path, std::vector<std::uint8_t>* data) {
   gzFile in = gzopen(path, "rb");
   if (in == nullptr) {
@@ -195,7 +222,13 @@ int main(int argc, char** argv) {
       "extern const std::uint8_t kFont8x8[256][8];\n"
       "const std::uint8_t kFont8x8[256][8] = {\n";
   for (int code = 0; code < 256; ++code) {
-    std::uint32_t u = kCp437[code];
+    const std::uint32_t u = kCp437[code];
+    const OwnGlyph* own = nullptr;
+    for (const OwnGlyph& g : kOwnGlyphs) {
+      if (g.code == code) {
+        own = &g;
+      }
+    }
     auto found = psf.glyph_of.find(u);
     if (found == psf.glyph_of.end()) {
       auto alternative = kAlternatives.find(u);
@@ -208,7 +241,9 @@ int main(int argc, char** argv) {
     out += line;
     for (int row = 0; row < 8; ++row) {
       unsigned bits = 0;
-      if (found != psf.glyph_of.end()) {
+      if (own != nullptr) {
+        bits = own->rows[row];
+      } else if (found != psf.glyph_of.end()) {
         bits =
             data[psf.offset + found->second * psf.bytes_per_glyph + static_cast<std::size_t>(row)];
       }
@@ -217,7 +252,7 @@ int main(int argc, char** argv) {
     }
     std::snprintf(line, sizeof line, "},  // %d U+%04X\n", code, static_cast<unsigned>(u));
     out += line;
-    if (found == psf.glyph_of.end() && code != 0) {
+    if (own == nullptr && found == psf.glyph_of.end() && code != 0) {
       blank += " " + std::to_string(code);
     }
   }

@@ -6,7 +6,9 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/host/sdl/arrow_cursor.h"
+#include "platform/host/sdl/renderer_choice.h"
 #include "platform/host/sdl/sdl_keys.h"
+#include "platform/host/sdl/xlib.h"
 
 namespace host::sdl {
 
@@ -61,6 +63,7 @@ int SdlHost::open_display() {
     detail_ = SDL_GetError();
     return bgi::grNotDetected;
   }
+  tolerate_events_sent_to_closed_windows();
   SDL_Rect desktop{0, 0, bgi::kScreenWidth, bgi::kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &desktop);
   const int scale = fitting_scale(desktop.w, desktop.h);
@@ -68,10 +71,7 @@ int SdlHost::open_display() {
       SDL_CreateWindow("ZORBEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        bgi::kScreenWidth * scale, bgi::kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr) {
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) {
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    renderer_ = create_renderer(window_);
   }
   if (renderer_ != nullptr) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,

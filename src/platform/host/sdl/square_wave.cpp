@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/host/sdl/quiet_stderr.h"
+
 namespace host::sdl {
 
 namespace {
@@ -21,6 +23,8 @@ bool SquareWave::open() {
     return device_ != 0;
   }
   tried_ = true;
+  // Without a sound card the editor stays silent and says nothing about it.
+  const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return false;
   }

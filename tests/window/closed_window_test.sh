@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# An event sent to a window that has gone is no reason to end the program;
+# other X errors still are.
+#   closed_window_test.sh PROBE WORKDIR
+# Exits 77 (skipped) when Xvfb is missing.
+set -u
+
+if [ "${1:-}" != "--inside" ]; then
+  if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "xvfb-run is not installed: skipped"
+    exit 77
+  fi
+  exec timeout 60 xvfb-run -a -s "-screen 0 640x480x24" bash "$0" --inside "$@"
+fi
+shift
+probe=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work" || exit 1
+
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$probe" >probe.out 2>probe.err
+status=$?
+fail() {
+  echo "FAIL: $*"
+  echo "--- probe output"; cat probe.out
+  echo "--- probe errors"; cat probe.err
+  exit 1
+}
+grep -q "went on after the event" probe.out || fail "the event to the closed window ended the program"
+grep -q "went on after mapping" probe.out && fail "mapping the closed window did not end the program"
+[ "$status" -ne 0 ] || fail "the probe ended with status 0"
+grep -q "X_MapWindow" probe.err || fail "no report of the mapping's error"
+echo "PASS: the event passed, the other error ended the program (status $status)"
