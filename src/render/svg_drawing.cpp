@@ -1,7 +1,9 @@
 #include "render/svg_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/bgi/bgi.h"
