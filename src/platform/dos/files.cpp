@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/dos/dos_pattern.h"
+#include "platform/dos/file_replacement.h"
 
 namespace dos {
 
@@ -18,8 +19,8 @@ bool is_normal_file(const std::string& name) {
   return stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// A directory's normal files: regular files, not hidden (a leading dot is the
-// hidden attribute here).
+// A directory's normal files: regular files, other than the working files of
+// an unfinished replacement.
 std::vector<std::string> normal_files(const std::string& directory = ".") {
   std::vector<std::string> names;
   DIR* dir = opendir(directory.c_str());
@@ -28,7 +29,7 @@ std::vector<std::string> normal_files(const std::string& directory = ".") {
   }
   while (const dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    if (!name.empty() && name[0] != '.' && is_normal_file(directory + "/" + name)) {
+    if (!name.empty() && !is_replacement_file(name) && is_normal_file(directory + "/" + name)) {
       names.push_back(std::move(name));
     }
   }

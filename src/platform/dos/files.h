@@ -8,7 +8,9 @@
 namespace dos {
 
 // The normal files of the current directory whose names match a DOS pattern
-// such as "*.zbl" (case-insensitive), in case-insensitive name order.
+// such as "*.zbl" (case-insensitive), in case-insensitive name order. A name
+// that starts with a dot is a name like any other (".zbl" matches "*.zbl");
+// the working files of a replacement are never listed.
 std::vector<std::string> find_files(const std::string& pattern);
 // The same for the normal files of another directory.
 std::vector<std::string> find_files_in(const std::string& directory, const std::string& pattern);

@@ -49,10 +49,19 @@ void write_file(const std::filesystem::path& path, const std::string& contents) 
 
 ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
                      const RunOptions& options) {
-  ZorbelRun run;
-  run.dir = fresh_directory();
-  const auto script_path = run.dir / "script.txt";
+  RunOptions with_script = options;
+  if (with_script.directory.empty()) {
+    with_script.directory = fresh_directory();
+  }
+  const auto script_path = with_script.directory / "script.txt";
   write_file(script_path, script);
+  with_script.env.emplace_back("ZORBEL_SCRIPT", script_path.string());
+  return run_program({binary}, with_script);
+}
+
+ZorbelRun run_program(const std::vector<std::string>& program_argv, const RunOptions& options) {
+  ZorbelRun run;
+  run.dir = options.directory.empty() ? fresh_directory() : options.directory;
   for (const auto& [name, contents] : options.files) {
     write_file(run.dir / name, contents);
   }
@@ -77,8 +86,7 @@ ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
   posix_spawn_file_actions_addclose(&actions, err_pipe[1]);
   posix_spawn_file_actions_addchdir_np(&actions, run.dir.c_str());
 
-  std::vector<std::pair<std::string, std::string>> settings = options.env;
-  settings.emplace_back("ZORBEL_SCRIPT", script_path.string());
+  const std::vector<std::pair<std::string, std::string>>& settings = options.env;
   std::vector<std::string> env_text;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text(*entry);
@@ -98,10 +106,17 @@ ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
   }
   env.push_back(nullptr);
 
-  std::string program = binary;
-  char* argv[] = {program.data(), nullptr};
+  std::vector<std::string> words = options.command_prefix;
+  words.insert(words.end(), program_argv.begin(), program_argv.end());
+  std::vector<char*> argv;
+  for (auto& word : words) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+  const std::string& binary = words.front();
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, env.data());
+  const int spawned =
+      posix_spawnp(&pid, binary.c_str(), &actions, nullptr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   ::close(out_pipe[1]);
   ::close(err_pipe[1]);
@@ -161,6 +176,7 @@ ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
     ::usleep(1000);
   }
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.end_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return run;
 }
 

@@ -14,6 +14,7 @@ namespace test_support {
 
 struct ZorbelRun {
   int exit_status = -1;  // the process's exit code; -1 when it was killed or ended by a signal
+  int end_signal = 0;    // the signal that ended it, 0 when it exited
   bool timed_out = false;
   std::string out;            // standard output
   std::string err;            // standard error
@@ -28,6 +29,11 @@ struct RunOptions {
   std::vector<std::pair<std::string, std::string>> env;
   // Runs on the working directory after the files are written, before the start.
   std::function<void(const std::filesystem::path&)> prepare;
+  // Run in this existing directory, whose files stay, instead of a new one.
+  std::filesystem::path directory;
+  // Words run before the program, which they are given as their last word: a
+  // shell that sets a limit, for instance.
+  std::vector<std::string> command_prefix;
 };
 
 // Writes `script` to script.txt in a new temporary directory, runs `binary`
@@ -35,6 +41,9 @@ struct RunOptions {
 // timeout). Standard input is /dev/null.
 ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
                      const RunOptions& options = {});
+
+// Runs any program the same way, without a script: argv[0] is the program.
+ZorbelRun run_program(const std::vector<std::string>& argv, const RunOptions& options = {});
 
 // Reads a screenshot the run wrote (a `shot` line) or a reference image under
 // tests/e2e/reference; fails the current test and returns an empty image when

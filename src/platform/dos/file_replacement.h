@@ -1,0 +1,37 @@
+// Replacing a set of files as one step: after a crash at any point the set is
+// found either all old or all new, never mixed.
+//
+// The new bytes go into working files beside their targets, named after them
+// (".NAME.zorbel-new"), and each old file is kept under ".NAME.zorbel-old".
+// A journal named after the first target (".NAME.zorbel-set") is put in place
+// once every new file is complete: from then on an interrupted replacement is
+// finished forward, before it backward.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos {
+
+struct FileReplacement {
+  std::string path;
+  std::string bytes;
+};
+
+// True when every file now holds its new bytes; false, with every file as it
+// was, when any step failed (a full disk, a failed sync, rename or link, a
+// target that is not a plain file).
+bool replace_files(const std::vector<FileReplacement>& files);
+
+// Finishes any interrupted replacement of a set that takes in one of these
+// paths (names compared without regard to case) and removes its working files.
+void finish_replacements(const std::vector<std::string>& paths);
+
+// The same for every set with working files in the current directory.
+void finish_all_replacements();
+
+// True for a name that only a replacement uses; listings leave such files out.
+bool is_replacement_file(std::string_view name);
+
+}  // namespace dos
