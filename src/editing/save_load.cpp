@@ -73,6 +73,9 @@ int16_t base_name_refusal(const char* name) {
 
 bool write_drawing_files(const std::string& base, const std::string& zbl_text,
                          const std::string& grd_text) {
+  // An interrupted earlier save of this pair is finished first: it decides
+  // which files exist, and so the names that are replaced.
+  drawing_files::finish_pair_replacement(base);
   return dos::replace_files(
       {{target_name(base + ".zbl"), zbl_text}, {target_name(base + ".grd"), grd_text}});
 }
@@ -115,23 +118,17 @@ void load_command() {
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
   bgi::outtextxy(5, 10, "LOADING VECTORS");
 
-  const std::optional<std::string> drawing_bytes = dos::read_whole_file(name);
-  if (!drawing_bytes) {
-    errore(6);
-    return;
-  }
-  const drawing_files::DrawingRead drawing = drawing_files::read_zbl(*drawing_bytes);
+  const std::string base = name.substr(0, name.size() - 4);  // the picker matched "*.zbl"
+  drawing_files::finish_pair_replacement(base);
+  const drawing_files::DrawingRead drawing = drawing_files::read_zbl_file(name);
   if (drawing.problem != drawing_files::Problem::none) {
     errore(drawing_files::message_for(drawing.problem));
     return;
   }
   // A drawing without a grid file was made on the DEFAULT grid.
   drawing_files::GridRead grid;
-  const std::string base = name.substr(0, name.size() - 4);  // the picker matched "*.zbl"
   if (const std::optional<std::string> grid_name = dos::existing_name(base + ".grd")) {
-    const std::optional<std::string> grid_bytes = dos::read_whole_file(*grid_name);
-    grid = grid_bytes ? drawing_files::read_grd(*grid_bytes, maxx, maxy)
-                      : drawing_files::GridRead{drawing_files::Problem::bad_grid, 1, 0};
+    grid = drawing_files::read_grd_file(*grid_name, maxx, maxy);
   }
   if (grid.problem != drawing_files::Problem::none) {
     errore(drawing_files::message_for(grid.problem));

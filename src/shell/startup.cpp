@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/bgi/bgi.h"
+#include "platform/dos/file_replace.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/text_screen.h"
 #include "shell/menus.h"
@@ -75,6 +76,9 @@ void draw_startup_screen() {
 }
 
 int zorbel_main() {
+  // A save that a crash cut short is finished before anything can list or read
+  // its files.
+  dos::finish_all_replacements();
   set_start_values();
 
   P_Interrupt_Mouse(0);

@@ -39,72 +39,6 @@ void put_number(std::string& out, int16_t value) {
   out += kLineEnd;
 }
 
-// Splits the text into its words, stopping at a Ctrl-Z.
-class Words {
- public:
-  explicit Words(std::string_view bytes) : bytes_(bytes.substr(0, bytes.find(kCtrlZ))) {}
-
-  std::optional<std::string_view> next() {
-    while (at_ < bytes_.size() && is_separator(bytes_[at_])) {
-      ++at_;
-    }
-    if (at_ == bytes_.size()) {
-      return std::nullopt;
-    }
-    const size_t start = at_;
-    while (at_ < bytes_.size() && !is_separator(bytes_[at_])) {
-      ++at_;
-    }
-    return bytes_.substr(start, at_ - start);
-  }
-
- private:
-  std::string_view bytes_;
-  size_t at_ = 0;
-};
-
-// A whole word that is a decimal number with an optional sign and fits 16 bits.
-std::optional<int16_t> to_number(std::string_view word) {
-  size_t k = 0;
-  bool negative = false;
-  if (k < word.size() && (word[k] == '+' || word[k] == '-')) {
-    negative = word[k] == '-';
-    ++k;
-  }
-  if (k == word.size()) {
-    return std::nullopt;
-  }
-  long value = 0;
-  for (; k < word.size(); ++k) {
-    if (word[k] < '0' || word[k] > '9') {
-      return std::nullopt;
-    }
-    value = value * 10 + (word[k] - '0');
-    if (value > 32768) {
-      return std::nullopt;
-    }
-  }
-  if (negative) {
-    value = -value;
-  }
-  if (value > std::numeric_limits<int16_t>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<int16_t>(value);
-}
-
-// Copies a word into a fixed text field, cut to leave room for the terminator.
-// A NUL byte would end the text early, so such a word is refused.
-bool copy_word(std::string_view word, char* field, size_t capacity) {
-  if (word.find('\0') != std::string_view::npos) {
-    return false;
-  }
-  const size_t length = word.size() < capacity - 1 ? word.size() : capacity - 1;
-  std::memset(field, 0, capacity);
-  std::memcpy(field, word.data(), length);
-  return true;
-}
-
 }  // namespace
 
 std::string zbl_text(const comando_rec* records, int count) {
@@ -135,66 +69,189 @@ int16_t message_for(Problem problem) {
       return 2;
     case Problem::bad_grid:
       return 8;
+    case Problem::unreadable_drawing:
+      return 6;
     case Problem::none:
       break;
   }
   return 0;
 }
 
-DrawingRead read_zbl(std::string_view bytes) {
-  DrawingRead result;
-  Words words(bytes);
-  for (;;) {
-    std::string_view block[kFieldsPerRecord];
-    int found = 0;
-    while (found < kFieldsPerRecord) {
-      const std::optional<std::string_view> word = words.next();
-      if (!word) {
-        break;
-      }
-      block[found++] = *word;
+void Field::start(size_t text_capacity) {
+  capacity = text_capacity < sizeof text ? text_capacity : sizeof text;
+  length = 0;
+  negative = false;
+  value = 0;
+  digits = 0;
+  bad = false;
+}
+
+bool Field::add(char c) {
+  if (capacity > 0) {
+    // A NUL byte would end the text early, so such a word is refused.
+    bad = bad || c == '\0';
+    if (length + 1 < capacity) {
+      text[length] = c;
     }
-    if (found == 0) {
-      return result;
+  } else if (length == 0 && (c == '+' || c == '-')) {
+    negative = c == '-';
+  } else if (c >= '0' && c <= '9') {
+    value = value * 10 + (c - '0');
+    ++digits;
+    bad = bad || value > 32768;
+  } else {
+    bad = true;
+  }
+  ++length;
+  return !bad;
+}
+
+std::optional<int16_t> Field::number() const {
+  if (bad || digits == 0) {
+    return std::nullopt;
+  }
+  const long signed_value = negative ? -value : value;
+  if (signed_value > std::numeric_limits<int16_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int16_t>(signed_value);
+}
+
+void Field::copy_to(char* field) const {
+  std::memset(field, 0, capacity);
+  std::memcpy(field, text, length < capacity - 1 ? length : capacity - 1);
+}
+
+bool ZblReader::take(std::string_view piece) {
+  for (const char c : piece) {
+    if (done_) {
+      break;
     }
-    comando_rec record{};
-    bool good = found == kFieldsPerRecord &&
-                copy_word(block[0], record.linea, sizeof record.linea) &&
-                copy_word(block[9], record.text, sizeof record.text);
-    int16_t* const numbers[] = {&record.x1,      &record.x2,      &record.y1,     &record.y2,
-                                &record.pangolo, &record.fangolo, &record.raggio, &record.curv};
-    for (int k = 0; good && k < 8; ++k) {
-      const std::optional<int16_t> value = to_number(block[k + 1]);
-      good = value.has_value();
-      if (good) {
-        *numbers[k] = *value;
-      }
-    }
-    if (!good) {
-      return DrawingRead{Problem::bad_drawing, {}, false};
-    }
-    if (result.records.size() < static_cast<size_t>(kRecordCount)) {
-      result.records.push_back(record);
+    if (c == kCtrlZ) {
+      end_word();
+      done_ = true;
+    } else if (is_separator(c)) {
+      end_word();
     } else {
-      result.more_than_table = true;
+      if (!in_word_) {
+        in_word_ = true;
+        field_.start(index_ == 0 ? sizeof record_.linea : index_ == 9 ? sizeof record_.text : 0);
+      }
+      if (!field_.add(c)) {
+        fail();
+      }
     }
   }
+  return !done_;
+}
+
+void ZblReader::fail() {
+  bad_ = true;
+  done_ = true;
+}
+
+void ZblReader::end_word() {
+  if (!in_word_) {
+    return;
+  }
+  in_word_ = false;
+  if (index_ == 0) {
+    field_.copy_to(record_.linea);
+  } else if (index_ == 9) {
+    field_.copy_to(record_.text);
+  } else {
+    int16_t* const numbers[] = {&record_.x1,      &record_.x2,      &record_.y1,     &record_.y2,
+                                &record_.pangolo, &record_.fangolo, &record_.raggio, &record_.curv};
+    const std::optional<int16_t> value = field_.number();
+    if (!value) {
+      fail();
+      return;
+    }
+    *numbers[index_ - 1] = *value;
+  }
+  if (++index_ < kFieldsPerRecord) {
+    return;
+  }
+  index_ = 0;
+  if (result_.records.size() < static_cast<size_t>(kRecordCount)) {
+    result_.records.push_back(record_);
+  } else {
+    // One block past the table is all it takes to know the file holds more.
+    result_.more_than_table = true;
+    done_ = true;
+  }
+  record_ = comando_rec{};
+}
+
+DrawingRead ZblReader::finish() {
+  if (!done_) {
+    end_word();  // the end of the file ends the last word
+  }
+  if (bad_ || index_ != 0) {
+    return DrawingRead{Problem::bad_drawing, {}, false};
+  }
+  return result_;
+}
+
+GrdReader::GrdReader(int16_t max_x, int16_t max_y) : max_x_(max_x), max_y_(max_y) {}
+
+bool GrdReader::take(std::string_view piece) {
+  for (const char c : piece) {
+    if (done_) {
+      break;
+    }
+    if (c == kCtrlZ) {
+      end_word();
+      done_ = true;
+    } else if (is_separator(c)) {
+      end_word();
+    } else {
+      if (!in_word_) {
+        in_word_ = true;
+        field_.start(0);
+      }
+      if (!field_.add(c)) {
+        done_ = true;
+      }
+    }
+  }
+  return !done_;
+}
+
+void GrdReader::end_word() {
+  if (!in_word_) {
+    return;
+  }
+  in_word_ = false;
+  const std::optional<int16_t> value = field_.number();
+  if (!value) {
+    done_ = true;
+    return;
+  }
+  values_[count_++] = *value;
+  done_ = count_ == 2;
+}
+
+GridRead GrdReader::finish() {
+  if (!done_) {
+    end_word();
+  }
+  if (count_ < 2 || !grid_allowed(values_[0], values_[1], max_x_, max_y_)) {
+    return GridRead{Problem::bad_grid, 1, 0};
+  }
+  return GridRead{Problem::none, values_[0], values_[1]};
+}
+
+DrawingRead read_zbl(std::string_view bytes) {
+  ZblReader reader;
+  reader.take(bytes);
+  return reader.finish();
 }
 
 GridRead read_grd(std::string_view bytes, int16_t max_x, int16_t max_y) {
-  Words words(bytes);
-  std::optional<int16_t> range;
-  std::optional<int16_t> approximation;
-  if (const auto word = words.next()) {
-    range = to_number(*word);
-  }
-  if (const auto word = words.next()) {
-    approximation = to_number(*word);
-  }
-  if (!range || !approximation || !grid_allowed(*range, *approximation, max_x, max_y)) {
-    return GridRead{Problem::bad_grid, 1, 0};
-  }
-  return GridRead{Problem::none, *range, *approximation};
+  GrdReader reader(max_x, max_y);
+  reader.take(bytes);
+  return reader.finish();
 }
 
 bool grid_allowed(int16_t range, int16_t approximation, int16_t max_x, int16_t max_y) {

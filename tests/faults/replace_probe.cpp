@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/file_replacement.h"
+#include "platform/dos/file_replace.h"
 
 int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "replace") == 0 && argc % 2 == 0) {

@@ -8,7 +8,7 @@ target_link_options(file_fault_shim PRIVATE -fno-sanitize=all)
 target_link_libraries(file_fault_shim PRIVATE ${CMAKE_DL_LIBS})
 
 add_executable(replace_probe "${CMAKE_CURRENT_LIST_DIR}/replace_probe.cpp")
-target_link_libraries(replace_probe PRIVATE zorbel_platform)
+target_link_libraries(replace_probe PRIVATE zorbel_dos)
 
 file(GLOB fault_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/*_test.cpp")
 if(fault_sources AND TARGET zorbel)

@@ -59,16 +59,4 @@ ReadEnd read_file_pieces(const std::string& path,
   }
 }
 
-std::optional<std::string> read_whole_file(const std::string& path) {
-  std::string bytes;
-  const ReadEnd end = read_file_pieces(path, [&bytes](std::string_view piece) {
-    bytes.append(piece);
-    return true;
-  });
-  if (end != ReadEnd::end_of_file) {
-    return std::nullopt;
-  }
-  return bytes;
-}
-
 }  // namespace dos

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +24,5 @@ enum class ReadEnd : std::uint8_t {
 // `take`, which returns false once it needs no more.
 ReadEnd read_file_pieces(const std::string& path,
                          const std::function<bool(std::string_view piece)>& take);
-
-// The whole file, for files known to be small; nothing when it cannot be
-// opened or a read fails.
-std::optional<std::string> read_whole_file(const std::string& path);
 
 }  // namespace dos

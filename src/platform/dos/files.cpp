@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/dos/dos_pattern.h"
-#include "platform/dos/file_replacement.h"
+#include "platform/dos/file_reading.h"
+#include "platform/dos/file_replace.h"
 
 namespace dos {
 
@@ -75,16 +74,15 @@ std::optional<std::string> existing_name(const std::string& name) {
 }
 
 std::optional<std::string> read_whole_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string bytes;
+  const ReadEnd end = read_file_pieces(path, [&bytes](std::string_view piece) {
+    bytes.append(piece);
+    return true;
+  });
+  if (end != ReadEnd::end_of_file) {
     return std::nullopt;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    return std::nullopt;
-  }
-  return bytes.str();
+  return bytes;
 }
 
 }  // namespace dos

@@ -15,7 +15,9 @@ std::vector<std::string> find_files(const std::string& pattern);
 // The same for the normal files of another directory.
 std::vector<std::string> find_files_in(const std::string& directory, const std::string& pattern);
 
-// The whole content of a file; nothing when it cannot be read.
+// The whole content of a file, for files known to be small (a reader that
+// needs only the start of a file it does not know reads it with
+// read_file_pieces); nothing when it cannot be opened or a read fails.
 std::optional<std::string> read_whole_file(const std::string& path);
 
 // The name of the existing file in the current directory that matches `name`
