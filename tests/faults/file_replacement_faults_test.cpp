@@ -124,6 +124,28 @@ TEST_P(ReplaceFaults, AFailedCallLeavesTheOldPairOrReportsTheNewPair) {
   }
 }
 
+TEST(ReplaceFinish, TakesNamesInAnyCaseAndOnlyTheSetItIsAskedFor) {
+  const Files old_files = kBefore[0].files;
+  const auto calls = calls_of(old_files, kReplace);
+  size_t first_target_rename = 0;
+  for (size_t k = 0; k < calls.size(); ++k) {
+    if (calls[k].call == "rename" && calls[k].path.ends_with(".zorbel-new")) {
+      first_target_rename = k + 1;
+      break;
+    }
+  }
+  ASSERT_GT(first_target_rename, 0u);
+  const auto dir = folder_with(old_files);
+  ASSERT_EQ(probe(dir, kReplace, {"ZORBEL_FAULT_KILL_AT=" + std::to_string(first_target_rename)})
+                .end_signal,
+            SIGKILL);
+  const Files cut_short = folder(dir);
+  ASSERT_EQ(probe(dir, {"finish", "B.zbl", "A.bmp"}).out, "done\n");
+  EXPECT_EQ(folder(dir), cut_short) << "another set's names touch nothing";
+  ASSERT_EQ(probe(dir, {"finish", "a.GRD"}).out, "done\n");
+  EXPECT_EQ(folder(dir), kNewPair) << "one name of the set, in another case, finishes it all";
+}
+
 INSTANTIATE_TEST_SUITE_P(Pairs, ReplaceFaults, ::testing::ValuesIn(kBefore),
                          [](const auto& info) { return std::string(info.param.name); });
 
