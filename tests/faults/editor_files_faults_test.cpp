@@ -56,7 +56,7 @@ test_support::RunOptions in_folder(const fault_runs::fs::path& dir,
   test_support::RunOptions options;
   options.directory = dir;
   if (!shim_settings.empty()) {
-    options.environment = fault_runs::shim_environment(shim_settings);
+    options.env = fault_runs::shim_environment(shim_settings);
   }
   return options;
 }

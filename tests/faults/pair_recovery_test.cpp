@@ -1,6 +1,6 @@
 // A save of a pair cut short by a crash while the editor runs (another
-// program killed at each of its file calls): Load and Save as.. of that name
-// finish it first, so Load reads one whole pair and no working file stays.
+// program killed at each of its file calls): Load, Union and Save as.. of that
+// name finish it first, so they read one whole pair and no working file stays.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editing/save_load.h"
+#include "editing/union.h"
 #include "fault_runs.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/run_zorbel.h"
@@ -39,7 +40,7 @@ test_support::ZorbelRun probe_replace(const fault_runs::fs::path& dir,
                                       const std::vector<std::string>& shim_settings) {
   test_support::RunOptions options;
   options.directory = dir;
-  options.environment = fault_runs::shim_environment(shim_settings);
+  options.env = fault_runs::shim_environment(shim_settings);
   return test_support::run_program({ZORBEL_REPLACE_PROBE, "replace", "T.zbl", kNewPair.at("T.zbl"),
                                     "T.grd", kNewPair.at("T.grd")},
                                    options);
@@ -97,6 +98,24 @@ TEST_F(PairRecovery, LoadAfterACrashAtAnyCallReadsTheOldPairOrTheNewPairWhole) {
       EXPECT_TRUE(table_is(kNewRecords));
       EXPECT_EQ(gridx, 1);
     }
+  }
+}
+
+TEST_F(PairRecovery, UnionAfterACrashAtAnyCallJoinsTheOldPairOrTheNewPairWhole) {
+  const size_t calls = replacement_calls();
+  for (size_t k = 1; k <= calls; ++k) {
+    SCOPED_TRACE("killed before call " + std::to_string(k));
+    files_test::ScratchDirectory dir;
+    start("wait 10\ntype T\nkey enter\ntype t\nkey enter\nwait 100\n");
+    crash_at(dir, k);
+    ASSERT_TRUE(run(unione));
+    const Files after = fault_runs::folder(dir.path());
+    const bool old_pair = after == kOldPair;
+    EXPECT_TRUE(old_pair || after == kNewPair);
+    std::vector<comando_rec> twice = old_pair ? kOldRecords : kNewRecords;
+    twice.insert(twice.end(), twice.begin(), twice.end());
+    EXPECT_TRUE(table_is(twice));
+    EXPECT_EQ(gridx, old_pair ? 4 : 1);
   }
 }
 
