@@ -289,21 +289,15 @@ void discard(const Set& set) {
   remove_file(set.journal(Role::journal_part));
 }
 
-void recover_journal(const std::string& dir, const WorkingFile& journal) {
-  const std::string path = dir + journal.name;
-  const std::optional<std::string> text = read_whole_file(path);
-  const std::optional<std::vector<Entry>> entries =
-      text ? parse_journal(*text) : std::optional<std::vector<Entry>>();
+// The set a journal names; nothing for a file that is not a journal as this
+// program writes them, whose set cannot be known (it is left alone).
+std::optional<Set> set_of_journal(const std::string& dir, const WorkingFile& journal) {
+  const std::optional<std::string> text = read_whole_file(dir + journal.name);
+  std::optional<std::vector<Entry>> entries = text ? parse_journal(*text) : std::nullopt;
   if (!entries) {
-    // Not one of ours as written: its set cannot be known, so it is left alone.
-    return;
+    return std::nullopt;
   }
-  const Set set{dir, *entries};
-  if (journal.role == Role::journal) {
-    roll_forward(set);
-  } else {
-    roll_back(set);
-  }
+  return Set{dir, std::move(*entries)};
 }
 
 bool is_journal(const WorkingFile& file) {
@@ -318,15 +312,18 @@ void finish_in(const std::string& dir, Wanted wanted) {
     if (!is_journal(file)) {
       continue;
     }
-    const std::optional<std::string> text = read_whole_file(dir + file.name);
-    const std::optional<std::vector<Entry>> entries =
-        text ? parse_journal(*text) : std::optional<std::vector<Entry>>();
+    const std::optional<Set> set = set_of_journal(dir, file);
     bool picked = false;
-    for (const Entry& e : entries ? *entries : std::vector<Entry>{}) {
+    for (const Entry& e : set ? set->entries : std::vector<Entry>{}) {
       picked = picked || wanted(e.name);
     }
-    if (picked) {
-      recover_journal(dir, file);
+    if (!picked) {
+      continue;
+    }
+    if (file.role == Role::journal) {
+      roll_forward(*set);
+    } else {
+      roll_back(*set);
     }
   }
   for (const WorkingFile& file : working_files_in(dir)) {
