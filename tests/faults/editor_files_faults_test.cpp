@@ -110,6 +110,23 @@ TEST_F(EditorFaults, AFailedReadOfAGridShowsMessageEightAndKeepsTheDrawingInMemo
   EXPECT_EQ(fault_runs::folder(dir).at("CHK.grd"), "1\r\n0\r\n");
 }
 
+TEST_F(EditorFaults, AFailedReadOfABitmapShowsMessageSixAndLeavesTheScreen) {
+  const auto dir = fault_runs::fresh_folder();
+  fault_runs::put_files(dir, {{"PIC.bmp", std::string(640 * 480, '\x09')}});
+  const std::string grid_off = edit(10);
+  const auto run = run_zorbel(ZORBEL_BINARY,
+                              kStart + kOneLine + grid_off + "shot before.png\n" + bitmap_op(1) +
+                                  kRow0 + kDuringMessage + "shot after.png\n" + kQuitWithObjects,
+                              in_folder(dir, {"ZORBEL_FAULT_READ_FAIL=PIC.bmp:100000"}));
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  start();
+  EXPECT_TRUE(
+      files_test::shot_shows_message((dir / "message.png").string(), "File not found", nullptr));
+  EXPECT_EQ(test_support::differing_pixels(test_support::read_shot(run, "before.png"),
+                                           test_support::read_shot(run, "after.png")),
+            0);
+}
+
 TEST(EditorHugeFiles, ADrawingFileFarBeyondTheMemoryLimitLoadsItsFirstHundredRecords) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
