@@ -74,6 +74,9 @@ int16_t base_name_refusal(const char* name) {
 
 bool write_drawing_files(const std::string& base, const std::string& zbl_text,
                          const std::string& grd_text) {
+  // An interrupted earlier save of this pair is finished first: it decides
+  // which files exist, and so the names that are replaced.
+  drawing_files::finish_pair_replacement(base);
   return dos::replace_files(
       {{target_name(base + ".zbl"), zbl_text}, {target_name(base + ".grd"), grd_text}});
 }
@@ -108,6 +111,7 @@ void load_drawing_file(const std::string& name) {
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
   bgi::outtextxy(5, 10, "LOADING VECTORS");
 
+  drawing_files::finish_pair_replacement(drawing_files::pair_base(name));
   const drawing_files::PairRead pair = drawing_files::read_pair(name, maxx, maxy);
   if (pair.fault != drawing_files::PairFault::none) {
     errore(drawing_files::message_for(pair.fault));

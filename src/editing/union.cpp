@@ -28,24 +28,21 @@ struct StoredDrawing {
   drawing_files::GridRead grid;
 };
 
-std::optional<std::string> read_named(const std::string& name) {
-  const std::optional<std::string> existing = dos::existing_name(name);
-  return existing ? dos::read_whole_file(*existing) : std::nullopt;
-}
-
-// BASE.grd and BASE.zbl read whole and checked as Load checks them; nothing
-// when either is missing, cannot be read or is damaged.
+// BASE.grd and BASE.zbl read and checked as Load checks them (an interrupted
+// save of the pair finished first); nothing when either is missing, cannot be
+// read or is damaged.
 std::optional<StoredDrawing> read_stored(const std::string& base) {
   if (base.empty()) {
     return std::nullopt;
   }
-  const std::optional<std::string> grid_bytes = read_named(base + ".grd");
-  const std::optional<std::string> drawing_bytes = read_named(base + ".zbl");
-  if (!grid_bytes || !drawing_bytes) {
+  drawing_files::finish_pair_replacement(base);
+  const std::optional<std::string> grid_name = dos::existing_name(base + ".grd");
+  const std::optional<std::string> drawing_name = dos::existing_name(base + ".zbl");
+  if (!grid_name || !drawing_name) {
     return std::nullopt;
   }
-  StoredDrawing stored{drawing_files::read_zbl(*drawing_bytes),
-                       drawing_files::read_grd(*grid_bytes, maxx, maxy)};
+  StoredDrawing stored{drawing_files::read_zbl_file(*drawing_name),
+                       drawing_files::read_grd_file(*grid_name, maxx, maxy)};
   if (stored.grid.problem != drawing_files::Problem::none ||
       stored.drawing.problem != drawing_files::Problem::none) {
     return std::nullopt;

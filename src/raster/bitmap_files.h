@@ -25,8 +25,8 @@ void bit();
 int16_t mapbit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* string);
 
 // Draws the file on the cleared screen in records of 640 bytes from row 0,
-// leaving the pixels of byte 0 cleared; 1 when it was opened, else message 6
-// and 0 with the screen unchanged.
+// leaving the pixels of byte 0 cleared; 1 when it was read, else (it cannot be
+// opened, or a read failed) message 6 and 0 with the screen unchanged.
 int16_t detect_immage(const char* string);
 
 // "Load Bitmap from disk": the picker with "*.bmp", then detect_immage on the

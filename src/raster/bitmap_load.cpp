@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
+#include "platform/dos/file_reading.h"
 #include "platform/dos/files.h"
 #include "raster/bitmap_files.h"
 #include "vector/bitwork.h"
@@ -17,29 +19,38 @@
 namespace zorbel {
 
 int16_t detect_immage(const char* string) {
+  // The records for the whole screen: 640 bytes a row from row 0, the last
+  // one drawn as far as the file goes, nothing read past the screen. The file
+  // is read before the screen is cleared, so a read that fails leaves the
+  // screen as it was.
+  const size_t width = static_cast<size_t>(bgi::getmaxx() + 1);
+  const size_t screen_bytes = width * static_cast<size_t>(bgi::getmaxy() + 1);
+  std::vector<unsigned char> mappa;
   // Only a normal file opens: a folder of that name is not found either.
   const std::optional<std::string> name = dos::existing_name(string);
-  std::FILE* in = name ? std::fopen(name->c_str(), "rb") : nullptr;
-  if (in == nullptr) {
+  const dos::ReadEnd end =
+      name ? dos::read_file_pieces(*name,
+                                   [&mappa, screen_bytes](std::string_view piece) {
+                                     const size_t room = screen_bytes - mappa.size();
+                                     const size_t taken = std::min(room, piece.size());
+                                     mappa.insert(mappa.end(), piece.begin(),
+                                                  piece.begin() + static_cast<long>(taken));
+                                     return mappa.size() < screen_bytes;
+                                   })
+           : dos::ReadEnd::not_opened;
+  if (end == dos::ReadEnd::not_opened || end == dos::ReadEnd::failed) {
     errore(6);
     return 0;
   }
   bgi::cleardevice();
-  // The records for the whole screen in one read: 640 bytes a row from row 0,
-  // the last one drawn as far as the file goes, nothing read past the screen.
-  const int width = bgi::getmaxx() + 1;
-  const int height = bgi::getmaxy() + 1;
-  std::vector<unsigned char> mappa(static_cast<size_t>(width) * static_cast<size_t>(height));
-  const size_t got = std::fread(mappa.data(), 1, mappa.size(), in);
-  for (size_t first = 0, y = 0; first < got; first += static_cast<size_t>(width), ++y) {
-    const size_t end = std::min(got - first, static_cast<size_t>(width));
-    for (size_t x = 0; x < end; ++x) {
+  for (size_t first = 0, y = 0; first < mappa.size(); first += width, ++y) {
+    const size_t row_end = std::min(mappa.size() - first, width);
+    for (size_t x = 0; x < row_end; ++x) {
       if (mappa[first + x] != 0) {
         bgi::putpixel(static_cast<int>(x), static_cast<int>(y), mappa[first + x]);
       }
     }
   }
-  std::fclose(in);
   return 1;
 }
 

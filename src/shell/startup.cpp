@@ -5,6 +5,7 @@
 
 #include "editing/save_load.h"
 #include "platform/bgi/bgi.h"
+#include "platform/dos/file_replace.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/text_screen.h"
 #include "shell/menus.h"
@@ -76,6 +77,9 @@ void draw_startup_screen() {
 }
 
 int zorbel_main(const std::string& drawing) {
+  // A save that a crash cut short is finished before anything can list or read
+  // its files.
+  dos::finish_all_replacements();
   set_start_values();
 
   P_Interrupt_Mouse(0);

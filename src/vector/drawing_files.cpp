@@ -16,6 +16,11 @@ namespace {
 constexpr char kCtrlZ = '\x1a';
 constexpr int kFieldsPerRecord = 10;
 constexpr const char* kLineEnd = "\r\n";
+// How much of a damaged word a message shows; a word that goes wrong is read
+// on to its end, or this far, so that it can be shown.
+constexpr size_t kShownBytes = 20;
+constexpr const char* kFieldNames[] = {"x1",      "x2",      "y1",     "y2",
+                                       "pangolo", "fangolo", "raggio", "curv"};
 
 bool is_separator(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -39,97 +44,6 @@ void put_number(std::string& out, int16_t value) {
   std::snprintf(digits, sizeof digits, "%d", value);
   out += digits;
   out += kLineEnd;
-}
-
-// Splits the text into its words, stopping at a Ctrl-Z, and counts the lines
-// (LF ends one) so a fault can say where it is.
-class Words {
- public:
-  explicit Words(std::string_view bytes) : bytes_(bytes.substr(0, bytes.find(kCtrlZ))) {}
-
-  std::optional<std::string_view> next() {
-    while (at_ < bytes_.size() && is_separator(bytes_[at_])) {
-      line_ += bytes_[at_] == '\n' ? 1 : 0;
-      ++at_;
-    }
-    if (at_ == bytes_.size()) {
-      return std::nullopt;
-    }
-    const size_t start = at_;
-    while (at_ < bytes_.size() && !is_separator(bytes_[at_])) {
-      ++at_;
-    }
-    return bytes_.substr(start, at_ - start);
-  }
-
-  // The line of the word next() gave last, or of the end when it gave none.
-  int line() const { return line_; }
-
- private:
-  std::string_view bytes_;
-  size_t at_ = 0;
-  int line_ = 1;
-};
-
-// A word as a message shows it: quoted, cut short, bytes that do not print
-// as \xHH.
-std::string shown(std::string_view word) {
-  constexpr size_t kShownLength = 20;
-  std::string text = "\"";
-  for (size_t k = 0; k < word.size() && k < kShownLength; ++k) {
-    const auto c = static_cast<unsigned char>(word[k]);
-    if (c >= 0x20 && c < 0x7f) {
-      text.push_back(static_cast<char>(c));
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      text += escaped;
-    }
-  }
-  text += word.size() > kShownLength ? "...\"" : "\"";
-  return text;
-}
-
-// A whole word that is a decimal number with an optional sign and fits 16 bits.
-std::optional<int16_t> to_number(std::string_view word) {
-  size_t k = 0;
-  bool negative = false;
-  if (k < word.size() && (word[k] == '+' || word[k] == '-')) {
-    negative = word[k] == '-';
-    ++k;
-  }
-  if (k == word.size()) {
-    return std::nullopt;
-  }
-  long value = 0;
-  for (; k < word.size(); ++k) {
-    if (word[k] < '0' || word[k] > '9') {
-      return std::nullopt;
-    }
-    value = value * 10 + (word[k] - '0');
-    if (value > 32768) {
-      return std::nullopt;
-    }
-  }
-  if (negative) {
-    value = -value;
-  }
-  if (value > std::numeric_limits<int16_t>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<int16_t>(value);
-}
-
-// Copies a word into a fixed text field, cut to leave room for the terminator.
-// A NUL byte would end the text early, so such a word is refused.
-bool copy_word(std::string_view word, char* field, size_t capacity) {
-  if (word.find('\0') != std::string_view::npos) {
-    return false;
-  }
-  const size_t length = word.size() < capacity - 1 ? word.size() : capacity - 1;
-  std::memset(field, 0, capacity);
-  std::memcpy(field, word.data(), length);
-  return true;
 }
 
 }  // namespace
@@ -162,72 +76,233 @@ int16_t message_for(Problem problem) {
       return 2;
     case Problem::bad_grid:
       return 8;
+    case Problem::unreadable_drawing:
+      return 6;
     case Problem::none:
       break;
   }
   return 0;
 }
 
-DrawingRead read_zbl(std::string_view bytes) {
-  DrawingRead result;
-  Words words(bytes);
-  auto refused = [](int line, std::string why) {
-    DrawingRead bad;
-    bad.problem = Problem::bad_drawing;
-    bad.line = line;
-    bad.why = std::move(why);
-    return bad;
-  };
-  static constexpr const char* kFieldNames[] = {"x1",      "x2",      "y1",     "y2",
-                                                "pangolo", "fangolo", "raggio", "curv"};
-  for (int block_number = 1;; ++block_number) {
-    std::string_view block[kFieldsPerRecord];
-    int lines[kFieldsPerRecord] = {};
-    int found = 0;
-    while (found < kFieldsPerRecord) {
-      const std::optional<std::string_view> word = words.next();
-      if (!word) {
-        break;
-      }
-      lines[found] = words.line();
-      block[found++] = *word;
-    }
-    if (found == 0) {
-      return result;
-    }
-    const std::string record_name = "record " + std::to_string(block_number);
-    if (found < kFieldsPerRecord) {
-      return refused(lines[0], record_name + " begins here but the file ends after " +
-                                   std::to_string(found) + " of its 10 fields");
-    }
-    comando_rec record{};
-    if (!copy_word(block[0], record.linea, sizeof record.linea)) {
-      return refused(lines[0], "the kind " + shown(block[0]) + " holds a NUL byte");
-    }
-    if (!copy_word(block[9], record.text, sizeof record.text)) {
-      return refused(lines[9], "the text " + shown(block[9]) + " holds a NUL byte");
-    }
-    int16_t* const numbers[] = {&record.x1,      &record.x2,      &record.y1,     &record.y2,
-                                &record.pangolo, &record.fangolo, &record.raggio, &record.curv};
-    for (int k = 0; k < 8; ++k) {
-      const std::optional<int16_t> value = to_number(block[k + 1]);
-      if (!value) {
-        return refused(lines[k + 1], std::string(kFieldNames[k]) + " of " + record_name + " is " +
-                                         shown(block[k + 1]) +
-                                         ", not a number from -32768 to 32767");
-      }
-      *numbers[k] = *value;
-    }
-    if (result.records.size() < static_cast<size_t>(kRecordCount)) {
-      result.records.push_back(record);
-    } else {
-      result.more_than_table = true;
-    }
-  }
+void Field::start(size_t text_capacity) {
+  capacity = text_capacity < sizeof text ? text_capacity : sizeof text;
+  length = 0;
+  negative = false;
+  value = 0;
+  digits = 0;
+  bad = false;
+  seen_length = 0;
 }
 
-GridRead read_grd(std::string_view bytes, int16_t max_x, int16_t max_y) {
-  Words words(bytes);
+std::string Field::shown() const {
+  std::string out = "\"";
+  for (size_t k = 0; k < seen_length; ++k) {
+    const auto c = static_cast<unsigned char>(seen[k]);
+    if (c >= 0x20 && c < 0x7f) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      out += escaped;
+    }
+  }
+  out += length > seen_length ? "...\"" : "\"";
+  return out;
+}
+
+bool Field::add(char c) {
+  if (seen_length < kShownBytes) {
+    seen[seen_length++] = c;
+  }
+  if (bad) {  // read on only to be shown
+    ++length;
+    return false;
+  }
+  if (capacity > 0) {
+    // A NUL byte would end the text early, so such a word is refused.
+    bad = bad || c == '\0';
+    if (length + 1 < capacity) {
+      text[length] = c;
+    }
+  } else if (length == 0 && (c == '+' || c == '-')) {
+    negative = c == '-';
+  } else if (c >= '0' && c <= '9') {
+    value = value * 10 + (c - '0');
+    ++digits;
+    bad = bad || value > 32768;
+  } else {
+    bad = true;
+  }
+  ++length;
+  return !bad;
+}
+
+std::optional<int16_t> Field::number() const {
+  if (bad || digits == 0) {
+    return std::nullopt;
+  }
+  const long signed_value = negative ? -value : value;
+  if (signed_value > std::numeric_limits<int16_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int16_t>(signed_value);
+}
+
+void Field::copy_to(char* field) const {
+  std::memset(field, 0, capacity);
+  std::memcpy(field, text, length < capacity - 1 ? length : capacity - 1);
+}
+
+bool ZblReader::take(std::string_view piece) {
+  for (const char c : piece) {
+    if (done_) {
+      break;
+    }
+    if (c == kCtrlZ) {
+      end_word();
+      done_ = true;
+    } else if (is_separator(c)) {
+      end_word();
+      line_ += c == '\n' ? 1 : 0;
+    } else {
+      if (!in_word_) {
+        in_word_ = true;
+        word_line_ = line_;
+        if (index_ == 0) {
+          block_line_ = line_;
+        }
+        field_.start(index_ == 0 ? sizeof record_.linea : index_ == 9 ? sizeof record_.text : 0);
+      }
+      // A bad word is read on far enough to be shown, then refused.
+      if (!field_.add(c) && field_.length > kShownBytes) {
+        end_word();
+      }
+    }
+  }
+  // The outcome is known once a word has gone wrong: what this piece holds of
+  // it is all that is shown.
+  if (in_word_ && field_.bad) {
+    end_word();
+  }
+  return !done_;
+}
+
+void ZblReader::fail(std::string why) {
+  bad_ = true;
+  done_ = true;
+  result_.line = word_line_;
+  result_.why = std::move(why);
+}
+
+void ZblReader::end_word() {
+  if (!in_word_) {
+    return;
+  }
+  in_word_ = false;
+  const std::string record_name = "record " + std::to_string(blocks_ + 1);
+  if (index_ == 0 || index_ == 9) {
+    if (field_.bad) {
+      fail(std::string(index_ == 0 ? "the kind " : "the text ") + field_.shown() + " of " +
+           record_name + " holds a NUL byte");
+      return;
+    }
+    field_.copy_to(index_ == 0 ? record_.linea : record_.text);
+  } else {
+    int16_t* const numbers[] = {&record_.x1,      &record_.x2,      &record_.y1,     &record_.y2,
+                                &record_.pangolo, &record_.fangolo, &record_.raggio, &record_.curv};
+    const std::optional<int16_t> value = field_.number();
+    if (!value) {
+      fail(std::string(kFieldNames[index_ - 1]) + " of " + record_name + " is " + field_.shown() +
+           ", not a number from -32768 to 32767");
+      return;
+    }
+    *numbers[index_ - 1] = *value;
+  }
+  if (++index_ < kFieldsPerRecord) {
+    return;
+  }
+  index_ = 0;
+  ++blocks_;
+  if (result_.records.size() < static_cast<size_t>(kRecordCount)) {
+    result_.records.push_back(record_);
+  } else {
+    // One block past the table is all it takes to know the file holds more.
+    result_.more_than_table = true;
+    done_ = true;
+  }
+  record_ = comando_rec{};
+}
+
+DrawingRead ZblReader::finish() {
+  if (!done_) {
+    end_word();  // the end of the file ends the last word
+  }
+  if (!bad_ && index_ != 0) {
+    bad_ = true;
+    result_.line = block_line_;
+    result_.why = "record " + std::to_string(blocks_ + 1) +
+                  " begins here but the file ends after " + std::to_string(index_) +
+                  " of its 10 fields";
+  }
+  if (bad_) {
+    DrawingRead damaged;
+    damaged.problem = Problem::bad_drawing;
+    damaged.line = result_.line;
+    damaged.why = result_.why;
+    return damaged;
+  }
+  return result_;
+}
+
+GrdReader::GrdReader(int16_t max_x, int16_t max_y) : max_x_(max_x), max_y_(max_y) {}
+
+bool GrdReader::take(std::string_view piece) {
+  for (const char c : piece) {
+    if (done_) {
+      break;
+    }
+    if (c == kCtrlZ) {
+      end_word();
+      done_ = true;
+    } else if (is_separator(c)) {
+      end_word();
+      line_ += c == '\n' ? 1 : 0;
+    } else {
+      if (!in_word_) {
+        in_word_ = true;
+        lines_[count_] = line_;
+        field_.start(0);
+      }
+      if (!field_.add(c) && field_.length > kShownBytes) {
+        end_word();
+      }
+    }
+  }
+  if (in_word_ && field_.bad) {
+    end_word();
+  }
+  return !done_;
+}
+
+void GrdReader::end_word() {
+  if (!in_word_) {
+    return;
+  }
+  in_word_ = false;
+  const std::optional<int16_t> value = field_.number();
+  if (!value) {
+    bad_word_ = true;
+    done_ = true;
+    return;
+  }
+  values_[count_++] = *value;
+  done_ = count_ == 2;
+}
+
+GridRead GrdReader::finish() {
+  if (!done_) {
+    end_word();
+  }
   auto refused = [](int line, std::string why) {
     GridRead bad;
     bad.problem = Problem::bad_grid;
@@ -235,37 +310,38 @@ GridRead read_grd(std::string_view bytes, int16_t max_x, int16_t max_y) {
     bad.why = std::move(why);
     return bad;
   };
-  const std::optional<std::string_view> range_word = words.next();
-  const int range_line = words.line();
-  if (!range_word) {
-    return refused(range_line, "the file ends before the grid range");
+  static constexpr const char* kNames[] = {"the grid range", "the pixel approximation"};
+  if (bad_word_) {
+    return refused(lines_[count_],
+                   std::string(kNames[count_]) + " is " + field_.shown() + ", not a number");
   }
-  const std::optional<int16_t> range = to_number(*range_word);
-  if (!range) {
-    return refused(range_line, "the grid range is " + shown(*range_word) + ", not a number");
+  if (count_ < 2) {
+    return refused(line_, std::string("the file ends before ") + kNames[count_]);
   }
-  if (*range < 1 || *range > kMaxRange) {
-    return refused(range_line, "the grid range " + std::to_string(*range) + " is not 1 to " +
-                                   std::to_string(kMaxRange));
+  if (values_[0] < 1 || values_[0] > kMaxRange) {
+    return refused(lines_[0], "the grid range " + std::to_string(values_[0]) + " is not 1 to " +
+                                  std::to_string(kMaxRange));
   }
-  const std::optional<std::string_view> approximation_word = words.next();
-  const int approximation_line = words.line();
-  if (!approximation_word) {
-    return refused(approximation_line, "the file ends before the pixel approximation");
-  }
-  const std::optional<int16_t> approximation = to_number(*approximation_word);
-  if (!approximation) {
-    return refused(approximation_line,
-                   "the pixel approximation is " + shown(*approximation_word) + ", not a number");
-  }
-  if (!grid_allowed(*range, *approximation, max_x, max_y)) {
-    return refused(approximation_line, "the pixel approximation " + std::to_string(*approximation) +
-                                           " leaves a grid step the conversions cannot use");
+  if (!grid_allowed(values_[0], values_[1], max_x_, max_y_)) {
+    return refused(lines_[1], "the pixel approximation " + std::to_string(values_[1]) +
+                                  " leaves a grid step the conversions cannot use");
   }
   GridRead good;
-  good.range = *range;
-  good.approximation = *approximation;
+  good.range = values_[0];
+  good.approximation = values_[1];
   return good;
+}
+
+DrawingRead read_zbl(std::string_view bytes) {
+  ZblReader reader;
+  reader.take(bytes);
+  return reader.finish();
+}
+
+GridRead read_grd(std::string_view bytes, int16_t max_x, int16_t max_y) {
+  GrdReader reader(max_x, max_y);
+  reader.take(bytes);
+  return reader.finish();
 }
 
 bool grid_allowed(int16_t range, int16_t approximation, int16_t max_x, int16_t max_y) {

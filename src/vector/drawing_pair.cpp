@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string_view>
+#include <utility>
 
+#include "platform/dos/file_reading.h"
 #include "platform/dos/files.h"
 
 namespace zorbel {
@@ -37,24 +40,47 @@ std::string unreadable_because(const std::string& name) {
 
 }  // namespace
 
+std::string pair_base(const std::string& drawing_file) {
+  return has_drawing_extension(drawing_file) ? drawing_file.substr(0, drawing_file.size() - 4)
+                                             : drawing_file;
+}
+
 std::string grid_file_for(const std::string& drawing_file) {
-  const std::string base = has_drawing_extension(drawing_file)
-                               ? drawing_file.substr(0, drawing_file.size() - 4)
-                               : drawing_file;
-  const std::optional<std::string> found = dos::existing_name(base + ".grd");
+  const std::optional<std::string> found = dos::existing_name(pair_base(drawing_file) + ".grd");
   return found ? *found : std::string();
 }
 
+namespace {
+
+// Hands the file to the reader; "" when it was read, else why not.
+template <typename Reader>
+std::string read_through(const std::string& path, Reader& reader) {
+  const dos::ReadEnd end =
+      dos::read_file_pieces(path, [&reader](std::string_view piece) { return reader.take(piece); });
+  switch (end) {
+    case dos::ReadEnd::end_of_file:
+    case dos::ReadEnd::stopped:
+      return {};
+    case dos::ReadEnd::not_opened:
+      return unreadable_because(path);
+    case dos::ReadEnd::failed:
+      break;
+  }
+  return "a read failed before its end";
+}
+
+}  // namespace
+
 PairRead read_pair(const std::string& drawing_file, int16_t max_x, int16_t max_y) {
   PairRead pair;
-  const std::optional<std::string> drawing_bytes = dos::read_whole_file(drawing_file);
-  if (!drawing_bytes) {
+  ZblReader drawing_reader;
+  if (std::string why = read_through(drawing_file, drawing_reader); !why.empty()) {
     pair.fault = PairFault::drawing_unreadable;
     pair.faulty_file = drawing_file;
-    pair.why = unreadable_because(drawing_file);
+    pair.why = std::move(why);
     return pair;
   }
-  pair.drawing = read_zbl(*drawing_bytes);
+  pair.drawing = drawing_reader.finish();
   if (pair.drawing.problem != Problem::none) {
     pair.fault = PairFault::drawing_damaged;
     pair.faulty_file = drawing_file;
@@ -66,14 +92,14 @@ PairRead read_pair(const std::string& drawing_file, int16_t max_x, int16_t max_y
   if (pair.grid_file.empty()) {
     return pair;
   }
-  const std::optional<std::string> grid_bytes = dos::read_whole_file(pair.grid_file);
-  if (!grid_bytes) {
+  GrdReader grid_reader(max_x, max_y);
+  if (std::string why = read_through(pair.grid_file, grid_reader); !why.empty()) {
     pair.fault = PairFault::grid_damaged;
     pair.faulty_file = pair.grid_file;
-    pair.why = unreadable_because(pair.grid_file);
+    pair.why = std::move(why);
     return pair;
   }
-  pair.grid = read_grd(*grid_bytes, max_x, max_y);
+  pair.grid = grid_reader.finish();
   if (pair.grid.problem != Problem::none) {
     pair.fault = PairFault::grid_damaged;
     pair.faulty_file = pair.grid_file;

@@ -28,14 +28,20 @@ struct PairRead {
   std::string grid_file;  // the grid file read; empty when there is none
 };
 
+// The drawing file's name without its ".zbl" extension (in any letter case):
+// the base name the pair shares.
+std::string pair_base(const std::string& drawing_file);
+
 // The grid file that goes with a drawing file: its name with ".grd" in place
 // of a ".zbl" extension (in any letter case; appended when there is none),
 // found without regard to case. Empty when no such file exists.
 std::string grid_file_for(const std::string& drawing_file);
 
-// Reads the drawing file and its grid file. A drawing without a grid file was
+// Reads the drawing file and its grid file through the streaming readers (a
+// failed read is a fault, as Load has it). A drawing without a grid file was
 // made on the DEFAULT grid. max_x and max_y are the screen's largest
-// coordinates, against which the grid is checked.
+// coordinates, against which the grid is checked. Interrupted saves are not
+// finished here: the editor's Load does that before it reads.
 PairRead read_pair(const std::string& drawing_file, int16_t max_x, int16_t max_y);
 
 // The message box number that reports the fault (0 for none): 6 for a drawing

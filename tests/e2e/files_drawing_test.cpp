@@ -55,6 +55,20 @@ TEST(FilesDrawing, SaveAsNewLoadGivesTheDrawingBack) {
   EXPECT_EQ(test_support::differing_pixels(drawn, loaded), 0);
 }
 
+TEST(FilesDrawing, AnEmptyNameSavesDotZblWhichLoadListsAndLoads) {
+  const auto run =
+      run_zorbel(ZORBEL_BINARY, kStart + kOneLine + "shot drawn.png\n" + kSaveAs +
+                                    "key enter\nwait 200\n" + kNew + kYes + kLoad + kFirstFile +
+                                    "shot loaded.png\n" + save_as("CHK") + kQuitWithObjects);
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  const std::string line = "l\r\n100\r\n200\r\n100\r\n200\r\n0\r\n0\r\n0\r\n0\r\n*\r\n";
+  EXPECT_EQ(contents(run.dir / ".zbl"), line);
+  EXPECT_EQ(contents(run.dir / ".grd"), "1\r\n0\r\n");
+  EXPECT_EQ(contents(run.dir / "CHK.zbl"), line) << "the records loaded from \".zbl\"";
+  EXPECT_EQ(
+      test_support::differing_pixels(read_shot(run, "drawn.png"), read_shot(run, "loaded.png")), 0);
+}
+
 TEST(FilesDrawing, LoadOfAnotherProgramsFileOnItsGrid) {
   // LF line ends and no line end after the last block; grid of range 10.
   test_support::RunOptions options;

@@ -48,6 +48,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(drawing.records.empty());
   }
 
+  // The same text in pieces cut at places the input picks reads the same.
+  drawing_files::ZblReader pieces;
+  size_t at = 0;
+  for (size_t k = 0; at < bytes.size(); ++k) {
+    const size_t length = 1 + (k < bytes.size() ? static_cast<unsigned char>(bytes[k]) : 0);
+    if (!pieces.take(bytes.substr(at, length))) {
+      break;
+    }
+    at += length;
+  }
+  const drawing_files::DrawingRead read_in_pieces = pieces.finish();
+  check(read_in_pieces.problem == drawing.problem &&
+        read_in_pieces.more_than_table == drawing.more_than_table &&
+        read_in_pieces.records.size() == drawing.records.size());
+  for (size_t k = 0; k < drawing.records.size(); ++k) {
+    check(same(read_in_pieces.records[k], drawing.records[k]));
+  }
+
   const drawing_files::GridRead grid = drawing_files::read_grd(bytes, 639, 479);
   if (grid.problem == drawing_files::Problem::none) {
     check(drawing_files::grid_allowed(grid.range, grid.approximation, 639, 479));

@@ -5,11 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "platform/bgi/bgi.h"
-#include "platform/dos/files.h"
 #include "support/platform/png_read.h"
 #include "vector/drawing_files.h"
 #include "vector/grid.h"
@@ -60,9 +58,7 @@ TEST_F(RenderDrawing, ALoadedFileDrawsItsRecordsIntoThePng) {
   std::ofstream(zbl, std::ios::binary)
       << record("l", 100, 300, 50, 50, 0, 0, 0) << record("c", 400, 0, 300, 0, 0, 0, 40)
       << record("h", 50, 150, 350, 420, 0, 0, 0);
-  const std::optional<std::string> bytes = dos::read_whole_file(zbl);
-  ASSERT_TRUE(bytes.has_value());
-  const drawing_files::DrawingRead drawing = drawing_files::read_zbl(*bytes);
+  const drawing_files::DrawingRead drawing = drawing_files::read_zbl_file(zbl);
   ASSERT_EQ(drawing.problem, drawing_files::Problem::none);
   ASSERT_EQ(drawing.records.size(), 3u);
   for (size_t k = 0; k < drawing.records.size(); ++k) {

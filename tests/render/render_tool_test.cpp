@@ -63,7 +63,7 @@ std::string every_kind() {
 ZorbelRun render(const std::vector<std::string>& args, const RunOptions& base = {}) {
   RunOptions options = base;
   options.args = args;
-  return run_program(ZORBEL_RENDER_BINARY, options);
+  return run_program({ZORBEL_RENDER_BINARY}, options);
 }
 
 support::IndexedPng read_output(const ZorbelRun& run, const std::string& name) {
@@ -333,7 +333,7 @@ SvgComparison compare_svg_with_png(const ZorbelRun& run, const std::string& svg,
   RunOptions options;
   options.args = {"--background-color=black", "-o", (run.dir / "rsvg.png").string(),
                   (run.dir / svg).string()};
-  const ZorbelRun rsvg = run_program("rsvg-convert", options);
+  const ZorbelRun rsvg = run_program({"rsvg-convert"}, options);
   EXPECT_EQ(rsvg.exit_status, 0) << rsvg.err;
   SvgComparison result;
   support::RgbPng drawn;

@@ -91,7 +91,7 @@ TEST(Readers, EveryReaderPrintsTheRecordsTheEditorReads) {
       options.files = files;
       options.args.assign(reader.command.begin() + 1, reader.command.end());
       options.args.push_back(name + ".zbl");
-      const ZorbelRun run = test_support::run_program(reader.command[0], options);
+      const ZorbelRun run = test_support::run_program({reader.command[0]}, options);
       ASSERT_EQ(run.exit_status, 0) << run.err;
       EXPECT_EQ(run.out, expected);
     }
@@ -104,10 +104,10 @@ TEST(Readers, TheCDrawerDrawsWhatZorbelRenderDraws) {
     RunOptions options;
     options.files = files;
     options.args = {name + ".zbl", "drawn.png"};
-    const ZorbelRun drawn = test_support::run_program(ZBL_DRAW_BINARY, options);
+    const ZorbelRun drawn = test_support::run_program({ZBL_DRAW_BINARY}, options);
     ASSERT_EQ(drawn.exit_status, 0) << drawn.err;
     options.args = {name + ".zbl", "-o", "rendered.png"};
-    const ZorbelRun rendered = test_support::run_program(ZORBEL_RENDER_BINARY, options);
+    const ZorbelRun rendered = test_support::run_program({ZORBEL_RENDER_BINARY}, options);
     ASSERT_EQ(rendered.exit_status, 0) << rendered.err;
     const auto picture = test_support::read_shot(drawn, "drawn.png");
     EXPECT_EQ(

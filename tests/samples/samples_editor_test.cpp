@@ -60,7 +60,7 @@ support::IndexedPng rendered(const std::string& name, const std::vector<std::str
   options.files = samples::files_of(name);
   options.args = {name + ".zbl", "-o", "out.png"};
   options.args.insert(options.args.end(), extra.begin(), extra.end());
-  const ZorbelRun run = test_support::run_program(ZORBEL_RENDER_BINARY, options);
+  const ZorbelRun run = test_support::run_program({ZORBEL_RENDER_BINARY}, options);
   EXPECT_EQ(run.exit_status, 0) << run.err;
   return read_shot(run, "out.png");
 }
@@ -88,14 +88,13 @@ TEST(SamplesInTheEditor, EverySampleIsWhatZorbelRenderDraws) {
 TEST(SamplesInTheEditor, EverySamplePrintedDecodesBackToItsPixels) {
   for (const std::string& name : samples::names()) {
     SCOPED_TRACE(name);
-    const ZorbelRun printed =
-        run_editor(kStart + pick(100, 3) + "wait 500\n" + kQuit, {name + ".zbl"},
-                   samples::files_of(name));
+    const ZorbelRun printed = run_editor(kStart + pick(100, 3) + "wait 500\n" + kQuit,
+                                         {name + ".zbl"}, samples::files_of(name));
     ASSERT_EQ(printed.exit_status, 0) << printed.err;
     ASSERT_EQ(std::filesystem::file_size(printed.dir / "lpt1.prn"), 38822u);
     RunOptions options;
     options.args = {"--print", (printed.dir / "lpt1.prn").string(), "-o", "page.png"};
-    const ZorbelRun decoded = test_support::run_program(ZORBEL_RENDER_BINARY, options);
+    const ZorbelRun decoded = test_support::run_program({ZORBEL_RENDER_BINARY}, options);
     ASSERT_EQ(decoded.exit_status, 0) << decoded.err;
     const auto page = read_shot(decoded, "page.png");
     const auto plain = rendered(name, {});
@@ -149,19 +148,19 @@ TEST(SamplesInTheEditor, ADamagedDrawingOnTheCommandLineGetsLoadsMessage) {
 TEST(SamplesInTheEditor, HelpVersionAndWrongArguments) {
   RunOptions options;
   options.args = {"--help"};
-  const ZorbelRun help = test_support::run_program(ZORBEL_BINARY, options);
+  const ZorbelRun help = test_support::run_program({ZORBEL_BINARY}, options);
   EXPECT_EQ(help.exit_status, 0);
   EXPECT_EQ(help.out.rfind("Usage: zorbel [DRAWING.zbl]", 0), 0u) << help.out;
   EXPECT_NE(help.out.find("ZORBEL_SCRIPT"), std::string::npos);
   options.args = {"--version"};
-  const ZorbelRun version = test_support::run_program(ZORBEL_BINARY, options);
+  const ZorbelRun version = test_support::run_program({ZORBEL_BINARY}, options);
   EXPECT_EQ(version.exit_status, 0);
   EXPECT_EQ(version.out.rfind("zorbel ", 0), 0u) << version.out;
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"a.zbl", "b.zbl"}, std::vector<std::string>{"--grid"},
         std::vector<std::string>{""}}) {
     options.args = args;
-    const ZorbelRun run = test_support::run_program(ZORBEL_BINARY, options);
+    const ZorbelRun run = test_support::run_program({ZORBEL_BINARY}, options);
     EXPECT_EQ(run.exit_status, 2) << testing::PrintToString(args);
     EXPECT_NE(run.err.find("Try 'zorbel --help'"), std::string::npos) << run.err;
   }

@@ -1,89 +1,334 @@
 #include "platform/dos/file_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <optional>
+#include <sstream>
 
+#include "platform/dos/dos_pattern.h"
+#include "platform/dos/file_reading.h"
 #include "platform/dos/files.h"
 
 namespace dos {
 
 namespace {
 
-constexpr const char* kTempName = ".zorbel-XXXXXX";
+enum class Role { fresh, kept, journal, backing_out, journal_part };
 
-// The temporary name pattern in the folder of `path`.
-std::string temp_pattern_beside(const std::string& path) {
-  const std::string::size_type slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(kTempName)
-                                    : path.substr(0, slash + 1) + kTempName;
+struct RoleWord {
+  Role role;
+  std::string_view word;
+};
+constexpr RoleWord kRoleWords[] = {{Role::fresh, "new"},
+                                   {Role::kept, "old"},
+                                   {Role::journal, "set"},
+                                   {Role::backing_out, "back"},
+                                   {Role::journal_part, "part"}};
+constexpr std::string_view kMarker = ".zorbel-";
+constexpr std::string_view kJournalHeading = "zorbel replacement";
+constexpr std::string_view kJournalEnd = "end";
+
+std::string_view word_of(Role role) {
+  for (const RoleWord& entry : kRoleWords) {
+    if (entry.role == role) {
+      return entry.word;
+    }
+  }
+  return {};
 }
 
-mode_t new_file_mode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+// A set lives in one directory: `dir` is "" for the current one, else it ends in '/'.
+struct Place {
+  std::string dir;
+  std::string name;
+};
+
+Place place_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) {
+    return {"", path};
+  }
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-bool write_all(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+std::string working_name(const std::string& target, Role role) {
+  std::string name = ".";
+  name += target;
+  name += kMarker;
+  name += word_of(role);
+  return name;
+}
+
+struct WorkingFile {
+  std::string name;         // the working file's own name
+  std::string target_name;  // the name of the file it works for
+  Role role;
+};
+
+std::optional<WorkingFile> parse_working(std::string_view name) {
+  if (name.size() < 2 || name[0] != '.') {
+    return std::nullopt;
+  }
+  for (const RoleWord& entry : kRoleWords) {
+    const std::size_t suffix = kMarker.size() + entry.word.size();
+    if (name.size() <= suffix + 1) {
+      continue;
+    }
+    const std::string_view tail = name.substr(name.size() - suffix);
+    if (tail.substr(0, kMarker.size()) == kMarker && tail.substr(kMarker.size()) == entry.word) {
+      return WorkingFile{std::string(name), std::string(name.substr(1, name.size() - suffix - 1)),
+                         entry.role};
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<WorkingFile> working_files_in(const std::string& dir) {
+  std::vector<WorkingFile> found;
+  DIR* listing = opendir(dir.empty() ? "." : dir.c_str());
+  if (listing == nullptr) {
+    return found;
+  }
+  while (const dirent* entry = readdir(listing)) {
+    if (std::optional<WorkingFile> file = parse_working(entry->d_name)) {
+      found.push_back(std::move(*file));
+    }
+  }
+  closedir(listing);
+  return found;
+}
+
+bool exists(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0;
+}
+
+bool is_plain_file(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+void remove_file(const std::string& path) {
+  ::unlink(path.c_str());
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+    if (wrote < 0 && errno == EINTR) {
+      continue;
+    }
     if (wrote <= 0) {
       return false;
     }
-    done += static_cast<size_t>(wrote);
+    bytes.remove_prefix(static_cast<std::size_t>(wrote));
   }
   return true;
 }
 
-// A new temporary file beside `path` holding `text`; its name, or nothing (and
-// no file left) when it cannot be made complete.
-std::optional<std::string> temporary_copy(const std::string& path, const std::string& text,
-                                          int mode = -1) {
-  std::string name = temp_pattern_beside(path);
-  const int fd = mkstemp(name.data());
+// A new file of that name holding exactly `bytes`, on the disk; or no file.
+// `fill` writes the bytes into the open file.
+template <typename Fill>
+bool write_complete_with(const std::string& path, Fill fill) {
+  remove_file(path);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
-    return std::nullopt;
+    return false;
   }
-  const mode_t wanted = mode < 0 ? new_file_mode() : static_cast<mode_t>(mode);
-  bool good = fchmod(fd, wanted) == 0 && write_all(fd, text) && fsync(fd) == 0;
+  bool good = fill(fd) && ::fsync(fd) == 0;
   good = ::close(fd) == 0 && good;
   if (!good) {
-    ::unlink(name.c_str());
-    return std::nullopt;
+    remove_file(path);
   }
-  return name;
+  return good;
 }
 
-// The file under a fresh temporary name, so it can be put back: a hard link,
-// or a copy where the file system has no links (FAT drives).
-std::optional<std::string> keep_old(const std::string& path) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    return std::nullopt;
-  }
-  std::string name = temp_pattern_beside(path);
-  const int fd = mkstemp(name.data());
-  if (fd < 0) {
-    return std::nullopt;
-  }
-  ::close(fd);
-  ::unlink(name.c_str());
-  if (::link(path.c_str(), name.c_str()) == 0) {
-    return name;
-  }
-  const std::optional<std::string> bytes = read_whole_file(path);
-  return bytes ? temporary_copy(path, *bytes) : std::nullopt;
+// `mode` as in FileReplacement.
+bool write_complete(const std::string& path, std::string_view bytes, int mode = -1) {
+  return write_complete_with(path, [bytes, mode](int fd) {
+    return (mode < 0 || ::fchmod(fd, static_cast<mode_t>(mode)) == 0) && write_all(fd, bytes);
+  });
 }
 
-void remove_all(const std::vector<std::optional<std::string>>& names) {
-  for (const std::optional<std::string>& name : names) {
-    if (name) {
-      ::unlink(name->c_str());
+// The old file under its kept name: a hard link, or a copy where the file
+// system has no links (FAT drives).
+bool keep_old(const std::string& path, const std::string& kept) {
+  remove_file(kept);
+  if (::link(path.c_str(), kept.c_str()) == 0) {
+    return true;
+  }
+  return write_complete_with(kept, [&path](int fd) {
+    bool written = true;
+    const ReadEnd end = read_file_pieces(path, [fd, &written](std::string_view piece) {
+      written = write_all(fd, piece);
+      return written;
+    });
+    return written && end == ReadEnd::end_of_file;
+  });
+}
+
+// Renames are on the disk once the directory is.
+void sync_directory(const std::string& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+struct Entry {
+  std::string name;
+  bool had_old;
+};
+
+struct Set {
+  std::string dir;
+  std::vector<Entry> entries;
+
+  std::string target(const Entry& e) const { return dir + e.name; }
+  std::string working(const Entry& e, Role role) const { return dir + working_name(e.name, role); }
+  std::string journal(Role role) const { return working(entries.front(), role); }
+};
+
+std::string journal_text(const Set& set) {
+  std::string text(kJournalHeading);
+  text += '\n';
+  for (const Entry& e : set.entries) {
+    text += e.had_old ? "old " : "none ";
+    text += e.name;
+    text += '\n';
+  }
+  text += kJournalEnd;
+  text += '\n';
+  return text;
+}
+
+std::optional<std::vector<Entry>> parse_journal(const std::string& text) {
+  std::istringstream lines(text);
+  std::string line;
+  if (!std::getline(lines, line) || line != kJournalHeading) {
+    return std::nullopt;
+  }
+  std::vector<Entry> entries;
+  while (std::getline(lines, line)) {
+    if (line == kJournalEnd) {
+      return entries.empty() ? std::nullopt : std::optional(entries);
+    }
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos) {
+      return std::nullopt;
+    }
+    const std::string kind = line.substr(0, blank);
+    if (kind != "old" && kind != "none") {
+      return std::nullopt;
+    }
+    entries.push_back(Entry{line.substr(blank + 1), kind == "old"});
+  }
+  return std::nullopt;
+}
+
+// Back to the old set. The journal is already under its backing-out name, so
+// a crash in here comes back here.
+void roll_back(const Set& set) {
+  for (const Entry& e : set.entries) {
+    const std::string fresh = set.working(e, Role::fresh);
+    if (e.had_old) {
+      const std::string kept = set.working(e, Role::kept);
+      if (exists(kept)) {
+        std::rename(kept.c_str(), set.target(e).c_str());
+      }
+      remove_file(kept);  // still there when it was a link to the target itself
+    } else if (!exists(fresh)) {
+      remove_file(set.target(e));  // the new file went in where there was none
+    }
+    remove_file(fresh);
+  }
+  sync_directory(set.dir);
+  remove_file(set.journal(Role::backing_out));
+}
+
+// Turns the journal to backing out, then takes the set back.
+void back_out(const Set& set) {
+  if (std::rename(set.journal(Role::journal).c_str(), set.journal(Role::backing_out).c_str()) !=
+      0) {
+    // The journal cannot be turned: without it a crash in here leaves working
+    // files that a later finish removes, and the targets as far as this got.
+    remove_file(set.journal(Role::journal));
+  }
+  roll_back(set);
+}
+
+// Every new file is complete: each one not yet in place goes in. Should one
+// not go in, the whole set goes back. True when the new set is in place.
+bool roll_forward(const Set& set) {
+  for (const Entry& e : set.entries) {
+    const std::string fresh = set.working(e, Role::fresh);
+    if (exists(fresh) && std::rename(fresh.c_str(), set.target(e).c_str()) != 0) {
+      back_out(set);
+      return false;
+    }
+  }
+  sync_directory(set.dir);
+  for (const Entry& e : set.entries) {
+    remove_file(set.working(e, Role::kept));
+  }
+  remove_file(set.journal(Role::journal));
+  return true;
+}
+
+// No journal was put in place: the targets were never touched.
+void discard(const Set& set) {
+  for (const Entry& e : set.entries) {
+    remove_file(set.working(e, Role::fresh));
+    remove_file(set.working(e, Role::kept));
+  }
+  remove_file(set.journal(Role::journal_part));
+}
+
+// The set a journal names; nothing for a file that is not a journal as this
+// program writes them, whose set cannot be known (it is left alone).
+std::optional<Set> set_of_journal(const std::string& dir, const WorkingFile& journal) {
+  const std::optional<std::string> text = read_whole_file(dir + journal.name);
+  std::optional<std::vector<Entry>> entries = text ? parse_journal(*text) : std::nullopt;
+  if (!entries) {
+    return std::nullopt;
+  }
+  return Set{dir, std::move(*entries)};
+}
+
+bool is_journal(const WorkingFile& file) {
+  return file.role == Role::journal || file.role == Role::backing_out;
+}
+
+// Finishes the journals in `dir` that `wanted` picks out, then removes the
+// working files it picks out that no journal holds any more.
+template <typename Wanted>
+void finish_in(const std::string& dir, Wanted wanted) {
+  for (const WorkingFile& file : working_files_in(dir)) {
+    if (!is_journal(file)) {
+      continue;
+    }
+    const std::optional<Set> set = set_of_journal(dir, file);
+    bool picked = false;
+    for (const Entry& e : set ? set->entries : std::vector<Entry>{}) {
+      picked = picked || wanted(e.name);
+    }
+    if (!picked) {
+      continue;
+    }
+    if (file.role == Role::journal) {
+      roll_forward(*set);
+    } else {
+      roll_back(*set);
+    }
+  }
+  for (const WorkingFile& file : working_files_in(dir)) {
+    if (!is_journal(file) && wanted(file.target_name)) {
+      remove_file(dir + file.name);
     }
   }
 }
@@ -91,46 +336,82 @@ void remove_all(const std::vector<std::optional<std::string>>& names) {
 }  // namespace
 
 bool replace_files(const std::vector<FileReplacement>& files) {
-  const size_t count = files.size();
-  std::vector<std::optional<std::string>> fresh(count);
-  for (size_t k = 0; k < count; ++k) {
-    fresh[k] = temporary_copy(files[k].path, files[k].bytes, files[k].mode);
-    if (!fresh[k]) {
-      remove_all(fresh);
+  if (files.empty()) {
+    return true;
+  }
+  Set set;
+  set.dir = place_of(files.front().path).dir;
+  std::vector<std::string> paths;
+  for (const FileReplacement& file : files) {
+    const Place place = place_of(file.path);
+    if (place.dir != set.dir || place.name.empty() || place.name.find('\n') != std::string::npos) {
+      return false;
+    }
+    paths.push_back(file.path);
+    set.entries.push_back(Entry{place.name, false});
+  }
+  finish_replacements(paths);
+
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    if (!write_complete(set.working(set.entries[k], Role::fresh), files[k].bytes, files[k].mode)) {
+      discard(set);
       return false;
     }
   }
-  // Every file but the last can still be undone after its rename, so its old
-  // content is kept; once the last rename succeeds there is nothing to undo.
-  std::vector<std::optional<std::string>> kept(count);
-  for (size_t k = 0; k + 1 < count; ++k) {
-    kept[k] = keep_old(files[k].path);
-    if (!kept[k] && existing_name(files[k].path)) {
-      // Without a way back the old file could be lost if a later one failed.
-      remove_all(fresh);
-      remove_all(kept);
-      return false;
-    }
-  }
-  bool done = true;
-  for (size_t k = 0; k < count && done; ++k) {
-    if (std::rename(fresh[k]->c_str(), files[k].path.c_str()) == 0) {
-      fresh[k].reset();
+  for (Entry& e : set.entries) {
+    const std::string target = set.target(e);
+    if (!exists(target)) {
       continue;
     }
-    done = false;
-    for (size_t back = 0; back < k; ++back) {
-      if (kept[back]) {
-        std::rename(kept[back]->c_str(), files[back].path.c_str());
-        kept[back].reset();
-      } else {
-        ::unlink(files[back].path.c_str());
-      }
+    // An old file that cannot be kept could not be put back.
+    if (!is_plain_file(target) || !keep_old(target, set.working(e, Role::kept))) {
+      discard(set);
+      return false;
     }
+    e.had_old = true;
   }
-  remove_all(fresh);
-  remove_all(kept);
-  return done;
+  const std::string part = set.journal(Role::journal_part);
+  if (!write_complete(part, journal_text(set)) ||
+      std::rename(part.c_str(), set.journal(Role::journal).c_str()) != 0) {
+    discard(set);
+    return false;
+  }
+  sync_directory(set.dir);
+
+  return roll_forward(set);
+}
+
+void finish_replacements(const std::vector<std::string>& paths) {
+  std::vector<Place> places;
+  for (const std::string& path : paths) {
+    places.push_back(place_of(path));
+  }
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    bool seen = false;
+    for (std::size_t j = 0; j < k; ++j) {
+      seen = seen || places[j].dir == places[k].dir;
+    }
+    if (seen) {
+      continue;
+    }
+    const std::string dir = places[k].dir;
+    finish_in(dir, [&places, &dir](const std::string& name) {
+      for (const Place& place : places) {
+        if (place.dir == dir && same_name_ignoring_case(place.name, name)) {
+          return true;
+        }
+      }
+      return false;
+    });
+  }
+}
+
+void finish_all_replacements() {
+  finish_in("", [](const std::string&) { return true; });
+}
+
+bool is_replacement_file(std::string_view name) {
+  return parse_working(name).has_value();
 }
 
 }  // namespace dos

@@ -1,8 +1,15 @@
-// Replacing a set of files as one step: either every file holds its new bytes
-// or every file is as it was.
+// Replacing a set of files as one step: after a crash at any point the set is
+// found either all old or all new, never mixed.
+//
+// The new bytes go into working files beside their targets, named after them
+// (".NAME.zorbel-new"), and each old file is kept under ".NAME.zorbel-old".
+// A journal named after the first target (".NAME.zorbel-set") is put in place
+// once every new file is complete: from then on an interrupted replacement is
+// finished forward, before it backward.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dos {
@@ -13,14 +20,20 @@ struct FileReplacement {
   int mode = -1;      // its permission bits; -1: the mode a new file gets
 };
 
-// Writes each file's bytes to a temporary file beside it (synced to disk,
-// with its mode), keeps each old file but the last under a
-// temporary name (a hard link, or a copy where links are not available), then
-// renames the new files over the old ones in order. When a rename fails, the
-// files already renamed get their old content back (or are removed where
-// there was none) and false is returned; false too, with nothing changed,
-// when a temporary file cannot be made complete or an existing old file
-// cannot be kept. No temporary file is left behind.
+// True when every file now holds its new bytes; false, with every file as it
+// was, when any step failed (a full disk, a failed sync, rename or link, a
+// target that is not a plain file). The files of a set share one folder. First
+// finishes any replacement of these files that a crash interrupted.
 bool replace_files(const std::vector<FileReplacement>& files);
+
+// Finishes any interrupted replacement of a set that takes in one of these
+// paths (names compared without regard to case) and removes its working files.
+void finish_replacements(const std::vector<std::string>& paths);
+
+// The same for every set with working files in the current directory.
+void finish_all_replacements();
+
+// True for a name that only a replacement uses; listings leave such files out.
+bool is_replacement_file(std::string_view name);
 
 }  // namespace dos

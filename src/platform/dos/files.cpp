@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "platform/dos/dos_pattern.h"
+#include "platform/dos/file_reading.h"
+#include "platform/dos/file_replace.h"
 
 namespace dos {
 
@@ -18,8 +18,8 @@ bool is_normal_file(const std::string& name) {
   return stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// A directory's normal files: regular files, not hidden (a leading dot is the
-// hidden attribute here).
+// A directory's normal files: regular files, other than the working files of
+// an unfinished replacement.
 std::vector<std::string> normal_files(const std::string& directory = ".") {
   std::vector<std::string> names;
   DIR* dir = opendir(directory.c_str());
@@ -28,7 +28,7 @@ std::vector<std::string> normal_files(const std::string& directory = ".") {
   }
   while (const dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
-    if (!name.empty() && name[0] != '.' && is_normal_file(directory + "/" + name)) {
+    if (!name.empty() && !is_replacement_file(name) && is_normal_file(directory + "/" + name)) {
       names.push_back(std::move(name));
     }
   }
@@ -74,8 +74,8 @@ std::optional<std::string> existing_name(const std::string& name) {
   std::vector<std::string> matches;
   while (const dirent* entry = readdir(dir)) {
     const std::string candidate = entry->d_name;
-    if (!candidate.empty() && candidate[0] != '.' && same_name_ignoring_case(leaf, candidate) &&
-        is_normal_file(folder + candidate)) {
+    if (!candidate.empty() && !is_replacement_file(candidate) &&
+        same_name_ignoring_case(leaf, candidate) && is_normal_file(folder + candidate)) {
       matches.push_back(candidate);
     }
   }
@@ -89,16 +89,15 @@ std::optional<std::string> existing_name(const std::string& name) {
 }
 
 std::optional<std::string> read_whole_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string bytes;
+  const ReadEnd end = read_file_pieces(path, [&bytes](std::string_view piece) {
+    bytes.append(piece);
+    return true;
+  });
+  if (end != ReadEnd::end_of_file) {
     return std::nullopt;
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    return std::nullopt;
-  }
-  return bytes.str();
+  return bytes;
 }
 
 }  // namespace dos

@@ -8,12 +8,16 @@
 namespace dos {
 
 // The normal files of the current directory whose names match a DOS pattern
-// such as "*.zbl" (case-insensitive), in case-insensitive name order.
+// such as "*.zbl" (case-insensitive), in case-insensitive name order. A name
+// that starts with a dot is a name like any other (".zbl" matches "*.zbl");
+// the working files of a replacement are never listed.
 std::vector<std::string> find_files(const std::string& pattern);
 // The same for the normal files of another directory.
 std::vector<std::string> find_files_in(const std::string& directory, const std::string& pattern);
 
-// The whole content of a file; nothing when it cannot be read.
+// The whole content of a file, for files known to be small (a reader that
+// needs only the start of a file it does not know reads it with
+// read_file_pieces); nothing when it cannot be opened or a read fails.
 std::optional<std::string> read_whole_file(const std::string& path);
 
 // The name of the existing file that matches `name` without regard to case

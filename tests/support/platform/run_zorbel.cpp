@@ -45,12 +45,30 @@ void write_file(const std::filesystem::path& path, const std::string& contents) 
   }
 }
 
-// Starts `program` in run.dir with the environment plus `settings` (and
-// without an inherited script), collects its output and waits for it
-// (killing it after the timeout).
-void run_in(ZorbelRun& run, const std::string& program,
-            const std::vector<std::pair<std::string, std::string>>& settings,
-            const RunOptions& options) {
+}  // namespace
+
+ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
+                     const RunOptions& options) {
+  RunOptions with_script = options;
+  if (with_script.directory.empty()) {
+    with_script.directory = fresh_directory();
+  }
+  const auto script_path = with_script.directory / "script.txt";
+  write_file(script_path, script);
+  with_script.env.emplace_back("ZORBEL_SCRIPT", script_path.string());
+  return run_program({binary}, with_script);
+}
+
+ZorbelRun run_program(const std::vector<std::string>& program_argv, const RunOptions& options) {
+  ZorbelRun run;
+  run.dir = options.directory.empty() ? fresh_directory() : options.directory;
+  for (const auto& [name, contents] : options.files) {
+    write_file(run.dir / name, contents);
+  }
+  if (options.prepare) {
+    options.prepare(run.dir);
+  }
+
   int out_pipe[2];
   int err_pipe[2];
   if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) {
@@ -68,13 +86,14 @@ void run_in(ZorbelRun& run, const std::string& program,
   posix_spawn_file_actions_addclose(&actions, err_pipe[1]);
   posix_spawn_file_actions_addchdir_np(&actions, run.dir.c_str());
 
+  const std::vector<std::pair<std::string, std::string>>& settings = options.env;
   std::vector<std::string> env_text;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text(*entry);
     const bool overridden = std::any_of(settings.begin(), settings.end(), [&](const auto& set) {
       return text.rfind(set.first + "=", 0) == 0;
     });
-    if (!overridden && text.rfind("ZORBEL_SCRIPT=", 0) != 0) {
+    if (!overridden) {
       env_text.push_back(text);
     }
   }
@@ -87,25 +106,25 @@ void run_in(ZorbelRun& run, const std::string& program,
   }
   env.push_back(nullptr);
 
-  std::vector<std::string> arg_text{program};
-  arg_text.insert(arg_text.end(), options.args.begin(), options.args.end());
+  std::vector<std::string> words = options.command_prefix;
+  words.insert(words.end(), program_argv.begin(), program_argv.end());
+  words.insert(words.end(), options.args.begin(), options.args.end());
   std::vector<char*> argv;
-  for (auto& text : arg_text) {
-    argv.push_back(text.data());
+  for (auto& word : words) {
+    argv.push_back(word.data());
   }
   argv.push_back(nullptr);
+  const std::string& binary = words.front();
   pid_t pid = -1;
   const int spawned =
-      program.find('/') == std::string::npos
-          ? posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data())
-          : posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data());
+      posix_spawnp(&pid, binary.c_str(), &actions, nullptr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   ::close(out_pipe[1]);
   ::close(err_pipe[1]);
   if (spawned != 0) {
     ::close(out_pipe[0]);
     ::close(err_pipe[0]);
-    throw std::runtime_error("cannot start " + program);
+    throw std::runtime_error("cannot start " + binary);
   }
 
   const auto deadline = std::chrono::steady_clock::now() + options.timeout;
@@ -158,39 +177,7 @@ void run_in(ZorbelRun& run, const std::string& program,
     ::usleep(1000);
   }
   run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-ZorbelRun prepared_run(const RunOptions& options) {
-  ZorbelRun run;
-  run.dir = fresh_directory();
-  for (const auto& [name, contents] : options.files) {
-    write_file(run.dir / name, contents);
-  }
-  return run;
-}
-
-}  // namespace
-
-ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
-                     const RunOptions& options) {
-  ZorbelRun run = prepared_run(options);
-  const auto script_path = run.dir / "script.txt";
-  write_file(script_path, script);
-  if (options.prepare) {
-    options.prepare(run.dir);
-  }
-  std::vector<std::pair<std::string, std::string>> settings = options.env;
-  settings.emplace_back("ZORBEL_SCRIPT", script_path.string());
-  run_in(run, binary, settings, options);
-  return run;
-}
-
-ZorbelRun run_program(const std::string& program, const RunOptions& options) {
-  ZorbelRun run = prepared_run(options);
-  if (options.prepare) {
-    options.prepare(run.dir);
-  }
-  run_in(run, program, options.env, options);
+  run.end_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return run;
 }
 

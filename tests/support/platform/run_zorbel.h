@@ -14,6 +14,7 @@ namespace test_support {
 
 struct ZorbelRun {
   int exit_status = -1;  // the process's exit code; -1 when it was killed or ended by a signal
+  int end_signal = 0;    // the signal that ended it, 0 when it exited
   bool timed_out = false;
   std::string out;            // standard output
   std::string err;            // standard error
@@ -28,7 +29,12 @@ struct RunOptions {
   std::vector<std::pair<std::string, std::string>> env;
   // Runs on the working directory after the files are written, before the start.
   std::function<void(const std::filesystem::path&)> prepare;
-  // Arguments after the program's name.
+  // Run in this existing directory, whose files stay, instead of a new one.
+  std::filesystem::path directory;
+  // Words run before the program, which they are given as their last word: a
+  // shell that sets a limit, for instance.
+  std::vector<std::string> command_prefix;
+  // Arguments after the program's own words.
   std::vector<std::string> args;
 };
 
@@ -38,9 +44,8 @@ struct RunOptions {
 ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
                      const RunOptions& options = {});
 
-// Runs any program (a path, or a name looked up on PATH) the same way, in a
-// new temporary directory, without a script unless options.env names one.
-ZorbelRun run_program(const std::string& program, const RunOptions& options = {});
+// Runs any program the same way, without a script: argv[0] is the program.
+ZorbelRun run_program(const std::vector<std::string>& argv, const RunOptions& options = {});
 
 // Reads a screenshot the run wrote (a `shot` line) or a reference image under
 // tests/e2e/reference; fails the current test and returns an empty image when

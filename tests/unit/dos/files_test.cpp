@@ -36,7 +36,7 @@ class DosFiles : public ::testing::Test {
 };
 
 TEST_F(DosFiles, FindsNormalFilesCaseInsensitivelyInNameOrder) {
-  for (const char* name : {"c.Zbl", "B.ZBL", "a.zbl", "d.txt", "azbl", ".hidden.zbl"}) {
+  for (const char* name : {"c.Zbl", "B.ZBL", "a.zbl", "d.txt", "azbl"}) {
     make(name);
   }
   fs::create_directory("dir.zbl");
@@ -46,6 +46,18 @@ TEST_F(DosFiles, FindsNormalFilesCaseInsensitivelyInNameOrder) {
   EXPECT_EQ(dos::find_files("*.*"),
             (std::vector<std::string>{"a.zbl", "azbl", "B.ZBL", "c.Zbl", "d.txt"}));
   EXPECT_TRUE(dos::find_files("*.bmp").empty());
+}
+
+TEST_F(DosFiles, NamesStartingWithADotAreListedButWorkingFilesNever) {
+  // ".zbl" is what Save as.. writes for an empty base name.
+  for (const char* name : {".zbl", ".ZBL.zbl", "a.zbl", ".a.zbl.zorbel-new", ".a.zbl.zorbel-old",
+                           ".a.zbl.zorbel-set", ".a.zbl.zorbel-back", ".a.zbl.zorbel-part"}) {
+    make(name);
+  }
+  EXPECT_EQ(dos::find_files("*.zbl"), (std::vector<std::string>{".zbl", ".ZBL.zbl", "a.zbl"}));
+  EXPECT_EQ(dos::find_files("*"), (std::vector<std::string>{".zbl", ".ZBL.zbl", "a.zbl"}));
+  EXPECT_EQ(dos::existing_name(".ZBL"), ".zbl");
+  EXPECT_EQ(dos::existing_name(".A.ZBL.ZORBEL-NEW"), std::nullopt);
 }
 
 TEST_F(DosFiles, ExistingNameFindsTheFileWhateverItsCase) {

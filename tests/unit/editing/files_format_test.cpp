@@ -99,9 +99,9 @@ TEST(ZblRead, EmptyAndBlankFilesHoldNoRecords) {
   }
 }
 
-std::string hundred_and_one_circles() {
+std::string circles(int count) {
   std::string text;
-  for (int k = 0; k < 101; ++k) {
+  for (int k = 0; k < count; ++k) {
     text += "c 1 0 1 0 0 0 5 0 *\r\n";
   }
   return text;
@@ -120,7 +120,8 @@ TEST(ZblRead, BadBlocksRefuseTheWholeFile) {
       {"cut inside the first block", "c 10 0 8 0 0\n"},
       {"cut inside the second block", std::string("c 10 0 8 0 0 0 3 0 *\n") + "x 0 12 0"},
       {"cut by Ctrl-Z", "c 10 0 8 0 0 0 3 0\x1a *\n"},
-      {"cut after the table's end", hundred_and_one_circles() + "c 1 2"},
+      {"cut in the block after the table's end", circles(100) + "c 1 2"},
+      {"a bad number in the block after the table's end", circles(100) + "c 1 0 1 0 0 x 5 0 *"},
       {"a NUL in the text", std::string("c 10 0 8 0 0 0 3 0 \0ab\n", 22)},
   };
   for (const auto& c : cases) {
@@ -158,6 +159,68 @@ TEST(ZblRead, KeepsTheFirstHundredBlocks) {
   }
 }
 
+TEST(ZblRead, NothingAfterTheBlockBeyondTheTableIsRead) {
+  // The first block past the table says that there are more; the rest is not
+  // read, so damage there goes unseen.
+  for (const std::string& rest :
+       {std::string("c 1 2"), std::string("garbage"), std::string(1000, '\0')}) {
+    const drawing_files::DrawingRead read = drawing_files::read_zbl(circles(101) + rest);
+    ASSERT_EQ(read.problem, Problem::none);
+    EXPECT_EQ(read.records.size(), 100u);
+    EXPECT_TRUE(read.more_than_table);
+  }
+}
+
+TEST(ZblRead, PiecesAnywhereReadAsTheWholeText) {
+  const std::string texts[] = {
+      kCircleAndText,
+      drawing_files::zbl_text(every_kind().data(), static_cast<int>(every_kind().size())),
+      "abcdefghijkl 1 2 3 4 5 6 7 8 " + std::string(60, 'T') + "\r\nx 0 0 0 0 0 0 0 0 ok",
+      "l -32768 32767 00012 -00 0 0 0 0 *",
+      "c 10 0 8 0 0 0 3abc 0 *\n",
+      "c 10 0 8 0 0 0 3 0\x1a *\n",
+      "c 10 0 8 0 0",
+  };
+  for (const std::string& text : texts) {
+    const drawing_files::DrawingRead whole = drawing_files::read_zbl(text);
+    for (size_t cut = 0; cut <= text.size(); ++cut) {
+      SCOPED_TRACE(text + " cut at " + std::to_string(cut));
+      drawing_files::ZblReader reader;
+      if (reader.take(std::string_view(text).substr(0, cut))) {
+        reader.take(std::string_view(text).substr(cut));
+      }
+      const drawing_files::DrawingRead pieces = reader.finish();
+      ASSERT_EQ(pieces.problem, whole.problem);
+      ASSERT_EQ(pieces.records.size(), whole.records.size());
+      for (size_t k = 0; k < whole.records.size(); ++k) {
+        expect_same(pieces.records[k], whole.records[k], static_cast<int>(k));
+      }
+    }
+  }
+}
+
+TEST(ZblRead, TheReaderWantsNoMoreOnceTheOutcomeIsKnown) {
+  const struct {
+    const char* name;
+    std::string start;
+    Problem problem;
+  } cases[] = {
+      {"a number too long", "c 10 0 8 0 0 0 " + std::string(7, '9'), Problem::bad_drawing},
+      {"a letter in a number", "c 10 0 8 0 0 0 3a", Problem::bad_drawing},
+      {"a NUL in the text", std::string("c 10 0 8 0 0 0 3 0 ab\0", 23), Problem::bad_drawing},
+      {"the block after the table's end", circles(101), Problem::none},
+      {"a Ctrl-Z", circles(2) + "\x1a", Problem::none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    drawing_files::ZblReader reader;
+    EXPECT_FALSE(reader.take(c.start));
+    EXPECT_EQ(reader.finish().problem, c.problem);
+  }
+  drawing_files::ZblReader reader;
+  EXPECT_TRUE(reader.take(circles(100) + "c 1 0 1 0 0 0 5 0"));
+}
+
 TEST(ZblRead, LongWordsAreCutToTheirFields) {
   const std::string kind = "abcdefghijkl";
   const std::string text(60, 'T');
@@ -188,6 +251,19 @@ TEST(GrdRead, GoodGridFiles) {
     EXPECT_EQ(read.range, c.range);
     EXPECT_EQ(read.approximation, c.approximation);
   }
+}
+
+TEST(GrdRead, TheReaderWantsNothingAfterTheSecondNumberOrABadWord) {
+  for (const std::string& start :
+       {std::string("10 2 "), std::string("10\r\nx"), "1 " + std::string(6, '9')}) {
+    SCOPED_TRACE(start);
+    drawing_files::GrdReader reader(639, 479);
+    EXPECT_FALSE(reader.take(start));
+  }
+  drawing_files::GrdReader reader(639, 479);
+  EXPECT_TRUE(reader.take("10 2"));
+  EXPECT_FALSE(reader.take(" 7"));
+  EXPECT_EQ(reader.finish().approximation, 2);
 }
 
 TEST(GrdRead, EveryBadGridFileIsRefused) {

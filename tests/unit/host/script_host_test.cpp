@@ -135,6 +135,49 @@ TEST(ScriptHost, LongDelaysTakeNoRealTime) {
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(real).count(), 1000);
 }
 
+TEST(ScriptHost, PollsWithNothingBetweenRunOnToTheNextActionAtOnce) {
+  host::start_script_for_tests("wait 1000000000\npress left\nwait 10");
+  const auto started = std::chrono::steady_clock::now();
+  long polls = 0;
+  while (mouse(5, 0) == 0) {
+    ++polls;
+  }
+  const auto real = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(host::now_ms(), 1000000000u) << "the press is seen when it comes";
+  EXPECT_LT(polls, 1000);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(real).count(), 1000);
+  EXPECT_THROW(
+      {
+        for (;;) {
+          mouse(3);
+        }
+      },
+      host::ScriptEnded);
+  EXPECT_EQ(host::now_ms(), 1000001010u) << "a second of quiet after the script's end";
+}
+
+TEST(ScriptHost, PollsWithWorkBetweenThemTakeOneMillisecondEach) {
+  struct Work {
+    const char* name;
+    void (*between_polls)();
+  };
+  const Work works[] = {
+      {"drawing", [] { bgi::putpixel(5, 5, bgi::WHITE); }},
+      {"a delay of 0 ms", [] { host::delay(0); }},
+      {"a look at the clock", [] { host::now_ms(); }},
+      {"a sound", [] { host::sound(0); }},
+  };
+  for (const Work& work : works) {
+    host::start_script_for_tests("wait 300\npress left\nwait 10");
+    int polls = 0;
+    while (mouse(5, 0) == 0) {
+      ++polls;
+      work.between_polls();
+    }
+    EXPECT_EQ(polls, 299) << work.name;
+  }
+}
+
 TEST(ScriptHost, ShotWritesTheScreenAsAnIndexedPngWithoutTheCursor) {
   bgi::reset_for_tests();
   host::start_script_for_tests("wait 1");

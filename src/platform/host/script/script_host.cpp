@@ -11,7 +11,11 @@ namespace host::script {
 
 namespace {
 constexpr std::uint64_t kQuietBeforeEndMs = 1000;
-}
+// A loop that polls this many times in a row and does nothing else is waiting
+// for input: until the next action it would only get the same answers again.
+// A loop that draws or waits between its polls never gets this far.
+constexpr std::uint32_t kQuietPollsBeforeSkip = 64;
+}  // namespace
 
 ScriptHost::ScriptHost(Script script, bool throw_at_end)
     : script_(std::move(script)), throw_at_end_(throw_at_end) {}
@@ -20,7 +24,32 @@ void ScriptHost::advance(std::uint64_t milliseconds) {
   clock_ms_ += milliseconds;
   while (actions_left() && script_.actions[next_].at_ms <= clock_ms_) {
     apply(script_.actions[next_++]);
+    busy_ = true;
   }
+}
+
+std::uint64_t ScriptHost::next_due_ms() const {
+  return actions_left() ? script_.actions[next_].at_ms : script_.end_ms + kQuietBeforeEndMs;
+}
+
+void ScriptHost::take_poll() {
+  // Any drawing since the last poll counts: a loop that changes the screen
+  // between polls must see every millisecond, or a shot could catch it at
+  // another step.
+  const bool screen_changed = bgi::take_changed();
+  if (busy_ || screen_changed) {
+    busy_ = false;
+    quiet_polls_ = 0;
+  } else if (quiet_polls_ < kQuietPollsBeforeSkip) {
+    ++quiet_polls_;
+  }
+  if (quiet_polls_ == kQuietPollsBeforeSkip) {
+    const std::uint64_t due = next_due_ms();
+    if (due > clock_ms_ + 1) {
+      clock_ms_ = due - 1;
+    }
+  }
+  advance(1);
 }
 
 void ScriptHost::apply(const Action& action) {
@@ -74,12 +103,12 @@ void ScriptHost::end() {
 }
 
 void ScriptHost::poll() {
-  advance(1);
+  take_poll();
   end_when_spent();
 }
 
 bool ScriptHost::key_waiting() {
-  advance(1);
+  take_poll();
   if (!keys_.empty()) {
     return true;
   }
@@ -88,6 +117,7 @@ bool ScriptHost::key_waiting() {
 }
 
 int ScriptHost::read_key() {
+  busy_ = true;
   advance(1);
   while (keys_.empty()) {
     if (actions_left()) {
@@ -107,7 +137,12 @@ int ScriptHost::read_key() {
 }
 
 void ScriptHost::delay(unsigned milliseconds) {
+  busy_ = true;
   advance(milliseconds);
+}
+
+void ScriptHost::sound(unsigned) {
+  busy_ = true;
 }
 
 int ScriptHost::open_display() {
