@@ -66,6 +66,10 @@ std::string read_through(const std::string& path, Reader& reader) {
     case dos::ReadEnd::failed:
       break;
   }
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    return std::strerror(EISDIR);
+  }
   return "a read failed before its end";
 }
 
