@@ -17,3 +17,15 @@ install(FILES "${PROJECT_SOURCE_DIR}/data/zorbel.png"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps")
 install(FILES "${PROJECT_SOURCE_DIR}/data/zorbel-mime.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages" RENAME zorbel.xml)
+
+# The editor beside its data as well (a link to bin/zorbel), so that
+# zorbel-install run in share/zorbel finds every file it copies there: the
+# editor, its stroke fonts and the sample drawings.
+file(RELATIVE_PATH zorbel_editor_from_data "/prefix/${ZORBEL_INSTALL_DATADIR}"
+     "/prefix/${CMAKE_INSTALL_BINDIR}/zorbel")
+install(CODE "
+  set(link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZORBEL_INSTALL_DATADIR}/zorbel\")
+  message(STATUS \"Linking: \${link} -> ${zorbel_editor_from_data}\")
+  file(REMOVE \"\${link}\")
+  file(CREATE_LINK \"${zorbel_editor_from_data}\" \"\${link}\" SYMBOLIC)
+")

@@ -139,6 +139,26 @@ def main():
         if not help_text.startswith(b"Usage: zorbel"):
             fail("zorbel --help")
 
+        # zorbel-install run where the data is installed copies the editor (the
+        # link beside the data), its fonts and the samples onto a drive.
+        installer = os.path.join(prefix, "bin", "zorbel-install")
+        if os.path.exists(installer):
+            drive = os.path.join(work, "drive_c")
+            os.makedirs(drive)
+            answers = os.path.join(elsewhere, "install.txt")
+            with open(answers, "w") as f:
+                f.write("wait 100\nkey x\nwait 100\ntype c:\nwait 50\nkey enter\nwait 100\nkey x\n")
+            run([installer], cwd=data,
+                env=dict(os.environ, ZORBEL_SCRIPT=answers, ZORBEL_DRIVE_C=drive))
+            copied = os.path.join(drive, "zorbel")
+            wanted = ["zorbel"] + sorted(f for f in os.listdir(data) if f.endswith((".jhf", ".zbl", ".grd")))
+            if sorted(os.listdir(copied)) != sorted(wanted):
+                fail(f"zorbel-install copied {sorted(os.listdir(copied))}, not {sorted(wanted)}")
+            editor = os.path.join(copied, "zorbel")
+            if (os.path.islink(editor) or not os.access(editor, os.X_OK)
+                    or open(editor, "rb").read() != open(os.path.join(prefix, "bin", "zorbel"), "rb").read()):
+                fail("zorbel-install did not copy the editor itself")
+
         # The man pages: every menu, the script language and the settings.
         page = open(os.path.join(prefix, "share/man/man1/zorbel.1"), encoding="utf-8").read()
         for words in ("Project", "Primitives", "Edit", "Effects", "Bitmap Op.", "Bezier curve",
