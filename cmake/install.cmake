@@ -4,7 +4,8 @@
 # desktop entry with its icon and the MIME type of drawing files.
 install(TARGETS zorbel-render RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
-file(GLOB zorbel_samples "${PROJECT_SOURCE_DIR}/samples/*.zbl" "${PROJECT_SOURCE_DIR}/samples/*.grd")
+file(GLOB zorbel_samples CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/samples/*.zbl"
+     "${PROJECT_SOURCE_DIR}/samples/*.grd")
 install(FILES ${zorbel_samples} DESTINATION "${ZORBEL_INSTALL_DATADIR}")
 
 install(FILES "${PROJECT_SOURCE_DIR}/man/zorbel.1" "${PROJECT_SOURCE_DIR}/man/zorbel-render.1"

@@ -15,24 +15,42 @@ zorbel="$(realpath "$zorbel")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-play() {  # play SCRIPT FOLDER
-  mkdir -p "$2"
-  if ! (cd "$2" && ZORBEL_SCRIPT="$1" "$zorbel" </dev/null); then
-    echo "make_samples: $1 did not end with Quit" >&2
-    exit 1
-  fi
+# missing_kinds SCRIPT ZBL: the kinds the script's "# kinds:" line promises
+# that the drawing lacks (a command the editor does not have yet does nothing).
+missing_kinds() {
+  local kinds found missing=""
+  kinds="$(sed -n 's/^# kinds: \([^(]*\).*/\1/p' "$1")"
+  found="$(awk 'NR % 10 == 1' "$2" | tr -d '\r')"
+  for kind in $kinds; do
+    grep -qxF -- "$kind" <<<"$found" || missing="$missing $kind"
+  done
+  echo "$missing"
 }
 
+# play SCRIPT FOLDER: true when the run ends with Quit.
+play() {
+  mkdir -p "$2"
+  (cd "$2" && ZORBEL_SCRIPT="$1" "$zorbel" </dev/null >/dev/null)
+}
+
+status=0
 for script in samples/*.script; do
   name="$(basename "$script" .script)"
-  play "$root/$script" "$work/$name"
-  for ext in zbl grd; do
-    if [ ! -f "$work/$name/$name.$ext" ]; then
-      echo "make_samples: $script saved no $name.$ext" >&2
-      exit 1
-    fi
-    cp "$work/$name/$name.$ext" "samples/$name.$ext"
-  done
+  if ! play "$root/$script" "$work/$name" || [ ! -f "$work/$name/$name.zbl" ] ||
+    [ ! -f "$work/$name/$name.grd" ]; then
+    echo "make_samples: $script did not save $name.zbl and $name.grd (does the editor" \
+      "have every command it uses?); samples/$name.zbl is kept as it is" >&2
+    status=1
+    continue
+  fi
+  missing="$(missing_kinds "$script" "$work/$name/$name.zbl")"
+  if [ -n "$missing" ]; then
+    echo "make_samples: $script made no record of kind$missing (does the editor have" \
+      "every command it uses?); samples/$name.zbl is kept as it is" >&2
+    status=1
+    continue
+  fi
+  cp "$work/$name/$name.zbl" "$work/$name/$name.grd" samples/
   echo "samples/$name.zbl: $(($(wc -l <"samples/$name.zbl") / 10)) records"
 done
 
@@ -47,6 +65,10 @@ if [ -z "$convert" ]; then
   echo "make_samples: ImageMagick is needed to cut the icon (scripts/setup.sh installs it)" >&2
   exit 1
 fi
-play "$root/data/icon.script" "$work/icon"
+if ! play "$root/data/icon.script" "$work/icon"; then
+  echo "make_samples: data/icon.script did not end with Quit" >&2
+  exit 1
+fi
 "$convert" "$work/icon/icon.png" -crop 128x128+256+176 +repage data/zorbel.png
 echo "data/zorbel.png: the icon"
+exit $status

@@ -67,7 +67,7 @@ support::IndexedPng rendered(const std::string& name, const std::vector<std::str
 
 TEST(SamplesInTheEditor, EverySampleIsWhatZorbelRenderDraws) {
   const std::vector<std::string> names = samples::names();
-  ASSERT_GE(names.size(), 4u);
+  ASSERT_GE(names.size(), 5u);
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const ZorbelRun run =
