@@ -14,7 +14,7 @@ enum { DEFAULT_FONT = 0, HORIZ_DIR = 0, VERT_DIR = 1 };
 enum { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2, BOTTOM_TEXT = 0, TOP_TEXT = 2 };
 enum { EMPTY_FILL = 0, SOLID_FILL = 1 };
 
-void initgraph(int *graphdriver, int *graphmode, const char *pathtodriver);
+void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);
 int graphresult(void);
 void closegraph(void);
 void cleardevice(void);
@@ -34,12 +34,12 @@ void setfillstyle(int pattern, int colour);
 void floodfill(int x, int y, int border);
 void settextstyle(int font, int direction, int charsize);
 void settextjustify(int horiz, int vert);
-void outtextxy(int x, int y, const char *textstring);
+void outtextxy(int x, int y, const char* textstring);
 void putpixel(int x, int y, int colour);
 
 /* Writes the screen as an indexed PNG (pixel values = colour numbers);
  * 0 on success, -1 on failure. */
-int write_screen_png(const char *path);
+int write_screen_png(const char* path);
 
 #ifdef __cplusplus
 }
