@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "editing/undo.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/keyboard.h"
@@ -111,6 +112,7 @@ int zorbel_main() {
   grids();
   std::strcpy(griglie, "DEFAULT");
   fill = 0;
+  set_undo_screen_keeper(keep_drawing_state);
   salva_schermo(ptr);
   salva_schermo(ptr1);
 
