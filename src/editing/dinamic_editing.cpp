@@ -31,9 +31,16 @@ struct EditableKind {
 
 // The kinds that Dinamic editing hands to their drawing routine; every other
 // kind (arcs, pie slices, line-to and point-to records) is not editable.
+// clang-format off
 constexpr EditableKind kEditableKinds[] = {
-    {'X', CURVA}, {'c', cerchio}, {'e', dis_ellisse}, {'h', barra}, {'l', libero}, {'x', text},
+    {'X', CURVA},        // Bezier curve
+    {'c', cerchio},      // circle
+    {'e', dis_ellisse},  // ellipse
+    {'h', barra},        // bar
+    {'l', libero},       // line, from Pointed Line or Hand line
+    {'x', text},         // text
 };
+// clang-format on
 
 EditRoutine edit_routine(char kind) {
   for (const EditableKind& k : kEditableKinds) {
