@@ -297,19 +297,30 @@ TEST(EditCommands, AnArcsHandleGivesMessageNine) {
   EXPECT_EQ(records[0], record("a", 100, 0, 100, 0, 0, 90, 50));
 }
 
-TEST(EditCommands, DinamicEditingMovesACircleInPlace) {
-  const auto run = run_steps(
-      kCircleAtOnce + kDinamicEditing + move(319, 239) + "press left\nwait 100\n" + move(349, 239) +
-      "press right\nwait 20\nrelease left\nwait 20\nrelease right\nwait 20\n" + kKey +
-      "rclick 600 400\nwait 100\nshot edited.png\n" + save_as("edited"));
+// Presses on (fx, fy), drags what it grabbed to (tx, ty), ends the drag with
+// the right button and confirms the edited figure with a key.
+std::string edit_drag(int fx, int fy, int tx, int ty) {
+  return move(fx, fy) + "press left\nwait 100\n" + move(tx, ty) +
+         "press right\nwait 20\nrelease left\nwait 20\nrelease right\nwait 20\n" + kKey;
+}
+
+TEST(EditCommands, DinamicEditingMovesACircleCentreAndAPointedLinesEndInPlace) {
+  const std::string pointed_line =
+      primitives(1) + typed("100") + typed("100") + typed("200") + typed("200");
+  const auto run = run_steps(kCircleAtOnce + pointed_line + kDinamicEditing +
+                             edit_drag(319, 239, 349, 239) + edit_drag(200, 200, 250, 180) +
+                             "rclick 600 400\nwait 100\nshot edited.png\n" + save_as("edited"));
   ASSERT_EQ(run.exit_status, 0) << run.err;
   const auto records = saved_records(run, "edited");
-  ASSERT_EQ(records.size(), 1u);
+  ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0], record("c", 349, 0, 239, 0, 0, 0, 70));
+  EXPECT_EQ(records[1], record("l", 100, 250, 100, 180, 0, 0, 0));
   const auto edited = read_shot(run, "edited.png");
   EXPECT_EQ(edited.at(419, 239), 15);
   EXPECT_EQ(edited.at(279, 239), 15);
-  EXPECT_NE(edited.at(219, 239), 15);                // the old circle is gone
+  EXPECT_NE(edited.at(219, 239), 15);  // the old circle is gone
+  EXPECT_EQ(edited.at(250, 180), 15);
+  EXPECT_NE(edited.at(200, 200), 15);                // and the old end of the line
   EXPECT_GT(count(edited, 0, 16, 639, 458, 13), 0);  // the grid again
   EXPECT_EQ(count(edited, 0, 16, 639, 458, 1), 0);   // no handle left
 }

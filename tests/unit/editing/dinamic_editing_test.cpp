@@ -97,6 +97,39 @@ TEST_F(DinamicEditing, MovesACircleByItsCentreInPlace) {
   EXPECT_EQ(count_colour(0, 0, 639, 479, 1), 0);
 }
 
+TEST_F(DinamicEditing, MovesAPointedLinesEndInPlace) {
+  start(edit_drag(200, 150, 250, 180) + kRightClick);
+  put(0, 'c', 300, 300, 0, 0, 50);
+  put(1, 'l', 100, 100, 200, 150);
+  show_table(2);
+  ASSERT_TRUE(command(kEditingCode));
+  const comando_rec& line = comando[1];
+  EXPECT_STREQ(line.linea, "l");
+  EXPECT_EQ(line.x1, 100);
+  EXPECT_EQ(line.y1, 100);
+  EXPECT_EQ(line.x2, 250);
+  EXPECT_EQ(line.y2, 180);
+  EXPECT_EQ(cont, 2);
+  EXPECT_EQ(comando[0].x1, 300);
+}
+
+TEST_F(DinamicEditing, MovesATextByItsCentreKeepingItsWordAndStyle) {
+  start(mouse_at(400, 300) + "press left\nwait 100\nrelease left\nwait 20\n" + mouse_at(430, 320) +
+        kRightClick + "wait 100\n" + kRightClick);
+  comando_rec& word = put(0, 'x', 0, 0, 400, 300);
+  word.pangolo = 2;
+  std::strcpy(word.text, "AB");
+  show_table(1);
+  ASSERT_TRUE(command(kEditingCode));
+  EXPECT_EQ(word.x2, 430);
+  EXPECT_EQ(word.y2, 320);
+  EXPECT_EQ(word.x1, 0);
+  EXPECT_EQ(word.y1, 0);
+  EXPECT_EQ(word.pangolo, 2);
+  EXPECT_STREQ(word.text, "AB");
+  EXPECT_EQ(cont, 1);
+}
+
 TEST_F(DinamicEditing, TheSecondPointChoosesToo) {
   // The bar's bottom-right corner (500, 350) is its second point.
   start_with_circle_and_bar(edit_drag(500, 350, 520, 370) + kRightClick);
