@@ -215,6 +215,19 @@ TEST(EditCommands, UndoAfterNewBringsTheDrawingBack) {
       test_support::differing_pixels(read_shot(run, "back.png"), read_shot(run, "circle.png")), 0);
 }
 
+TEST(EditCommands, UndoAfterADosShellTakesBackTheStepBeforeIt) {
+  test_support::RunOptions options;
+  options.env = {{"SHELL", "/bin/true"}};
+  const auto run = run_steps("shot before.png\n" + kCircleAtOnce + project(4) + "wait 100\n" +
+                                 kUndo + "shot undone.png\n" + save_as("shelled"),
+                             options);
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_TRUE(saved_records(run, "shelled").empty());
+  EXPECT_EQ(
+      test_support::differing_pixels(read_shot(run, "undone.png"), read_shot(run, "before.png")),
+      0);
+}
+
 TEST(EditCommands, DeleteRubsOutAlongAHeldDragAndCountsAsRasterWork) {
   // Ring centres every 5 pixels along y = 239 across the circle's right edge.
   std::string path;
