@@ -69,6 +69,6 @@ if ! play "$root/data/icon.script" "$work/icon"; then
   echo "make_samples: data/icon.script did not end with Quit" >&2
   exit 1
 fi
-"$convert" "$work/icon/icon.png" -crop 128x128+256+176 +repage data/zorbel.png
+"$convert" "$work/icon/icon.png" -crop 128x128+256+176 +repage -strip data/zorbel.png
 echo "data/zorbel.png: the icon"
 exit $status

@@ -10,7 +10,10 @@
 #include "vector/lines.h"
 
 // Headers of the command routines, one per line:
+#include "editing/axis.h"
 #include "editing/bezier_curves.h"
+#include "editing/dinamic_editing.h"
+#include "editing/edit_commands.h"
 #include "editing/fill_colour.h"
 #include "editing/grid_command.h"
 #include "editing/hand_lines.h"
@@ -18,6 +21,7 @@
 #include "editing/save_load.h"
 #include "editing/style_demo.h"
 #include "editing/text_objects.h"
+#include "editing/undo.h"
 #include "editing/union.h"
 #include "raster/bitmap_files.h"
 #include "raster/printing.h"
@@ -45,7 +49,7 @@ constexpr signed char kPound = static_cast<signed char>(156);  // code page 437 
 // clang-format off
 const CommandRow command_table[] = {
     {1,  'a',    true,  ROOM,      dis_arco,           C0},  // Arc: dis_arco()
-    {2,  'b',    false, NO_RASTER, nullptr,            S},   // Axis: prompts, axis(a, b)
+    {2,  'b',    false, NO_RASTER, axis_command,       S},   // Axis: prompts, axis(a, b)
     {3,  'l',    true,  ROOM,      linea,              C0},  // Pointed Line: linea()
     {4,  'n',    true,  ROOM,      lineato,            C0},  // Line to: lineato()
     {5,  'c',    true,  ROOM,      [] { cerchio(0, 0); }, C0},  // Circle: cerchio(0, 0)
@@ -60,9 +64,9 @@ const CommandRow command_table[] = {
     {14, 'r',    true,  G0,        load_command,       C0},  // Load
     {15, '6',    false, G0,        printa,             RS},  // Print: printa()
     {16, 'v',    true,  NO_RASTER, view_command,       RS},  // View
-    {18, 'm',    true,  ROOM,      nullptr,            C0},  // Point to...: move()
+    {18, 'm',    true,  ROOM,      move,               C0},  // Point to...: move()
     {19, 'o',    true,  G0,        dos_shell,          C0},  // Dos-Shell
-    {20, 'z',    false, G0,        nullptr,            C0},  // Undo: undo() (the dispatcher lowers cont after it)
+    {20, 'z',    false, G0,        undo,               C0},  // Undo: undo(), the table back with the screen
     {21, 'q',    true,  G0,        quit_command,       C0},  // Quit
     {22, 'f',    false, G0,        riempi,             C0},  // Fill: riempi()
     {23, 'i',    false, G0,        griglia,            C0},  // Grid: griglia()
@@ -98,12 +102,12 @@ const CommandRow command_table[] = {
     {54, 'R',    false, NO_GRID,   [] { filter_command(54); }, C0},  // Horizontal segmentation
     {55, 'S',    false, NO_GRID,   [] { filter_command(55); }, C0},  // Seg. Left - Right
     {56, 'T',    false, NO_GRID,   [] { filter_command(56); }, C0},  // Seg. Right - Left
-    {57, 'U',    false, G0,        nullptr,            C0},  // Delete: cancel()
+    {57, 'U',    false, G0,        cancel,             C0},  // Delete: cancel()
     {58, 'V',    false, G0,        fast_menu_switch,   C0},  // Fast Menu off / on
     {59, 'X',    true,  ROOM,      [] { CURVA(0, 0); }, C0},  // Bezier curve: CURVA(0, 0)
     {60, 'Y',    false, G0,        fast_design_switch, C0},  // fast design off / on
     {61, 'W',    false, G0,        [] { change(imouse, jmouse); }, C0},  // colour strip: change(imouse, jmouse)
-    {62, 'Z',    false, G0,        nullptr,            C0},  // Dinamic editing: editing()
+    {62, 'Z',    false, G0,        editing,            C0},  // Dinamic editing: editing()
     {90, '9',    false, G0,        nullptr,            C0},  // nothing hit
 };
 // clang-format on

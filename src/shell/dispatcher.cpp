@@ -17,7 +17,6 @@ namespace zorbel {
 
 namespace {
 
-constexpr int16_t kUndoCode = 20;
 constexpr int16_t kQuitCode = 21;
 
 // The message a guard refuses with, or 0 when the command may run.
@@ -121,9 +120,6 @@ void dispatch(int16_t code) {
   }
   if (row.routine != nullptr) {
     row.routine();
-    if (code == kUndoCode && cont > 0) {
-      --cont;
-    }
   }
   closing_step(row.after);
 }

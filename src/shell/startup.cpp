@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editing/save_load.h"
+#include "editing/undo.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/keyboard.h"
@@ -112,6 +113,7 @@ int zorbel_main(const std::string& drawing) {
   grids();
   std::strcpy(griglie, "DEFAULT");
   fill = 0;
+  set_undo_screen_keeper(keep_drawing_state);
   salva_schermo(ptr);
   salva_schermo(ptr1);
 

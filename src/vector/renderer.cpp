@@ -93,6 +93,10 @@ void vista(char a, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pango
 
 void view() {
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
+  // Every replay starts from the pen's home, as the drawing was made, so the
+  // first "n" record does not depend on where the last command left the pen.
+  x = 0;
+  y = 0;
   for (int16_t k = 0; k < cont && k < kRecordCount; ++k) {
     draw_record(comando[k]);
   }

@@ -25,6 +25,8 @@ void draw_text(const comando_rec& r, int16_t px, int16_t py);
 // Note the parameter order x1, y1, x2, y2 (the record keeps x1, x2, y1, y2).
 void vista(char a, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pangolo, int16_t fangolo,
            int16_t raggio, int16_t curv);
+// Replays records 0 .. cont - 1 over the screen, the pen starting at (0, 0);
+// the pen is left where the last "m" or "n" record put it.
 void view();
 void rinfresca();
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "editing/undo.h"
 #include "platform/bgi/bgi.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
@@ -27,6 +28,7 @@ void start_program(const std::string& script) {
     throw std::runtime_error("backing stores could not be allocated");
   }
   grids();
+  set_undo_screen_keeper(keep_drawing_state);
   salva_schermo(ptr);
   salva_schermo(ptr1);
 }

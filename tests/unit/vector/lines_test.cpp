@@ -145,13 +145,12 @@ TEST_F(Lines, TwoLineToJoinAndRefreshRedrawsThemFromTheRecords) {
   EXPECT_EQ(at(319, 239), 15u);  // the joint
   EXPECT_EQ(at(500, 100), 15u);  // second segment's end
   const auto drawn = screen();
-  // Refresh clears the screen and replays the records over the grid; the
-  // replay starts from the pen as it is (500, 100), so both records retrace
-  // the second segment.
+  // Refresh clears the screen and replays the records over the grid from the
+  // pen's home, so both segments come back exactly as they were drawn.
   ASSERT_TRUE(run([] { dispatch(kRefreshCode); }));
-  EXPECT_EQ(at(319, 239), 15u);
+  EXPECT_EQ(test_support::differing_pixels(screen(), drawn), 0);
+  EXPECT_EQ(at(0, 0), 15u);
   EXPECT_EQ(at(500, 100), 15u);
-  EXPECT_EQ(at(410, 170), drawn[170 * 640 + 410]);
   EXPECT_GT(test_support::count_colour(0, 0, 639, 479, 13), 0);
   EXPECT_EQ(x, 500);
   EXPECT_EQ(y, 100);

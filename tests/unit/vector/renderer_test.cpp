@@ -51,12 +51,42 @@ TEST_F(Renderer, LineToStartsFromThePenAndMovesIt) {
   second.x1 = 300;
   second.y1 = 400;
   view();
-  EXPECT_EQ(at(0, 0), 15u);  // the pen starts where the last replay left it: (0, 0)
+  EXPECT_EQ(at(0, 0), 15u);  // the pen starts at its home (0, 0)
   EXPECT_EQ(at(100, 0), 15u);
   EXPECT_EQ(at(300, 350), 15u);
   EXPECT_EQ(at(200, 150), 0u);  // the move draws nothing
   EXPECT_EQ(x, 300);
   EXPECT_EQ(y, 400);
+}
+
+TEST_F(Renderer, EveryReplayStartsFromThePensHomeWhereverThePenIs) {
+  comando_rec& first = add('n');
+  first.x1 = 100;
+  first.y1 = 50;
+  x = 500;
+  y = 300;
+  view();
+  EXPECT_EQ(at(0, 0), 15u);
+  EXPECT_EQ(at(50, 25), 15u);
+  EXPECT_EQ(at(300, 175), 0u);  // nothing from (500, 300)
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 50);
+  // A second replay draws the very same pixels.
+  const auto once = screen();
+  view();
+  EXPECT_EQ(test_support::differing_pixels(screen(), once), 0);
+}
+
+TEST_F(Renderer, AReplayWithoutPenRecordsLeavesThePenAtHome) {
+  comando_rec& circle = add('c');
+  circle.x1 = 200;
+  circle.y1 = 200;
+  circle.raggio = 20;
+  x = 500;
+  y = 300;
+  view();
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
 }
 
 TEST_F(Renderer, StoredCoordinatesGoThroughTheGrid) {
