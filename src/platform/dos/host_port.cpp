@@ -111,5 +111,8 @@ bool close_requested() {
 void clear_close_request() {
   current().clear_close_request();
 }
+bool command_interpreter_present() {
+  return current().command_interpreter_present();
+}
 
 }  // namespace host

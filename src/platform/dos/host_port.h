@@ -67,6 +67,10 @@ void nosound();
 bool close_requested();
 void clear_close_request();
 
+// False where the host has no command interpreter to run (a web page): the Dos
+// shell then says so and returns.
+bool command_interpreter_present();
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -90,6 +94,8 @@ class Backend {
   virtual void delay(unsigned milliseconds) = 0;
   virtual void sound(unsigned frequency_hz) {}
   virtual std::uint64_t now_ms() const = 0;
+
+  virtual bool command_interpreter_present() const { return true; }
 
   bool close_requested() const { return close_requested_; }
   void clear_close_request() { close_requested_ = false; }
