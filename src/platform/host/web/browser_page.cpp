@@ -1,6 +1,7 @@
 #include "platform/host/web/browser_page.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <array>
 
@@ -60,6 +61,10 @@ class BrowserPage : public Page {
 }  // namespace
 
 std::unique_ptr<Page> make_browser_page() {
+  // Emscripten's runtime starts with a umask of 0777, under which a file made
+  // with the usual 0666 would allow nobody to read it back; take a desktop
+  // session's instead.
+  umask(022);
   return std::make_unique<BrowserPage>();
 }
 

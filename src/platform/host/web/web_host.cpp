@@ -60,8 +60,12 @@ void WebHost::set_pointer(int x, int y) {
 }
 
 bool WebHost::release_must_wait(const PageEvent& event) const {
-  return event.kind == PageEventKind::release &&
-         polls_held_[button_index(event.button)] < kPollsBeforeRelease;
+  if (event.kind != PageEventKind::release) {
+    return false;
+  }
+  const bool down = event.button == PageButton::left ? pointer_.left : pointer_.right;
+  // A release of a button never seen down has no press to wait for.
+  return down && polls_held_[button_index(event.button)] < kPollsBeforeRelease;
 }
 
 void WebHost::handle(const PageEvent& event) {

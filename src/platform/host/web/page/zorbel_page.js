@@ -75,33 +75,42 @@ var Module = (function () {
     }
   }
 
-  function buttonOf(event) {
-    return event.button === 0 ? 0 : event.button === 2 ? 1 : -1;
+  // A pointer's buttons as the bits of PointerEvent.buttons: 1 left, 2 right.
+  // Pressing a second button while one is held comes as a pointermove, and
+  // only the last release as a pointerup, so every pointer event is compared
+  // with the buttons seen before.
+  let buttonsDown = 0;
+  function takeButtons(event) {
+    const p = screenPoint(event);
+    const now = event.buttons & 3;
+    [[1, 0], [2, 1]].forEach(function (bit) {
+      if ((now & bit[0]) !== (buttonsDown & bit[0])) {
+        push({ kind: (now & bit[0]) ? 2 : 3, x: p.x, y: p.y, button: bit[1], key: '' });
+      }
+    });
+    const changed = now !== buttonsDown;
+    buttonsDown = now;
+    return { point: p, changed: changed };
   }
 
   canvas.addEventListener('pointermove', function (event) {
-    const p = screenPoint(event);
-    push({ kind: 1, x: p.x, y: p.y, button: 0, key: '' });
+    const taken = takeButtons(event);
+    if (!taken.changed) {
+      push({ kind: 1, x: taken.point.x, y: taken.point.y, button: 0, key: '' });
+    }
   });
   canvas.addEventListener('pointerdown', function (event) {
     unlockAudio();
     canvas.focus();
-    const button = buttonOf(event);
-    if (button < 0) {
-      return;
-    }
     event.preventDefault();
     canvas.setPointerCapture(event.pointerId);
-    const p = screenPoint(event);
-    push({ kind: 2, x: p.x, y: p.y, button: button, key: '' });
+    takeButtons(event);
   });
   canvas.addEventListener('pointerup', function (event) {
-    const button = buttonOf(event);
-    if (button < 0) {
-      return;
-    }
-    const p = screenPoint(event);
-    push({ kind: 3, x: p.x, y: p.y, button: button, key: '' });
+    takeButtons(event);
+  });
+  canvas.addEventListener('pointercancel', function (event) {
+    takeButtons({ clientX: event.clientX, clientY: event.clientY, buttons: 0 });
   });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 
@@ -246,7 +255,11 @@ var Module = (function () {
   function directoryFiles() {
     const FS = Module.FS;
     return FS.readdir(kDirectory).filter(function (name) {
-      return name !== '.' && name !== '..' && FS.isFile(FS.stat(kDirectory + '/' + name).mode);
+      try {
+        return name !== '.' && name !== '..' && FS.isFile(FS.stat(kDirectory + '/' + name).mode);
+      } catch (error) {
+        return false;  // gone meanwhile
+      }
     }).sort(function (a, b) { return a.toLowerCase() < b.toLowerCase() ? -1 : 1; });
   }
 
