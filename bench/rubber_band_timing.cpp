@@ -28,11 +28,12 @@ int main() {
     for (int k = 0; k < kSteps; ++k) {
       zorbel::bench::rubber_band_step(&radius);
     }
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - start;
     per_step_us.push_back(spent.count() / kSteps);
   }
   std::sort(per_step_us.begin(), per_step_us.end());
-  std::printf("rubber-band step: %.1f us (median of %d runs of %d steps)\n",
-              per_step_us[kRuns / 2], kRuns, kSteps);
+  std::printf("rubber-band step: %.1f us (median of %d runs of %d steps)\n", per_step_us[kRuns / 2],
+              kRuns, kSteps);
   return 0;
 }

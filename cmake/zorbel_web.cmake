@@ -2,6 +2,11 @@
 # page in src/platform/host/web/page. Nothing is fetched at build time: no
 # Emscripten ports; the page's host talks to the canvas itself.
 
+# Wasm SIMD (every current browser has it) lets the compiler copy and scan the
+# screen in 16-byte vectors, as it does natively.
+add_compile_options(-msimd128)
+add_link_options(-msimd128)
+
 # zorbel_web_program(TARGET): links TARGET as the page's program.
 #  - Asyncify lets the program's waits hand control back to the browser;
 #  - IDBFS keeps the current directory in the browser's storage;

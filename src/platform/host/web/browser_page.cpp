@@ -11,28 +11,23 @@ namespace {
 
 // Event fields as the page writes them: kind (0 none, 1 move, 2 press,
 // 3 release, 4 key), x, y, button (0 left, 1 right).
-EM_JS(int, zorbel_page_take_event, (int* fields, char* key, int key_capacity), {
-  return Module.zorbelPage.takeEvent(fields, key, key_capacity);
-});
+EM_JS(int, zorbel_page_take_event, (int* fields, char* key, int key_capacity),
+      { return Module.zorbelPage.takeEvent(fields, key, key_capacity); });
 
 // Asyncify suspends the program here and resumes it when the page wakes it.
-EM_ASYNC_JS(void, zorbel_page_wait, (int timeout_ms), {
-  await Module.zorbelPage.waitForEvent(timeout_ms);
-});
+EM_ASYNC_JS(void, zorbel_page_wait, (int timeout_ms),
+            { await Module.zorbelPage.waitForEvent(timeout_ms); });
 
 EM_JS(double, zorbel_page_now, (), { return performance.now(); });
 
-EM_JS(void, zorbel_page_show_frame, (const unsigned char* rgba), {
-  Module.zorbelPage.showFrame(rgba);
-});
+EM_JS(void, zorbel_page_show_frame, (const unsigned char* rgba),
+      { Module.zorbelPage.showFrame(rgba); });
 
-EM_JS(void, zorbel_page_set_tone, (unsigned frequency_hz), {
-  Module.zorbelPage.setTone(frequency_hz);
-});
+EM_JS(void, zorbel_page_set_tone, (unsigned frequency_hz),
+      { Module.zorbelPage.setTone(frequency_hz); });
 
-EM_JS(void, zorbel_page_set_leave_question, (int ask), {
-  Module.zorbelPage.setLeaveQuestion(ask != 0);
-});
+EM_JS(void, zorbel_page_set_leave_question, (int ask),
+      { Module.zorbelPage.setLeaveQuestion(ask != 0); });
 
 constexpr int kKeyCapacity = 32;
 

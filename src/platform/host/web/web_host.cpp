@@ -13,8 +13,8 @@ namespace host::web {
 
 namespace {
 
-constexpr std::size_t kScreenBytes = static_cast<std::size_t>(bgi::kScreenWidth) *
-                                     static_cast<std::size_t>(bgi::kScreenHeight);
+constexpr std::size_t kScreenBytes =
+    static_cast<std::size_t>(bgi::kScreenWidth) * static_cast<std::size_t>(bgi::kScreenHeight);
 
 int button_index(PageButton button) {
   return button == PageButton::left ? 0 : 1;

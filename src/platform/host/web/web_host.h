@@ -36,7 +36,7 @@ class WebHost : public Backend {
   // How long a poll that found nothing new leaves the browser running while
   // input came in the last kActiveSpanMs, and after that.
   static constexpr int kActiveWaitMs = 4;
-  static constexpr int kIdleWaitMs = 50;
+  static constexpr int kIdleWaitMs = 250;
   static constexpr int kActiveSpanMs = 500;
   // Polls a pressed button stays down for at least, whatever the release's timing.
   static constexpr int kPollsBeforeRelease = 6;
