@@ -34,7 +34,7 @@ build() {
   cmake --build "$work" --target zorbel rubber_band_timing -- -j "${ZORBEL_WEB_JOBS:-6}"
   mkdir -p "$out/bench"
   cp src/platform/host/web/page/index.html src/platform/host/web/page/zorbel_page.js "$out/"
-  cp "$work/src/zorbel.js" "$work/src/zorbel.wasm" "$out/"
+  cp "$work/src/shell/zorbel.js" "$work/src/shell/zorbel.wasm" "$out/"
   cp bench/rubber_band.html "$out/bench/"
   cp "$work/bench/rubber_band_timing.js" "$work/bench/rubber_band_timing.wasm" "$out/bench/"
   echo "web: built $out ($(stat -c %s "$out/zorbel.wasm") bytes of wasm)"

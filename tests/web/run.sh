@@ -16,7 +16,7 @@ skip() {
 [ -x /usr/bin/chromium ] || skip "Debian's chromium is not installed (scripts/setup.sh installs it)"
 command -v em++ >/dev/null || skip "Debian's emscripten is not installed (scripts/setup.sh installs it)"
 command -v node >/dev/null && command -v npm >/dev/null || skip "node and npm are not installed"
-for built in build/release/src/zorbel build/release/bench/rubber_band_timing; do
+for built in build/release/src/shell/zorbel build/release/bench/rubber_band_timing; do
   [ -x "$built" ] || { echo "web: $built is missing (scripts/build.sh release)" >&2; exit 1; }
 done
 
@@ -31,5 +31,5 @@ if [ ! -d "$driver/node_modules/playwright-core" ] || [ tests/web/package-lock.j
 fi
 cp tests/web/*.js "$driver/"
 cd "$driver"
-exec node web_page_test.js --web "$root/build/web" --zorbel "$root/build/release/src/zorbel" \
+exec node web_page_test.js --web "$root/build/web" --zorbel "$root/build/release/src/shell/zorbel" \
   --timing "$root/build/release/bench/rubber_band_timing" --work "$driver/work"

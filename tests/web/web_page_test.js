@@ -3,7 +3,7 @@
 // page and given to the script host of the native build, the canvas read back
 // and compared with the script host's screenshots; files kept across a
 // reload; an upload; the idle CPU of the tab; and the page's speed figures.
-//   node web_page_test.js --web build/web --zorbel build/release/src/zorbel
+//   node web_page_test.js --web build/web --zorbel build/release/src/shell/zorbel
 //        --timing build/release/bench/rubber_band_timing --work DIR
 // Prints one "ok"/"not ok" line per test and "web: N passed, M failed" last.
 'use strict';
@@ -376,6 +376,41 @@ async function main() {
       if (shots['uploaded.png'][150 * kWidth + 150] !== 15) {
         throw new Error('the uploaded line is not on the canvas');
       }
+    });
+
+    await test('Print\'s stream downloads as the lpt1.prn the script host writes', async () => {
+      const dir = path.join(workDir, 'upload');
+      fs.rmSync(path.join(dir, 'lpt1.prn'), { force: true });
+      runNative(kStart + kLoad + kFirstFile + project(3) + 'wait 1000\n', dir);
+      const expected = fs.readFileSync(path.join(dir, 'lpt1.prn'));
+      await play(page, project(3) + 'wait 1000\n', palette, {});
+      await page.waitForFunction(() => Module.zorbelPage.filesSettled() &&
+        !document.getElementById('download-print').disabled, null, { timeout: 10000 });
+      const [download] = await Promise.all([page.waitForEvent('download'),
+                                            page.click('#download-print')]);
+      const got = fs.readFileSync(await download.path());
+      if (download.suggestedFilename() !== 'lpt1.prn' || !got.equals(expected)) {
+        throw new Error(`the print stream differs (${got.length} bytes, ${expected.length} expected)`);
+      }
+    });
+
+    await test('Dos-Shell says it is not available in a web page and returns', async () => {
+      const shots = {};
+      // The arrow rests at the same place in both pictures compared.
+      await play(page, move(600, 300) + 'shot before.png\n' + project(4) +
+                       'wait 1000\nshot notice.png\nwait 3000\n' + move(601, 300) + move(600, 300) +
+                       'shot after.png\n', palette, shots);
+      const notice = shots['notice.png'];
+      let lit = 0;
+      for (let y = 10; y < 18; ++y) {
+        for (let x = 5; x < 5 + 8 * 'Dos-Shell: not available in a web page'.length; ++x) {
+          lit += notice[y * kWidth + x] === 3 ? 1 : 0;
+        }
+      }
+      if (lit < 100) {
+        throw new Error('no notice in the message port');
+      }
+      sameScreen(shots['after.png'], { pixels: shots['before.png'], palette }, 'after Dos-Shell');
     });
 
     let idle = null;

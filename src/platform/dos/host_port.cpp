@@ -111,8 +111,8 @@ bool close_requested() {
 void clear_close_request() {
   current().clear_close_request();
 }
-bool command_interpreter_present() {
-  return current().command_interpreter_present();
+std::string command_interpreter_absence() {
+  return current().command_interpreter_absence();
 }
 
 }  // namespace host

@@ -67,9 +67,10 @@ void nosound();
 bool close_requested();
 void clear_close_request();
 
-// False where the host has no command interpreter to run (a web page): the Dos
-// shell then says so and returns.
-bool command_interpreter_present();
+// Empty where the host can run the user's command interpreter; otherwise why it
+// cannot ("not available in a web page"), which the Dos shell says before it
+// returns.
+std::string command_interpreter_absence();
 
 class Backend {
  public:
@@ -95,7 +96,7 @@ class Backend {
   virtual void sound(unsigned frequency_hz) {}
   virtual std::uint64_t now_ms() const = 0;
 
-  virtual bool command_interpreter_present() const { return true; }
+  virtual std::string command_interpreter_absence() const { return {}; }
 
   bool close_requested() const { return close_requested_; }
   void clear_close_request() { close_requested_ = false; }

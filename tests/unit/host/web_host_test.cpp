@@ -275,7 +275,7 @@ TEST_F(WebHostTest, TheSpeakerAndTheInterpreter) {
   host::sound(440);
   host::nosound();
   EXPECT_EQ(log_.tones, (std::vector<unsigned>{440, 0}));
-  EXPECT_FALSE(host::command_interpreter_present());
+  EXPECT_EQ(host::command_interpreter_absence(), "not available in a web page");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/dos/host_port.h"
@@ -31,7 +32,7 @@ class WebHost : public Backend {
   std::uint64_t now_ms() const override;
 
   // A web page runs no command interpreter.
-  bool command_interpreter_present() const override { return false; }
+  std::string command_interpreter_absence() const override { return "not available in a web page"; }
 
   // How long a poll that found nothing new leaves the browser running while
   // input came in the last kActiveSpanMs, and after that.
