@@ -436,6 +436,24 @@ async function main() {
       }
     });
 
+    await test('Quit ends the program and leaving asks no more', async () => {
+      // The table holds the uploaded drawing: the confirmation box, then "Y".
+      await play(page, project(7) + 'wait 100\nclick 125 115\nwait 500\n', palette, {});
+      await page.waitForFunction(() => Module.zorbelPage.ended, null, { timeout: 10000 });
+      const state = await page.evaluate(() => [Module.zorbelPage.exitCode,
+                                               document.getElementById('ended').textContent]);
+      if (state[0] !== 0 || !/Reload the page/.test(state[1])) {
+        throw new Error('the end shows ' + state);
+      }
+      let asked = false;
+      page.on('dialog', (dialog) => { asked = true; dialog.accept(); });
+      await page.reload();
+      await waitForTitleScreen(page);
+      if (asked) {
+        throw new Error('leaving the ended program asked the question');
+      }
+    });
+
     await test('the page raised no script error', async () => {
       if (page.problems.length > 0) {
         throw new Error(page.problems.join('; '));
@@ -459,8 +477,19 @@ async function main() {
     console.log(`# speed: rubber-band step in the page ${pageStep.toFixed(1)} us, native ` +
                 `${nativeStep.toFixed(1)} us: ${(pageStep / nativeStep).toFixed(2)}x (goal < 3x)`);
     if (idle) {
+      // The baseline: the same browser showing an empty page.
+      await page.close();
+      await timingPage.close();
+      const empty = await context.newPage();
+      await empty.goto('about:blank');
+      await sleep(1000);
+      const before = cpuSeconds('--type=renderer');
+      const started = Date.now();
+      await sleep(10000);
+      const baseline = 100 * (cpuSeconds('--type=renderer') - before) / ((Date.now() - started) / 1000);
       console.log(`# speed: idle tab over 10 s: renderer processes ${idle.renderer.toFixed(2)} % ` +
-                  `of a core, main-thread tasks ${idle.tasks.toFixed(2)} % (goal < 2 %)`);
+                  `of a core (an empty page: ${baseline.toFixed(2)} %), main-thread tasks ` +
+                  `${idle.tasks.toFixed(2)} % (goal < 2 %)`);
     }
   } finally {
     await browser.close();

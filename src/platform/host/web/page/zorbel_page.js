@@ -333,6 +333,20 @@ var Module = (function () {
   });
 
   // --- text mode and the end ---------------------------------------------------
+  // Quit ends the program with exit(), which unwinds as Emscripten's
+  // ExitStatus out of the wait it was resumed from: the end, not an error.
+  function isExit(error) { return error && error.name === 'ExitStatus'; }
+  window.addEventListener('unhandledrejection', function (event) {
+    if (isExit(event.reason)) {
+      event.preventDefault();
+    }
+  });
+  window.addEventListener('error', function (event) {
+    if (isExit(event.error)) {
+      event.preventDefault();
+    }
+  });
+
   function showText(text) { terminal.textContent += text + '\n'; }
 
   function ended(code) {
