@@ -8,36 +8,18 @@
 #include <cstring>
 
 #include "platform/bgi/bgi.h"
-#include "shell/startup.h"
-#include "vector/grid.h"
-#include "vector/handles.h"
+#include "rubber_band_step.h"
 #include "vector/object_table.h"
 #include "vector/pen.h"
 #include "vector/renderer.h"
-#include "zorblib/backing_store.h"
 
 using namespace zorbel;
+using zorbel::bench::rubber_band_step;
+using zorbel::bench::start_screen;
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-void start_screen() {
-  static bool started = false;
-  if (started) {
-    return;
-  }
-  started = true;
-  set_start_values();
-  free_all_records();
-  bgi::reset_for_tests();
-  bgi::initgraph(&gdriver, &gmode, "");
-  read_screen_size();
-  allocate_backing_stores();
-  grids();
-  salva_schermo(ptr);
-  salva_schermo(ptr1);
-}
 
 // The mean wall time of one iteration as a share of a 60 Hz frame, in percent
 // (goal for the rubber-band step: under 5).
@@ -62,12 +44,7 @@ void BM_RubberBandCircleStep(benchmark::State& state) {
   int16_t radius = 40;
   const FrameShare share(state);
   for (auto _ : state) {
-    restore_schermo(ptr);
-    bgi::setcolor(bgi::getmaxcolor());
-    bgi::circle(midx, midy, radius);
-    draw_handle(midx, midy, kHandleColour);
-    draw_handle(static_cast<int16_t>(midx + radius), midy, kHandleColour);
-    radius = static_cast<int16_t>(radius == 200 ? 40 : radius + 1);
+    rubber_band_step(&radius);
     benchmark::ClobberMemory();
   }
 }

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   console-setup-linux hershey-fonts-data
   xvfb xauth xdotool
+  emscripten binaryen chromium chromium-driver
   librsvg2-bin imagemagick nodejs
 )
 

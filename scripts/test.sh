@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in a normal
-# build and under AddressSanitizer + UndefinedBehaviorSanitizer.
+# build and under AddressSanitizer + UndefinedBehaviorSanitizer; then the web
+# page in headless Chromium and the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -27,6 +28,21 @@ for flavour in release asan; do
     status=1
   fi
 done
+# The web page in a real headless browser (built apart from the default build).
+echo "=== web ==="
+web_log="build/web-test.log"
+mkdir -p build
+if ! tests/web/run.sh 2>&1 | tee "$web_log"; then
+  status=1
+fi
+web_summary="$(grep -E '^web: [0-9]+ passed, [0-9]+ failed$' "$web_log" | tail -n 1 || true)"
+if [ -n "$web_summary" ]; then
+  passed=$((passed + $(sed -E 's/web: ([0-9]+) passed.*/\1/' <<<"$web_summary")))
+  failed=$((failed + $(sed -E 's/.*passed, ([0-9]+) failed/\1/' <<<"$web_summary")))
+elif ! grep -q '^web: skipped: ' "$web_log"; then
+  failed=$((failed + 1))
+  status=1
+fi
 if [ -x scripts/fuzz.sh ]; then
   echo "=== fuzz ==="
   if scripts/fuzz.sh; then

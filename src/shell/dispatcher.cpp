@@ -135,13 +135,17 @@ void quit_command() {
   leave();
 }
 
+bool drawing_at_stake() {
+  return cont > 0 || bitwork != 0;
+}
+
 void close_request_command() {
   dos::clear_close_request();
   // A close acts as choosing Quit: the same steps and the same text placing
   // as a click on the item, whatever the loop or the last command left set.
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
   begin_command(command_row(kQuitCode));
-  if (cont > 0 || bitwork != 0) {
+  if (drawing_at_stake()) {
     draw_confirmation_box();
     if (wait_box_button() != BoxButton::right) {
       cancel_box();

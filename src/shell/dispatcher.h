@@ -44,6 +44,9 @@ void dispatch(int16_t code);
 
 // Quit: the confirmation box when there are objects, "N" cancels.
 void quit_command();
+// True when leaving now would lose work: the table holds objects or the screen
+// has raster changes.
+bool drawing_at_stake();
 // The window's close request: asks (only "Y" quits) when anything could be lost.
 void close_request_command();
 

@@ -6,9 +6,11 @@
 #include "editing/save_load.h"
 #include "editing/undo.h"
 #include "platform/bgi/bgi.h"
+#include "platform/dos/close_request.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/text_screen.h"
+#include "shell/dispatcher.h"
 #include "shell/menus.h"
 #include "shell/stale_keys.h"
 #include "vector/colour_state.h"
@@ -82,6 +84,7 @@ int zorbel_main(const std::string& drawing) {
   // its files.
   dos::finish_all_replacements();
   set_start_values();
+  dos::set_work_at_stake_test(drawing_at_stake);
 
   P_Interrupt_Mouse(0);
   a = mouse_ax();

@@ -111,5 +111,8 @@ bool close_requested() {
 void clear_close_request() {
   current().clear_close_request();
 }
+std::string command_interpreter_absence() {
+  return current().command_interpreter_absence();
+}
 
 }  // namespace host

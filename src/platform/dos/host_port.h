@@ -67,6 +67,11 @@ void nosound();
 bool close_requested();
 void clear_close_request();
 
+// Empty where the host can run the user's command interpreter; otherwise why it
+// cannot ("not available in a web page"), which the Dos shell says before it
+// returns.
+std::string command_interpreter_absence();
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -90,6 +95,8 @@ class Backend {
   virtual void delay(unsigned milliseconds) = 0;
   virtual void sound(unsigned frequency_hz) {}
   virtual std::uint64_t now_ms() const = 0;
+
+  virtual std::string command_interpreter_absence() const { return {}; }
 
   bool close_requested() const { return close_requested_; }
   void clear_close_request() { close_requested_ = false; }

@@ -8,7 +8,12 @@
 
 #include "platform/host/script/script.h"
 #include "platform/host/script/script_host.h"
+#if ZORBEL_WEB_PAGE
+#include "platform/host/web/browser_page.h"
+#include "platform/host/web/web_host.h"
+#else
 #include "platform/host/sdl/sdl_host.h"
+#endif
 
 namespace host {
 
@@ -19,12 +24,20 @@ namespace {
   std::exit(2);
 }
 
+std::unique_ptr<Backend> window_host() {
+#if ZORBEL_WEB_PAGE
+  return std::make_unique<web::WebHost>(web::make_browser_page());
+#else
+  return std::make_unique<sdl::SdlHost>();
+#endif
+}
+
 }  // namespace
 
 void start_from_environment() {
   const char* path = std::getenv("ZORBEL_SCRIPT");
   if (path == nullptr || *path == '\0') {
-    install_backend(std::make_unique<sdl::SdlHost>());
+    install_backend(window_host());
     return;
   }
   std::ifstream file(path, std::ios::binary);

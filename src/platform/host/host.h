@@ -1,5 +1,6 @@
 // The host behind the DOS services and the graphics display: a real window
-// (SDL) or a script with a virtual clock. The program never asks which one runs.
+// (SDL; a web page's canvas in the web build) or a script with a virtual clock.
+// The program never asks which one runs.
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@ namespace host {
 
 // Picks the host from the environment, once, before the program starts:
 // ZORBEL_SCRIPT=FILE runs the script host on FILE (a malformed script ends the
-// process with status 2 and the line on standard error); otherwise the SDL host.
+// process with status 2 and the line on standard error); otherwise the window.
 // When the script runs out of actions while the program waits for input, the
 // process ends with status 3 and "script ended" on standard error.
 void start_from_environment();

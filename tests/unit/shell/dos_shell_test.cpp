@@ -20,6 +20,8 @@
 #include "shell/menus.h"
 #include "shell/startup.h"
 #include "support/app/program_fixture.h"
+#include "support/platform/png_read.h"
+#include "support/platform/run_zorbel.h"
 #include "support/platform/scratch.h"
 #include "vector/bitwork.h"
 #include "vector/colour_state.h"
@@ -173,6 +175,45 @@ TEST_F(DosShell, AnInterpreterThatCannotStartChangesNothing) {
   const Held before = Held::now();
   EXPECT_EQ(shell(), "\n\nWrite EXIT to return to ZORBEL\n\n");
   expect_same(before, Held::now());
+}
+
+// A script host like a web page: it runs no command interpreter.
+class HostWithoutInterpreter : public host::script::ScriptHost {
+ public:
+  explicit HostWithoutInterpreter(const std::string& script)
+      : ScriptHost(host::script::parse_script(script), true) {}
+  std::string command_interpreter_absence() const override { return "not available in a web page"; }
+};
+
+TEST_F(DosShell, WithoutAnInterpreterItSaysSoAndKeepsTheGraphics) {
+  const std::string record = test_support::scratch_path("shell_ran_anyway");
+  const std::string script = test_support::scratch_path("recording_shell_never_run");
+  std::ofstream(script) << "#!/bin/sh\necho ran > '" << record << "'\n";
+  fs::permissions(script, fs::perms::owner_all);
+  const ShellVariable interpreter(script);
+  const std::string notice = test_support::scratch_path("notice.png");
+  host::install_backend(
+      std::make_unique<HostWithoutInterpreter>("wait 1000\nshot " + notice + "\nwait 10000\n"));
+
+  restore_schermo(ptr);
+  const Held before = Held::now();
+  EXPECT_EQ(shell(), "") << "nothing on the terminal";
+  EXPECT_FALSE(fs::exists(record));
+  EXPECT_TRUE(bgi::graphics_active());
+  EXPECT_GE(host::now_ms(), 3000u) << "the notice stays three seconds";
+  expect_same(before, Held::now());
+
+  // During the wait the message port held the sentence in colour 3.
+  const support::IndexedPng shown = test_support::read_png_file(notice);
+  const int width = bgi::textwidth("Dos-Shell: not available in a web page");
+  int lit = 0;
+  for (int py = 10; py < 18; ++py) {
+    for (int px = 5; px < 5 + width; ++px) {
+      lit += shown.at(px, py) == 3 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(lit, 100);
+  EXPECT_EQ(shown.at(5 + width + 5, 15), 4u) << "the port's red frame right of the sentence";
 }
 
 // A script host whose display opens once and never again.

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/bgi/bgi.h"
-#include "platform/host/sdl/arrow_cursor.h"
+#include "platform/dos/arrow_cursor.h"
 #include "platform/host/sdl/renderer_choice.h"
 #include "platform/host/sdl/sdl_keys.h"
 #include "platform/host/sdl/xlib.h"
@@ -339,7 +339,7 @@ void SdlHost::present() {
     frame_[i] = argb[pixels[i] & 0x0F];
   }
   if (cursor_visible_) {
-    draw_arrow(frame_.data(), cursor_x_, cursor_y_);
+    dos::draw_arrow(frame_.data(), cursor_x_, cursor_y_);
   }
   SDL_UpdateTexture(texture_, nullptr, frame_.data(),
                     bgi::kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));

@@ -1,11 +1,11 @@
-#include "platform/host/sdl/arrow_cursor.h"
+#include "platform/dos/arrow_cursor.h"
 
 #include <array>
 #include <string_view>
 
 #include "platform/bgi/bgi.h"
 
-namespace host::sdl {
+namespace dos {
 
 namespace {
 
@@ -53,4 +53,4 @@ void draw_arrow(std::uint32_t* frame, int x, int y) {
   }
 }
 
-}  // namespace host::sdl
+}  // namespace dos

@@ -1,0 +1,38 @@
+# The web build (Emscripten): the program as zorbel.js and zorbel.wasm for the
+# page in src/platform/host/web/page. Nothing is fetched at build time: no
+# Emscripten ports; the page's host talks to the canvas itself.
+
+# Wasm SIMD (every current browser has it) lets the compiler copy and scan the
+# screen in 16-byte vectors, as it does natively.
+add_compile_options(-msimd128)
+add_link_options(-msimd128)
+
+# zorbel_web_program(TARGET): links TARGET as the page's program.
+#  - Asyncify lets the program's waits hand control back to the browser;
+#  - IDBFS keeps the current directory in the browser's storage;
+#  - the stroke fonts are packaged at the path the graphics library reads them from.
+function(zorbel_web_program target)
+  get_property(fonts GLOBAL PROPERTY ZORBEL_STROKE_FONTS)
+  set(embedded)
+  foreach(font IN LISTS fonts)
+    list(APPEND embedded "SHELL:--embed-file ${font}@${font}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    -sASYNCIFY=1
+    -sASYNCIFY_STACK_SIZE=65536
+    -sALLOW_MEMORY_GROWTH=1
+    -sEXIT_RUNTIME=1
+    -sFORCE_FILESYSTEM=1
+    -sENVIRONMENT=web
+    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
+    -lidbfs.js
+    ${embedded})
+endfunction()
+
+# zorbel_web_timing_program(TARGET): a plain program for a page of its own,
+# which prints through console.log and ends.
+function(zorbel_web_timing_program target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  target_link_options(${target} PRIVATE -sENVIRONMENT=web -sEXIT_RUNTIME=1)
+endfunction()

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the editor as a web page in build/web/ (index.html, zorbel_page.js,
+# zorbel.js, zorbel.wasm), or serves that folder on localhost.
+#   scripts/web.sh           build
+#   scripts/web.sh serve     build, then serve on http://localhost:${ZORBEL_WEB_PORT:-8080}/
+# Uses Debian's emscripten and binaryen; nothing is downloaded.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+out="$root/build/web"
+work="$root/build/web-cmake"
+
+# Debian's em++ runs on Node with the Debian Node modules; a node from
+# elsewhere does not look there by itself.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+
+build() {
+  scripts/setup.sh
+  for tool in emcmake em++ c++; do
+    command -v "$tool" >/dev/null || { echo "web: $tool is not installed (scripts/setup.sh)" >&2; exit 2; }
+  done
+  # The 8 x 8 font source is made by the generator built for this machine.
+  mkdir -p "$work/native"
+  local gen="$work/native/font8x8_gen" font_source="$work/native/font8x8_data.cpp"
+  if [ ! -x "$gen" ] || [ src/platform/bgi/tools/font8x8_gen.cpp -nt "$gen" ]; then
+    c++ -std=c++20 -O2 -o "$gen" src/platform/bgi/tools/font8x8_gen.cpp -lz
+  fi
+  if [ ! -s "$font_source" ] || [ "$gen" -nt "$font_source" ]; then
+    "$gen" /usr/share/consolefonts/Uni2-VGA8.psf.gz "$font_source"
+  fi
+  emcmake cmake -S . -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DZORBEL_BUILD_TESTS=OFF -DZORBEL_BUILD_BENCH=ON -DZORBEL_PNG=OFF \
+    -DZORBEL_FONT8X8_SOURCE="$font_source" >/dev/null
+  cmake --build "$work" --target zorbel rubber_band_timing -- -j "${ZORBEL_WEB_JOBS:-6}"
+  mkdir -p "$out/bench"
+  cp src/platform/host/web/page/index.html src/platform/host/web/page/zorbel_page.js "$out/"
+  cp "$work/src/shell/zorbel.js" "$work/src/shell/zorbel.wasm" "$out/"
+  cp bench/rubber_band.html "$out/bench/"
+  cp "$work/bench/rubber_band_timing.js" "$work/bench/rubber_band_timing.wasm" "$out/bench/"
+  echo "web: built $out ($(stat -c %s "$out/zorbel.wasm") bytes of wasm)"
+}
+
+case "${1:-build}" in
+  build) build ;;
+  serve)
+    build
+    port="${ZORBEL_WEB_PORT:-8080}"
+    echo "web: serving $out on http://localhost:$port/ (Ctrl-C stops)"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out"
+    ;;
+  *) echo "usage: scripts/web.sh [build|serve]" >&2; exit 2 ;;
+esac

@@ -1,0 +1,22 @@
+// The build without libpng (the web page's): no PNG output.
+#include <string>
+
+#include "platform/bgi/bgi.h"
+
+namespace bgi {
+
+bool write_png(const std::string& path, std::string* error) {
+  if (error != nullptr) {
+    *error = "this build has no PNG output";
+  }
+  return false;
+}
+
+bool encode_png(const IndexedImage&, std::string*, std::string* error) {
+  if (error != nullptr) {
+    *error = "this build has no PNG output";
+  }
+  return false;
+}
+
+}  // namespace bgi

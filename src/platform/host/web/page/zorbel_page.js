@@ -1,0 +1,386 @@
+// The page around the editor's canvas: it gathers the mouse and keys for the
+// web host, shows its frames, plays the speaker, keeps the editor's directory
+// in the browser's storage (IndexedDB) and offers upload and download.
+// The web host reaches it as Module.zorbelPage (browser_page.cpp).
+'use strict';
+
+var Module = (function () {
+  const kWidth = 640;
+  const kHeight = 480;
+  const kDirectory = '/zorbel';  // the editor's current directory
+  const kUploadable = /\.(zbl|grd|bmp)$/i;
+  const kPrintFile = 'lpt1.prn';
+
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', { alpha: false });
+  const image = context.createImageData(kWidth, kHeight);
+  const statusLine = document.getElementById('status');
+  const fileList = document.getElementById('files');
+  const terminal = document.getElementById('terminal');
+
+  const page = {
+    events: [],           // {kind, x, y, button, key}, oldest first
+    wake: null,           // resolves the program's wait, while it waits
+    waiting: false,
+    lastEventTakenMs: 0,  // performance.now() of the last event the program took
+    firstFrameMs: null,   // when the first frame (the title screen) was shown
+    frames: 0,
+    leaveQuestion: false,
+    ended: false,
+    exitCode: null,
+  };
+
+  // --- the canvas: whole scale factors only, nearest neighbour -------------
+  function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    const bar = document.getElementById('bar').getBoundingClientRect().height;
+    const width = Math.max(1, window.innerWidth - 20) * ratio;
+    const height = Math.max(1, window.innerHeight - bar - 20) * ratio;
+    const scale = Math.max(1, Math.floor(Math.min(width / kWidth, height / kHeight)));
+    canvas.style.width = (kWidth * scale / ratio) + 'px';
+    canvas.style.height = (kHeight * scale / ratio) + 'px';
+  }
+  window.addEventListener('resize', fitCanvas);
+  fitCanvas();
+
+  page.showFrame = function (pointer) {
+    image.data.set(Module.HEAPU8.subarray(pointer, pointer + kWidth * kHeight * 4));
+    context.putImageData(image, 0, 0);
+    page.frames += 1;
+    if (page.firstFrameMs === null) {
+      page.firstFrameMs = performance.now();
+    }
+  };
+
+  // --- input ----------------------------------------------------------------
+  function screenPoint(event) {
+    const box = canvas.getBoundingClientRect();
+    return {
+      x: Math.floor((event.clientX - box.left) * kWidth / box.width),
+      y: Math.floor((event.clientY - box.top) * kHeight / box.height),
+    };
+  }
+
+  function push(event) {
+    const last = page.events[page.events.length - 1];
+    if (event.kind === 1 && last && last.kind === 1) {
+      page.events[page.events.length - 1] = event;  // only the newest position counts
+    } else {
+      page.events.push(event);
+    }
+    if (page.wake) {
+      const wake = page.wake;
+      page.wake = null;
+      wake();
+    }
+  }
+
+  // A pointer's buttons as the bits of PointerEvent.buttons: 1 left, 2 right.
+  // Pressing a second button while one is held comes as a pointermove, and
+  // only the last release as a pointerup, so every pointer event is compared
+  // with the buttons seen before.
+  let buttonsDown = 0;
+  function takeButtons(event) {
+    const p = screenPoint(event);
+    const now = event.buttons & 3;
+    [[1, 0], [2, 1]].forEach(function (bit) {
+      if ((now & bit[0]) !== (buttonsDown & bit[0])) {
+        push({ kind: (now & bit[0]) ? 2 : 3, x: p.x, y: p.y, button: bit[1], key: '' });
+      }
+    });
+    const changed = now !== buttonsDown;
+    buttonsDown = now;
+    return { point: p, changed: changed };
+  }
+
+  canvas.addEventListener('pointermove', function (event) {
+    const taken = takeButtons(event);
+    if (!taken.changed) {
+      push({ kind: 1, x: taken.point.x, y: taken.point.y, button: 0, key: '' });
+    }
+  });
+  canvas.addEventListener('pointerdown', function (event) {
+    unlockAudio();
+    canvas.focus();
+    event.preventDefault();
+    canvas.setPointerCapture(event.pointerId);
+    takeButtons(event);
+  });
+  canvas.addEventListener('pointerup', function (event) {
+    takeButtons(event);
+  });
+  canvas.addEventListener('pointercancel', function (event) {
+    takeButtons({ clientX: event.clientX, clientY: event.clientY, buttons: 0 });
+  });
+  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+
+  document.addEventListener('keydown', function (event) {
+    const target = event.target;
+    if (target !== canvas && target !== document.body) {
+      return;  // typing into the page's own controls
+    }
+    if (event.ctrlKey || event.metaKey || event.altKey || event.key === 'F11' ||
+        event.key === 'F12') {
+      return;  // the browser's own shortcuts
+    }
+    event.preventDefault();  // Tab, Backspace, F1-F10 and the rest belong to the editor
+    push({ kind: 4, x: 0, y: 0, button: 0, key: event.key });
+  });
+
+  const encoder = new TextEncoder();
+  page.takeEvent = function (fields, keyPointer, keyCapacity) {
+    const event = page.events.shift();
+    if (!event) {
+      return 0;
+    }
+    page.lastEventTakenMs = performance.now();
+    const base = fields >> 2;
+    Module.HEAP32[base] = event.kind;
+    Module.HEAP32[base + 1] = event.x;
+    Module.HEAP32[base + 2] = event.y;
+    Module.HEAP32[base + 3] = event.button;
+    const bytes = encoder.encode(event.key).subarray(0, keyCapacity - 1);
+    Module.HEAPU8.set(bytes, keyPointer);
+    Module.HEAPU8[keyPointer + bytes.length] = 0;
+    return 1;
+  };
+
+  // The program's waits end here: Asyncify has put it to sleep until an event
+  // arrives or the time is up.
+  page.waitForEvent = function (timeoutMs) {
+    keepFiles();
+    if (page.events.length > 0) {
+      return Promise.resolve();
+    }
+    return new Promise(function (resolve) {
+      page.waiting = true;
+      const timer = setTimeout(function () {
+        page.wake = null;
+        page.waiting = false;
+        resolve();
+      }, Math.max(0, timeoutMs));
+      page.wake = function () {
+        clearTimeout(timer);
+        page.waiting = false;
+        resolve();
+      };
+    });
+  };
+
+  // --- the speaker: a square wave, silent until the page is first clicked ----
+  const audio = { context: null, oscillator: null, gain: null, hz: 0 };
+  function applyTone() {
+    if (!audio.context) {
+      return;
+    }
+    const now = audio.context.currentTime;
+    if (audio.hz > 0) {
+      audio.oscillator.frequency.setValueAtTime(audio.hz, now);
+    }
+    audio.gain.gain.setValueAtTime(audio.hz > 0 ? 0.08 : 0, now);
+  }
+  function unlockAudio() {
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (audio.context || !AudioContext) {
+      return;
+    }
+    audio.context = new AudioContext();
+    audio.oscillator = audio.context.createOscillator();
+    audio.oscillator.type = 'square';
+    audio.gain = audio.context.createGain();
+    audio.gain.gain.value = 0;
+    audio.oscillator.connect(audio.gain).connect(audio.context.destination);
+    audio.oscillator.start();
+    applyTone();
+  }
+  page.setTone = function (hz) {
+    audio.hz = hz;
+    applyTone();
+  };
+
+  // --- leaving the page while the drawing holds work --------------------------
+  page.setLeaveQuestion = function (ask) { page.leaveQuestion = ask; };
+  window.addEventListener('beforeunload', function (event) {
+    if (page.leaveQuestion && !page.ended) {
+      event.preventDefault();
+      event.returnValue = '';
+    }
+  });
+
+  // --- the editor's directory, kept in IndexedDB -----------------------------
+  const files = { dirty: false, syncing: false, ready: false };
+
+  function showFileState(text) { statusLine.textContent = text; }
+
+  function markDirty() { files.dirty = true; }
+
+  // Every change of the directory reaches the browser's storage soon after:
+  // the program's next wait starts the copy.
+  function keepFiles() {
+    if (!files.ready || files.syncing || !files.dirty) {
+      return;
+    }
+    files.dirty = false;
+    files.syncing = true;
+    showFileState('Saving files in this browser…');
+    Module.FS.syncfs(false, function (error) {
+      files.syncing = false;
+      showFileState(error ? 'Files could not be saved in this browser: ' + error
+                          : 'Files are kept in this browser');
+      listFiles();
+      if (files.dirty) {
+        keepFiles();
+      }
+    });
+  }
+  page.filesSettled = function () { return files.ready && !files.dirty && !files.syncing; };
+
+  function watchDirectory(FS) {
+    function after(name, test) {
+      const original = FS[name];
+      FS[name] = function () {
+        const result = original.apply(FS, arguments);
+        if (!test || test.apply(null, arguments)) {
+          markDirty();
+        }
+        return result;
+      };
+    }
+    // A stream opened for writing (O_WRONLY 1, O_RDWR 2) changed a file.
+    after('close', function (stream) { return stream && (stream.flags & 3) !== 0; });
+    ['rename', 'unlink', 'rmdir', 'mkdir', 'truncate', 'ftruncate', 'writeFile'].forEach(
+      function (name) { after(name); });
+  }
+
+  function directoryFiles() {
+    const FS = Module.FS;
+    return FS.readdir(kDirectory).filter(function (name) {
+      try {
+        return name !== '.' && name !== '..' && FS.isFile(FS.stat(kDirectory + '/' + name).mode);
+      } catch (error) {
+        return false;  // gone meanwhile
+      }
+    }).sort(function (a, b) { return a.toLowerCase() < b.toLowerCase() ? -1 : 1; });
+  }
+
+  function printFileName() {
+    return directoryFiles().find(function (name) { return name.toLowerCase() === kPrintFile; });
+  }
+
+  function listFiles() {
+    if (!files.ready) {
+      return;
+    }
+    const chosen = fileList.value;
+    const names = directoryFiles();
+    fileList.textContent = '';
+    if (names.length === 0) {
+      fileList.add(new Option('(no files yet)', ''));
+    }
+    names.forEach(function (name) { fileList.add(new Option(name, name)); });
+    if (names.indexOf(chosen) >= 0) {
+      fileList.value = chosen;
+    }
+    document.getElementById('download').disabled = names.length === 0;
+    document.getElementById('download-print').disabled = !printFileName();
+  }
+  fileList.addEventListener('focus', listFiles);
+
+  function download(name) {
+    if (!name) {
+      return;
+    }
+    const bytes = Module.FS.readFile(kDirectory + '/' + name);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  }
+  document.getElementById('download').addEventListener('click', function () {
+    download(fileList.value);
+  });
+  document.getElementById('download-print').addEventListener('click', function () {
+    download(printFileName());
+  });
+
+  // An upload is one plain file of the directory, named as on the user's disk.
+  function uploadName(name) {
+    return kUploadable.test(name) && !/[\/\\]/.test(name) && name[0] !== '.' ? name : null;
+  }
+  document.getElementById('upload').addEventListener('change', function (event) {
+    const chosen = Array.from(event.target.files);
+    event.target.value = '';
+    Promise.all(chosen.map(function (file) {
+      const name = uploadName(file.name);
+      if (!name) {
+        return Promise.resolve(file.name);
+      }
+      return file.arrayBuffer().then(function (buffer) {
+        Module.FS.writeFile(kDirectory + '/' + name, new Uint8Array(buffer));
+        return null;
+      });
+    })).then(function (refused) {
+      refused = refused.filter(Boolean);
+      listFiles();
+      keepFiles();
+      if (refused.length > 0) {
+        showFileState('Not uploaded (only .zbl, .grd and .bmp files): ' + refused.join(', '));
+      }
+    });
+  });
+
+  // --- text mode and the end ---------------------------------------------------
+  // Quit ends the program with exit(), which unwinds as Emscripten's
+  // ExitStatus out of the wait it was resumed from: the end, not an error.
+  function isExit(error) { return error && error.name === 'ExitStatus'; }
+  window.addEventListener('unhandledrejection', function (event) {
+    if (isExit(event.reason)) {
+      event.preventDefault();
+    }
+  });
+  window.addEventListener('error', function (event) {
+    if (isExit(event.error)) {
+      event.preventDefault();
+    }
+  });
+
+  function showText(text) { terminal.textContent += text + '\n'; }
+
+  function ended(code) {
+    page.ended = true;
+    page.exitCode = code;
+    page.leaveQuestion = false;
+    const notice = document.getElementById('ended');
+    notice.textContent = 'ZORBEL has ended. Reload the page to start it again.';
+    notice.style.display = 'block';
+    keepFiles();
+  }
+
+  return {
+    zorbelPage: page,
+    canvas: canvas,
+    print: showText,
+    printErr: function (text) { console.warn(text); showText(text); },
+    onExit: ended,
+    onAbort: function (what) { ended(1); showText('ZORBEL stopped: ' + what); },
+    preRun: [function () {
+      const FS = Module.FS;
+      FS.mkdir(kDirectory);
+      FS.mount(FS.filesystems.IDBFS, {}, kDirectory);
+      FS.chdir(kDirectory);
+      Module.addRunDependency('zorbel-files');
+      showFileState('Reading files kept in this browser…');
+      FS.syncfs(true, function (error) {
+        files.ready = true;
+        showFileState(error ? 'This browser keeps no files: ' + error
+                            : 'Files are kept in this browser');
+        watchDirectory(FS);
+        listFiles();
+        Module.removeRunDependency('zorbel-files');
+      });
+    }],
+  };
+})();

@@ -1,0 +1,76 @@
+// The web host: the screen on a page's canvas, the page's mouse and keys, the
+// speaker through Web Audio. The program's waits hand control back to the
+// browser, so the page stays responsive and an idle editor costs no CPU.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dos/host_port.h"
+#include "platform/host/web/page.h"
+
+namespace host::web {
+
+class WebHost : public Backend {
+ public:
+  explicit WebHost(std::unique_ptr<Page> page);
+
+  void poll() override;
+  PointerState pointer() const override { return pointer_; }
+  void show_cursor(bool visible, std::int16_t x, std::int16_t y) override;
+
+  bool key_waiting() override;
+  int read_key() override;
+
+  int open_display() override;
+
+  void delay(unsigned milliseconds) override;
+  void sound(unsigned frequency_hz) override;
+  std::uint64_t now_ms() const override;
+
+  // A web page runs no command interpreter.
+  std::string command_interpreter_absence() const override { return "not available in a web page"; }
+
+  // How long a poll that found nothing new leaves the browser running while
+  // input came in the last kActiveSpanMs, and after that.
+  static constexpr int kActiveWaitMs = 4;
+  static constexpr int kIdleWaitMs = 250;
+  static constexpr int kActiveSpanMs = 500;
+  // Polls a pressed button stays down for at least, whatever the release's timing.
+  static constexpr int kPollsBeforeRelease = 6;
+
+ private:
+  // Moves the page's events into `pending_` and handles them in order; a
+  // release waits until its press has been seen by a few polls. True when
+  // something new came in.
+  bool take_events(bool counts_as_poll);
+  void handle(const PageEvent& event);
+  bool release_must_wait(const PageEvent& event) const;
+  void set_pointer(int x, int y);
+
+  // Shows the screen and the arrow when either changed, updates the page's
+  // leave question, then lets the browser run for up to timeout_ms.
+  void hand_over(int timeout_ms);
+  void present_if_changed();
+
+  std::unique_ptr<Page> page_;
+  double started_ms_;
+  std::uint64_t last_input_ms_ = 0;
+
+  PointerState pointer_;
+  std::deque<PageEvent> pending_;
+  int polls_held_[2] = {0, 0};  // polls that have seen each button down
+
+  std::vector<std::uint8_t> shown_;  // the screen's colour numbers last shown
+  std::vector<std::uint32_t> frame_;
+  bool must_show_ = true;
+  bool cursor_visible_ = false;
+  std::int16_t cursor_x_ = 0;
+  std::int16_t cursor_y_ = 0;
+  bool leave_question_ = false;
+};
+
+}  // namespace host::web

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the web page (scripts/web.sh) and drives it in Debian's headless
+# Chromium with playwright-core from npm: the user's actions compared with the
+# script host of build/release, files across a reload, an upload, the idle CPU
+# and the speed figures. Needs build/release built (scripts/build.sh release).
+# Ends with "web: N passed, M failed", or "web: skipped: ..." where the browser
+# or its driver cannot be had.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root="$PWD"
+
+skip() {
+  echo "web: skipped: $*"
+  exit 0
+}
+[ -x /usr/bin/chromium ] || skip "Debian's chromium is not installed (scripts/setup.sh installs it)"
+command -v em++ >/dev/null || skip "Debian's emscripten is not installed (scripts/setup.sh installs it)"
+command -v node >/dev/null && command -v npm >/dev/null || skip "node and npm are not installed"
+for built in build/release/src/shell/zorbel build/release/bench/rubber_band_timing; do
+  [ -x "$built" ] || { echo "web: $built is missing (scripts/build.sh release)" >&2; exit 1; }
+done
+
+scripts/web.sh
+
+driver="$root/build/web-test"
+mkdir -p "$driver"
+cp tests/web/package.json tests/web/package-lock.json "$driver/"
+if [ ! -d "$driver/node_modules/playwright-core" ] || [ tests/web/package-lock.json -nt "$driver/node_modules" ]; then
+  (cd "$driver" && npm ci --no-audit --no-fund --loglevel=error) ||
+    skip "playwright-core could not be installed from npm"
+fi
+cp tests/web/*.js "$driver/"
+cd "$driver"
+exec node web_page_test.js --web "$root/build/web" --zorbel "$root/build/release/src/shell/zorbel" \
+  --timing "$root/build/release/bench/rubber_band_timing" --work "$driver/work"
