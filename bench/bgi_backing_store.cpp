@@ -1,15 +1,15 @@
 // Saving and restoring the whole screen in four bands through getimage and
 // putimage, against plain memcpy of the same bytes; and a flood fill of the
-// whole screen against memset of its pixels. Prints each ratio at the end.
+// whole screen against memset of its pixels. Prints each ratio of the medians
+// at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "median_summary.h"
 #include "platform/bgi/bgi.h"
 
 namespace {
@@ -103,31 +103,6 @@ void BM_FloodfillMemset(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodfillMemset);
 
-// Keeps each benchmark's time per iteration for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void print_ratio(const char* what, const std::string& ours, const std::string& plain,
-                   const char* goal) const {
-    const auto a = times_.find(ours), b = times_.find(plain);
-    if (a == times_.end() || b == times_.end() || b->second <= 0) {
-      return;
-    }
-    std::printf("%s: %.2fx (goal: within %s)\n", what, a->second / b->second, goal);
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,12 +110,13 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
-  RatioReporter reporter;
+  MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nmedian times:\n");
   reporter.print_ratio("save+restore in 4 bands / memcpy", "BM_SaveRestoreBands",
-                       "BM_SaveRestoreMemcpy", "1.5x");
+                       "BM_SaveRestoreMemcpy", "<= 1.5x");
   reporter.print_ratio("floodfill of the whole screen / memset", "BM_FloodfillScreen",
-                       "BM_FloodfillMemset", "4x");
+                       "BM_FloodfillMemset", "<= 3x");
   benchmark::Shutdown();
   return 0;
 }

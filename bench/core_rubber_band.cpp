@@ -1,12 +1,16 @@
 // The cost of one rubber-band step (put the clean screen back, draw the
 // figure and its handles) against a 60 Hz display frame, and of replaying a
-// full table of mixed objects.
+// full table of mixed objects. The summary gives the medians as shares of the
+// frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "median_summary.h"
 #include "platform/bgi/bgi.h"
 #include "rubber_band_step.h"
 #include "vector/object_table.h"
@@ -121,6 +125,28 @@ void BM_ReplayFullMixedTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayFullMixedTable);
 
+void print_frame_share(const MedianReporter& reporter, const char* what, const std::string& name,
+                       const char* goal) {
+  if (const auto ns = reporter.ns(name)) {
+    std::printf("  %-40s %9.3f us = %6.2f %% of a 60 Hz frame (goal: %s)\n", what, *ns / 1e3,
+                100.0 * *ns / 1e9 / kFrameSeconds, goal);
+  }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nmedian times against the 60 Hz frame (%.3f ms):\n", kFrameSeconds * 1e3);
+  print_frame_share(reporter, "rubber-band step of a circle", "BM_RubberBandCircleStep", "< 5 %");
+  print_frame_share(reporter, "restore of the clean screen", "BM_RestoreCleanScreen", "-");
+  print_frame_share(reporter, "replay of a 100-record mixed table", "BM_ReplayFullMixedTable",
+                    "<= 2 %");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -54,6 +54,60 @@ double angle_of(std::int64_t dx, std::int64_t dy_up, std::int64_t rx, std::int64
   return degrees;
 }
 
+// Whether an offset from the centre lies within an angle range, exactly as
+// range.contains(angle_of(...)) decides it, with atan2 only for the offsets
+// near one of the range's two ends. Each end is a direction e on the
+// ellipse's unit circle, and the sign of the cross product of e with the
+// offset's point (dx / rx, dy_up / ry), scaled by rx * ry, tells on which
+// side of e the offset lies. Where that product stands clear of zero (the
+// angles differ by more than about 6e-5 degrees, against the range's own
+// tolerance of 1e-9 degrees and far above rounding) the two signs settle the
+// answer; a whole turn needs no angle at all.
+class ArcTest {
+ public:
+  ArcTest(const AngleRange& range, std::int64_t rx, std::int64_t ry)
+      : range_(range), rx_(rx), ry_(ry) {
+    const double a = static_cast<double>(rx), b = static_cast<double>(ry);
+    const double start = range.start * kPi / 180, end = (range.start + range.span) * kPi / 180;
+    start_ = {std::cos(start) * a, std::sin(start) * b};
+    end_ = {std::cos(end) * a, std::sin(end) * b};
+    settled_ = rx > 0 && ry > 0;
+  }
+
+  bool contains(std::int64_t dx, std::int64_t dy_up) const {
+    if (range_.span >= 360) {
+      return true;
+    }
+    if (settled_) {
+      const double x = static_cast<double>(dx), y = static_cast<double>(dy_up);
+      // At least the offset's length on the scaled plane.
+      const double clear = kClear * (std::fabs(x) * static_cast<double>(ry_) +
+                                     std::fabs(y) * static_cast<double>(rx_));
+      const double from_start = start_.x * y - start_.y * x;  // > 0: past the start
+      const double from_end = end_.x * y - end_.y * x;        // > 0: past the end
+      if (std::fabs(from_start) > clear && std::fabs(from_end) > clear) {
+        if (range_.span <= 180) {
+          return from_start > 0 && from_end < 0;
+        }
+        return !(from_end > 0 && from_start < 0);
+      }
+    }
+    return range_.contains(angle_of(dx, dy_up, rx_, ry_));
+  }
+
+ private:
+  static constexpr double kClear = 1e-6;  // the sine of the smallest clear angle
+
+  struct Direction {
+    double x, y;
+  };
+
+  AngleRange range_;
+  std::int64_t rx_, ry_;
+  Direction start_{}, end_{};
+  bool settled_ = false;
+};
+
 // Calls visit(d) for each offset d in [0, limit] for which centre + d or
 // centre - d lies in [lo, hi]: at most two short runs, whatever the centre.
 template <typename Visit>
@@ -99,22 +153,35 @@ void ellipse_outline(const ClipRect& clip, std::int64_t cx, std::int64_t cy, std
   for_offsets_reaching(cx, clip.left, clip.right, x_turn, [&](std::int64_t dx) {
     const double u = rx > 0 ? static_cast<double>(dx) / a : 0.0;
     const double dy = b * std::sqrt(std::max(0.0, 1 - u * u));
-    mirrored(dx, static_cast<std::int64_t>(std::floor(dy + 0.5)));
+    // dy is never negative, so truncation rounds it like floor(dy + 0.5).
+    mirrored(dx, static_cast<std::int64_t>(dy + 0.5));
   });
   for_offsets_reaching(cy, clip.top, clip.bottom, y_turn, [&](std::int64_t dy) {
     const double v = ry > 0 ? static_cast<double>(dy) / b : 0.0;
     const double dx = a * std::sqrt(std::max(0.0, 1 - v * v));
-    mirrored(static_cast<std::int64_t>(std::floor(dx + 0.5)), dy);
+    mirrored(static_cast<std::int64_t>(dx + 0.5), dy);
   });
 }
 
 void draw_elliptic_arc(std::int64_t cx, std::int64_t cy, const AngleRange& range, std::int64_t rx,
                        std::int64_t ry, int colour) {
   const ClipRect clip = active_clip();
-  // A whole turn takes every pixel: no angle to work out.
-  const bool whole_turn = range.span >= 360;
+  // No outline offset goes beyond the radii, so an ellipse whose box lies
+  // inside the clip needs no test per pixel.
+  const bool inside_clip = cx - rx >= clip.left && cx + rx <= clip.right && cy - ry >= clip.top &&
+                           cy + ry <= clip.bottom;
+  std::uint8_t* const pixels = screen().bytes();
+  const auto value = static_cast<std::uint8_t>(colour & 15);
+  if (range.span >= 360 && inside_clip) {
+    ellipse_outline(clip, cx, cy, rx, ry, [&](std::int64_t dx, std::int64_t dy_up) {
+      pixels[static_cast<std::size_t>(cy - dy_up) * kScreenWidth +
+             static_cast<std::size_t>(cx + dx)] = value;
+    });
+    return;
+  }
+  const ArcTest test(range, rx, ry);
   ellipse_outline(clip, cx, cy, rx, ry, [&](std::int64_t dx, std::int64_t dy_up) {
-    if (whole_turn || range.contains(angle_of(dx, dy_up, rx, ry))) {
+    if (test.contains(dx, dy_up)) {
       plot(clip, cx + dx, cy - dy_up, colour);
     }
   });
@@ -154,6 +221,7 @@ void pieslice(int x, int y, int stangle, int endangle, int radius) {
   const std::int64_t cx = detail::to_screen_x(x), cy = detail::to_screen_y(y);
   const std::int64_t r = radius;
   const detail::AngleRange range = detail::angle_range(stangle, endangle);
+  const detail::ArcTest test(range, r, r);
   const std::int64_t top = std::max<std::int64_t>(cy - r, clip.top);
   const std::int64_t bottom = std::min<std::int64_t>(cy + r, clip.bottom);
   const double rr = static_cast<double>(r) * static_cast<double>(r);
@@ -173,7 +241,7 @@ void pieslice(int x, int y, int stangle, int endangle, int radius) {
     // Runs of pixels inside the angles, each filled as one span.
     std::int64_t run = -1;
     for (std::int64_t sx = left; sx <= right + 1; ++sx) {
-      const bool in = sx <= right && range.contains(detail::angle_of(sx - cx, cy - sy, r, r));
+      const bool in = sx <= right && test.contains(sx - cx, cy - sy);
       if (in && run < 0) {
         run = sx;
       } else if (!in && run >= 0) {

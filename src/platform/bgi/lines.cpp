@@ -21,9 +21,10 @@ std::int64_t floor_div(__int128 a, __int128 b) {
 }  // namespace
 
 // Walks the major axis only over the part of the line that can reach the
-// clip, and computes the minor coordinate of each step directly (rounded to
-// the nearest pixel, halves upwards), so a line between far-away points costs
-// no more than one across the clip. Both directions give the same pixels.
+// clip, and steps the minor coordinate b = b1 + floor(((a - a1) * 2 db + da)
+// / 2 da) (the nearest pixel, halves upwards) by its remainder, so a line
+// between far-away points costs no more than one across the clip. Both
+// directions give the same pixels.
 void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                       std::int64_t y2, int colour) {
   const bool x_major = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
@@ -39,15 +40,33 @@ void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, st
   const std::int64_t hi = x_major ? clip.right : clip.bottom;
   const std::int64_t from = std::max(a1, lo);
   const std::int64_t to = std::min(a2, hi);
+  if (from > to) {
+    return;
+  }
+  if (da == 0) {
+    plot(clip, from, b1, colour);  // a single point: both axes agree
+    return;
+  }
+  // |db| <= da, so one step moves the remainder by at most one whole
+  // denominator.
+  const std::int64_t denominator = 2 * da, step = 2 * db;
+  const __int128 numerator = __int128{2} * (from - a1) * db + da;
+  const std::int64_t quotient = floor_div(numerator, denominator);
+  std::int64_t b = b1 + quotient;
+  auto remainder = static_cast<std::int64_t>(numerator - __int128{quotient} * denominator);
   for (std::int64_t a = from; a <= to; ++a) {
-    std::int64_t b = b1;
-    if (da != 0) {
-      b = b1 + floor_div(__int128{2} * (a - a1) * db + da, __int128{2} * da);
-    }
     if (x_major) {
       plot(clip, a, b, colour);
     } else {
       plot(clip, b, a, colour);
+    }
+    remainder += step;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++b;
+    } else if (remainder < 0) {
+      remainder += denominator;
+      --b;
     }
   }
 }
