@@ -109,10 +109,14 @@ void rinfresca() {
   view();
 }
 
-void bezier_points(double e, double f, double g, double h, double i, double j, double k, double l,
-                   double passo, const std::function<void(int, int)>& plot) {
-  // The terms are evaluated in double from the single-precision t and each
-  // coordinate is rounded to single precision, as the point formula stores it.
+namespace {
+
+// The terms are evaluated in double from the single-precision t and each
+// coordinate is rounded to single precision, as the point formula stores it.
+// A template, so that the renderer's plot is inlined into the loop.
+template <typename Plot>
+void for_bezier_points(double e, double f, double g, double h, double i, double j, double k,
+                       double l, double passo, Plot plot) {
   float t = 0.0f;
   while (t <= 1.0f) {
     const double td = t;
@@ -128,10 +132,17 @@ void bezier_points(double e, double f, double g, double h, double i, double j, d
   }
 }
 
+}  // namespace
+
+void bezier_points(double e, double f, double g, double h, double i, double j, double k, double l,
+                   double passo, const std::function<void(int, int)>& plot) {
+  for_bezier_points(e, f, g, h, i, j, k, l, passo, plot);
+}
+
 void bezier_curv(double e, double f, double g, double h, double i, double j, double k, double l,
                  int col, double passo) {
-  bezier_points(e, f, g, h, i, j, k, l, passo,
-                [col](int px, int py) { bgi::putpixel(px, py, col); });
+  for_bezier_points(e, f, g, h, i, j, k, l, passo,
+                    [col](int px, int py) { bgi::putpixel(px, py, col); });
 }
 
 }  // namespace zorbel

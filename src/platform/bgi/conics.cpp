@@ -78,25 +78,64 @@ class ArcTest {
     if (range_.span >= 360) {
       return true;
     }
-    if (settled_) {
-      const double x = static_cast<double>(dx), y = static_cast<double>(dy_up);
-      // At least the offset's length on the scaled plane.
-      const double clear = kClear * (std::fabs(x) * static_cast<double>(ry_) +
-                                     std::fabs(y) * static_cast<double>(rx_));
-      const double from_start = start_.x * y - start_.y * x;  // > 0: past the start
-      const double from_end = end_.x * y - end_.y * x;        // > 0: past the end
-      if (std::fabs(from_start) > clear && std::fabs(from_end) > clear) {
-        if (range_.span <= 180) {
-          return from_start > 0 && from_end < 0;
-        }
-        return !(from_end > 0 && from_start < 0);
-      }
+    if (!settled_) {
+      return exact(dx, dy_up);
     }
-    return range_.contains(angle_of(dx, dy_up, rx_, ry_));
+    const double x = static_cast<double>(dx), y = static_cast<double>(dy_up);
+    return decide(start_.x * y - start_.y * x, end_.x * y - end_.y * x, clearance(x, y), dx, dy_up);
+  }
+
+  // Which of (dx, dy_up), (-dx, dy_up), (dx, -dy_up) and (-dx, -dy_up) lie
+  // in the range, as bits 0 to 3, for dx, dy_up >= 0: the four share their
+  // products.
+  unsigned contains_mirrored(std::int64_t dx, std::int64_t dy_up) const {
+    if (range_.span >= 360) {
+      return 15;
+    }
+    const std::int64_t xs[4] = {dx, -dx, dx, -dx};
+    const std::int64_t ys[4] = {dy_up, dy_up, -dy_up, -dy_up};
+    unsigned mask = 0;
+    if (!settled_) {
+      for (int k = 0; k < 4; ++k) {
+        mask |= static_cast<unsigned>(exact(xs[k], ys[k])) << k;
+      }
+      return mask;
+    }
+    const double x = static_cast<double>(dx), y = static_cast<double>(dy_up);
+    const double clear = clearance(x, y);
+    const double ps = start_.x * y, qs = start_.y * x, pe = end_.x * y, qe = end_.y * x;
+    const double from_start[4] = {ps - qs, ps + qs, -ps - qs, -ps + qs};
+    const double from_end[4] = {pe - qe, pe + qe, -pe - qe, -pe + qe};
+    for (int k = 0; k < 4; ++k) {
+      mask |= static_cast<unsigned>(decide(from_start[k], from_end[k], clear, xs[k], ys[k])) << k;
+    }
+    return mask;
   }
 
  private:
   static constexpr double kClear = 1e-6;  // the sine of the smallest clear angle
+
+  bool exact(std::int64_t dx, std::int64_t dy_up) const {
+    return range_.contains(angle_of(dx, dy_up, rx_, ry_));
+  }
+
+  // At least kClear times the offset's length on the scaled plane.
+  double clearance(double x, double y) const {
+    return kClear *
+           (std::fabs(x) * static_cast<double>(ry_) + std::fabs(y) * static_cast<double>(rx_));
+  }
+
+  // from_start > 0: the offset lies past the start; from_end > 0: past the end.
+  bool decide(double from_start, double from_end, double clear, std::int64_t dx,
+              std::int64_t dy_up) const {
+    if (std::fabs(from_start) > clear && std::fabs(from_end) > clear) {
+      if (range_.span <= 180) {
+        return from_start > 0 && from_end < 0;
+      }
+      return !(from_end > 0 && from_start < 0);
+    }
+    return exact(dx, dy_up);
+  }
 
   struct Direction {
     double x, y;
@@ -131,25 +170,19 @@ void for_offsets_reaching(std::int64_t centre, std::int64_t lo, std::int64_t hi,
   }
 }
 
-// Calls plot_offset(dx, dy_up) for every pixel of the ellipse outline that can
-// reach the clip: the parts where x changes faster are walked along x, the
-// others along y, each coordinate rounded to the nearest pixel, mirrored into
-// the four quadrants.
-template <typename Plot>
+// Calls mirrored(dx, dy_up) with dx, dy_up >= 0 for every pixel of the
+// ellipse outline that can reach the clip, standing for the four offsets
+// (+-dx, +-dy_up): the parts where x changes faster are walked along x, the
+// others along y, each coordinate rounded to the nearest pixel.
+template <typename PlotMirrored>
 void ellipse_outline(const ClipRect& clip, std::int64_t cx, std::int64_t cy, std::int64_t rx,
-                     std::int64_t ry, Plot plot_offset) {
+                     std::int64_t ry, PlotMirrored mirrored) {
   const double a = static_cast<double>(rx), b = static_cast<double>(ry);
   const double diagonal = std::sqrt(a * a + b * b);
   const auto x_turn = static_cast<std::int64_t>(
       std::min(static_cast<double>(rx), diagonal > 0 ? std::ceil(a * a / diagonal) : 0.0));
   const auto y_turn = static_cast<std::int64_t>(
       std::min(static_cast<double>(ry), diagonal > 0 ? std::ceil(b * b / diagonal) : 0.0));
-  auto mirrored = [&](std::int64_t dx, std::int64_t dy) {
-    plot_offset(dx, dy);
-    plot_offset(-dx, dy);
-    plot_offset(dx, -dy);
-    plot_offset(-dx, -dy);
-  };
   for_offsets_reaching(cx, clip.left, clip.right, x_turn, [&](std::int64_t dx) {
     const double u = rx > 0 ? static_cast<double>(dx) / a : 0.0;
     const double dy = b * std::sqrt(std::max(0.0, 1 - u * u));
@@ -166,23 +199,39 @@ void ellipse_outline(const ClipRect& clip, std::int64_t cx, std::int64_t cy, std
 void draw_elliptic_arc(std::int64_t cx, std::int64_t cy, const AngleRange& range, std::int64_t rx,
                        std::int64_t ry, int colour) {
   const ClipRect clip = active_clip();
-  // No outline offset goes beyond the radii, so an ellipse whose box lies
-  // inside the clip needs no test per pixel.
-  const bool inside_clip = cx - rx >= clip.left && cx + rx <= clip.right && cy - ry >= clip.top &&
-                           cy + ry <= clip.bottom;
   std::uint8_t* const pixels = screen().bytes();
   const auto value = static_cast<std::uint8_t>(colour & 15);
-  if (range.span >= 360 && inside_clip) {
+  auto put = [&](std::int64_t x, std::int64_t y) {
+    pixels[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] = value;
+  };
+  // No outline offset goes beyond the radii, so an ellipse whose box lies
+  // inside the clip needs no test per pixel.
+  if (range.span >= 360 && cx - rx >= clip.left && cx + rx <= clip.right && cy - ry >= clip.top &&
+      cy + ry <= clip.bottom) {
     ellipse_outline(clip, cx, cy, rx, ry, [&](std::int64_t dx, std::int64_t dy_up) {
-      pixels[static_cast<std::size_t>(cy - dy_up) * kScreenWidth +
-             static_cast<std::size_t>(cx + dx)] = value;
+      put(cx + dx, cy - dy_up);
+      put(cx - dx, cy - dy_up);
+      put(cx + dx, cy + dy_up);
+      put(cx - dx, cy + dy_up);
     });
     return;
   }
   const ArcTest test(range, rx, ry);
   ellipse_outline(clip, cx, cy, rx, ry, [&](std::int64_t dx, std::int64_t dy_up) {
-    if (test.contains(dx, dy_up)) {
-      plot(clip, cx + dx, cy - dy_up, colour);
+    const std::int64_t xs[4] = {cx + dx, cx - dx, cx + dx, cx - dx};
+    const std::int64_t ys[4] = {cy - dy_up, cy - dy_up, cy + dy_up, cy + dy_up};
+    unsigned on_clip = 0;
+    for (int k = 0; k < 4; ++k) {
+      on_clip |= static_cast<unsigned>(inside(clip, xs[k], ys[k])) << k;
+    }
+    if (on_clip == 0) {
+      return;
+    }
+    const unsigned drawn = on_clip & test.contains_mirrored(dx, dy_up);
+    for (int k = 0; k < 4; ++k) {
+      if ((drawn >> k) & 1) {
+        put(xs[k], ys[k]);
+      }
     }
   });
 }

@@ -37,6 +37,29 @@ const std::array<std::uint8_t, 8>& current_pattern() {
   return kPatterns[static_cast<std::size_t>(s.fill_style)];
 }
 
+void paint_pattern_run(std::uint8_t* row, int x1, int x2, const std::uint8_t (&colours)[8]) {
+  int x = x1;
+  for (; x <= x2 && (x & 7) != 0; ++x) {
+    row[x] = colours[x & 7];
+  }
+  if (x2 - x >= 63) {
+    // Whole blocks of 64 pixels from one block of the pattern's colours.
+    std::uint8_t block[64];
+    for (int i = 0; i < 64; ++i) {
+      block[i] = colours[i & 7];
+    }
+    for (; x + 63 <= x2; x += 64) {
+      std::memcpy(row + x, block, 64);
+    }
+  }
+  for (; x + 7 <= x2; x += 8) {
+    std::memcpy(row + x, colours, 8);
+  }
+  for (; x <= x2; ++x) {
+    row[x] = colours[x & 7];
+  }
+}
+
 void fill_span(int y, int x1, int x2) {
   Screen& s = screen();
   std::uint8_t* row = s.bytes() + static_cast<std::size_t>(y) * kScreenWidth;
@@ -47,20 +70,129 @@ void fill_span(int y, int x1, int x2) {
     std::memset(row + x1, bits ? fg : bg, static_cast<std::size_t>(x2 - x1 + 1));
     return;
   }
-  // Pixels in aligned groups of eight share one 8-byte value.
   std::uint8_t colours[8];
   for (int i = 0; i < 8; ++i) {
     colours[i] = ((bits >> (7 - i)) & 1) ? fg : bg;
   }
-  int x = x1;
-  for (; x <= x2 && (x & 7) != 0; ++x) {
-    row[x] = colours[x & 7];
+  paint_pattern_run(row, x1, x2, colours);
+}
+
+SpanPainter::SpanPainter() : pixels_(screen().bytes()) {
+  const Screen& s = screen();
+  const auto fg = static_cast<std::uint8_t>(s.fill_colour);
+  const auto bg = static_cast<std::uint8_t>(s.bkcolour);
+  for (int phase = 0; phase < 8; ++phase) {
+    const std::uint8_t bits = current_pattern()[static_cast<std::size_t>(phase)];
+    for (int i = 0; i < 8; ++i) {
+      colours_[phase][i] = ((bits >> (7 - i)) & 1) ? fg : bg;
+    }
+    for (int i = 0; i < 24; ++i) {
+      repeated_[phase][i] = colours_[phase][i & 7];
+    }
+    std::memcpy(&group_[phase], colours_[phase], 8);
+    solid_[phase] = bits == 0xFF || bits == 0x00;
   }
-  for (; x + 7 <= x2; x += 8) {
-    std::memcpy(row + x, colours, 8);
+}
+
+namespace {
+
+// For each byte of bits, eight bytes of 0xFF where the bit is set, in the
+// order of the bits (so x + i takes bit i); and the masks of the first n of
+// eight bytes.
+struct ByteMasks {
+  std::uint64_t of[256];
+  std::uint64_t first[9];
+  ByteMasks() {
+    for (int b = 0; b < 256; ++b) {
+      std::uint8_t bytes[8];
+      for (int i = 0; i < 8; ++i) {
+        bytes[i] = ((b >> i) & 1) ? 0xFF : 0x00;
+      }
+      std::memcpy(&of[b], bytes, 8);
+    }
+    for (int n = 0; n <= 8; ++n) {
+      first[n] = of[(1 << n) - 1];
+    }
   }
-  for (; x <= x2; ++x) {
-    row[x] = colours[x & 7];
+};
+const ByteMasks byte_masks;
+
+// Sets the first n (at most 8) bytes of `to` to those of `from`, by one
+// load and one store of eight bytes.
+void blend8(std::uint8_t* to, const std::uint8_t* from, int n) {
+  std::uint64_t old, fresh;
+  std::memcpy(&old, to, 8);
+  std::memcpy(&fresh, from, 8);
+  const std::uint64_t mask = byte_masks.first[n];
+  const std::uint64_t blended = (old & ~mask) | (fresh & mask);
+  std::memcpy(to, &blended, 8);
+}
+
+}  // namespace
+
+void SpanPainter::paint(int y, int x1, int x2) const {
+  std::uint8_t* r = row(y);
+  const int n = x2 - x1 + 1;
+  if (n <= 16) {
+    const std::uint8_t* colours = colours_from(y, x1);
+    if (x1 + 16 <= kScreenWidth) {
+      // Eight bytes at a time; the bytes past x2 are stored as they were.
+      blend8(r + x1, colours, std::min(n, 8));
+      if (n > 8) {
+        blend8(r + x1 + 8, colours + 8, n - 8);
+      }
+      return;
+    }
+    for (int i = 0; i < n; ++i) {
+      r[x1 + i] = colours[i];
+    }
+  } else if (solid_[y & 7]) {
+    std::memset(r + x1, colours_[y & 7][0], static_cast<std::size_t>(n));
+  } else {
+    paint_pattern_run(r, x1, x2, colours_[y & 7]);
+  }
+}
+
+void SpanPainter::paint_rows(int top, int bottom) const {
+  bool one_colour = true;
+  for (int phase = 0; phase < 8; ++phase) {
+    one_colour = one_colour && solid_[phase] && colours_[phase][0] == colours_[0][0];
+  }
+  const std::size_t row_bytes = kScreenWidth;
+  if (one_colour) {
+    std::memset(row(top), colours_[0][0], static_cast<std::size_t>(bottom - top + 1) * row_bytes);
+    return;
+  }
+  // Eight rows hold the whole pattern; the rest are copies of rows above.
+  int done = 0;
+  for (; done < 8 && top + done <= bottom; ++done) {
+    paint(top + done, 0, kScreenWidth - 1);
+  }
+  while (top + done <= bottom) {
+    const int rows = std::min(done, bottom - top - done + 1);
+    std::memcpy(row(top + done), row(top), static_cast<std::size_t>(rows) * row_bytes);
+    done += rows;
+  }
+}
+
+void SpanPainter::paint_bits(int y, int word, std::uint64_t bits) const {
+  std::uint8_t* group =
+      pixels_ + static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(word) * 64;
+  if (bits == ~std::uint64_t{0}) {
+    paint(y, word * 64, word * 64 + 63);
+    return;
+  }
+  const std::uint64_t colours = group_[y & 7];
+  for (; bits != 0; bits >>= 8, group += 8) {
+    const auto byte = static_cast<std::uint8_t>(bits);
+    if (byte == 0) {
+      continue;
+    }
+    const std::uint64_t mask = byte_masks.of[byte];
+    std::uint64_t old;
+    std::memcpy(&old, group, 8);
+    const std::uint64_t blended = (old & ~mask) | (colours & mask);
+    std::memcpy(group, &blended, 8);
   }
 }
 

@@ -97,6 +97,34 @@ void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, st
 // clipped by the caller).
 void fill_span(int y, int x1, int x2);
 
+// Sets row[x1 .. x2] to the eight colours repeated, pixel x taking
+// colours[x & 7].
+void paint_pattern_run(std::uint8_t* row, int x1, int x2, const std::uint8_t (&colours)[8]);
+
+// The current fill style made ready for many spans (the flood fill): the
+// colours of each of the pattern's eight rows worked out once.
+class SpanPainter {
+ public:
+  SpanPainter();
+  // Like fill_span.
+  void paint(int y, int x1, int x2) const;
+  // Paints the pixels x = 64 * word + i of row y whose bit i is set.
+  void paint_bits(int y, int word, std::uint64_t bits) const;
+  // Paints whole rows top..bottom (a clip as wide as the screen).
+  void paint_rows(int top, int bottom) const;
+  // The colours of pixels x .. x + 15 of row y.
+  const std::uint8_t* colours_from(int y, int x) const { return repeated_[y & 7] + (x & 7); }
+
+ private:
+  std::uint8_t* row(int y) const { return pixels_ + static_cast<std::size_t>(y) * kScreenWidth; }
+
+  std::uint8_t* pixels_;
+  std::uint8_t colours_[8][8];
+  std::uint8_t repeated_[8][24];  // colours_ three times over
+  std::uint64_t group_[8];        // colours_ as one word, for eight pixels at once
+  bool solid_[8];
+};
+
 // Fills the rectangle (screen coordinates, any corner order) with the
 // current fill style, clipped.
 void fill_rect_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
