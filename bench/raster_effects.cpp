@@ -1,15 +1,14 @@
 // The raster effects on a full 640 x 480 screen, each beside a plain loop over
-// a flat byte array doing the same arithmetic. After the runs the medians of
-// each pair and their ratio are printed (goal: the effect within 3x).
+// a flat byte array doing the same arithmetic, built the same way. After the
+// runs the medians of each pair and their ratio are printed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "median_summary.h"
 #include "platform/bgi/bgi.h"
 #include "raster/convolution.h"
 #include "raster/median.h"
@@ -174,79 +173,32 @@ void BM_PixelCallsOnly_Screen(benchmark::State& state) {
   }
 }
 
-constexpr int kRepetitions = 7;
-
-BENCHMARK(BM_FilterLaplace_Screen)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_FilterLaplace_FlatArray)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_FilterMedian_Screen)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_FilterMedian_FlatArray)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_EasyBinary_Screen)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_EasyBinary_FlatArray)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_PixelCallsOnly_Screen)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-
-// Keeps each run's median real time for the summary.
-class MedianCollector : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.aggregate_name == "median") {
-        medians_ms_[run.run_name.function_name] =
-            run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-            benchmark::GetTimeUnitMultiplier(run.time_unit);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void summary() const {
-    std::printf("\nmedian times (ms), through getpixel/putpixel vs a flat byte array:\n");
-    for (const char* effect : {"BM_FilterLaplace", "BM_FilterMedian", "BM_EasyBinary"}) {
-      const auto screen = medians_ms_.find(std::string(effect) + "_Screen");
-      const auto flat = medians_ms_.find(std::string(effect) + "_FlatArray");
-      if (screen == medians_ms_.end() || flat == medians_ms_.end()) {
-        continue;
-      }
-      std::printf("  %-18s %9.3f  %9.3f  ratio %6.2fx (goal 3x)\n", effect + 3, screen->second,
-                  flat->second, screen->second / flat->second);
-    }
-    const auto floor = medians_ms_.find("BM_PixelCallsOnly_Screen");
-    if (floor != medians_ms_.end()) {
-      std::printf("  getpixel + putpixel alone over the working area: %.3f ms\n", floor->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> medians_ms_;
-};
+BENCHMARK(BM_FilterLaplace_Screen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterLaplace_FlatArray)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterMedian_Screen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterMedian_FlatArray)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EasyBinary_Screen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EasyBinary_FlatArray)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PixelCallsOnly_Screen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  MedianCollector reporter;
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.summary();
+  std::printf("\nmedian times, on the screen vs the same arithmetic on a flat byte array:\n");
+  reporter.print_ratio("3 x 3 convolution (Laplace)", "BM_FilterLaplace_Screen",
+                       "BM_FilterLaplace_FlatArray", "<= 2x");
+  reporter.print_ratio("point operation (Easy Binary)", "BM_EasyBinary_Screen",
+                       "BM_EasyBinary_FlatArray", "<= 3x");
+  reporter.print_ratio("median filter", "BM_FilterMedian_Screen", "BM_FilterMedian_FlatArray",
+                       "<= 1.5x");
+  reporter.print_time("getpixel + putpixel alone over the working area", "BM_PixelCallsOnly_Screen",
+                      "-");
   benchmark::Shutdown();
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "raster/convolution.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/bgi/bgi.h"
@@ -15,65 +17,73 @@ constexpr int kVideoSide = 110;
 constexpr int kFirstTileX = 1;
 constexpr int kFirstTileY = 20;
 
-// The tile snapshot, [column offset][row offset]. Entries at offset 100 and
-// beyond are never filled, so the tile's last row and column see 0 there.
+// The tile snapshot, kept as rows: video[w][u] is the pixel at row offset w
+// and column offset u. Entries at offset 100 and beyond are never filled, so
+// the tile's last row and column see 0 there.
 int8_t video[kVideoSide][kVideoSide];
 // Rows and columns 1..3: row 1 the row below the pixel, row 3 the row above.
 int8_t k[4][4];
 
 void take_snapshot(int x0, int y0, int width, int height) {
-  for (int u = 0; u < kTile; ++u) {
-    for (int w = 0; w < kTile; ++w) {
-      const int x = x0 + u;
-      const int y = y0 + w;
-      // Beyond the screen's edge the picture reads as black.
-      video[u][w] =
-          (x < width && y < height) ? static_cast<int8_t>(bgi::getpixel(x, y)) : int8_t{0};
+  // Beyond the screen's edge the picture reads as black.
+  const int columns = std::clamp(width - x0, 0, kTile);
+  for (int w = 0; w < kTile; ++w) {
+    std::uint8_t* row = reinterpret_cast<std::uint8_t*>(video[w]);
+    std::memset(row, 0, kTile);
+    if (y0 + w < height) {
+      bgi::read_pixel_row(x0, y0 + w, columns, row);
     }
   }
 }
 
-// The nine neighbours of the tile's pixel (u, w), laid out as `k`.
-void gather_neighbours(int u, int w, int8_t (&m)[4][4]) {
-  for (int dx = -1; dx <= 1; ++dx) {
-    m[1][dx + 2] = video[u + dx][w + 1];
-    m[2][dx + 2] = video[u + dx][w];
-    m[3][dx + 2] = video[u + dx][w - 1];
-  }
-}
-
-int16_t weighted_sum(const int8_t (&kernel)[4][4], const int8_t (&m)[4][4]) {
-  int16_t sum = 0;
-  for (int r = 1; r <= 3; ++r) {
-    for (int c = 1; c <= 3; ++c) {
-      sum = static_cast<int16_t>(sum + kernel[r][c] * m[r][c]);
+// The sums of one row of the tile, for the pixels u = 1..99: the nine
+// products are added in 16-bit arithmetic, of which only the low four bits
+// reach the screen, so the order of the additions changes nothing.
+void weighted_row(const int8_t (&kernel)[4][4], int w, std::uint8_t (&out)[kTile]) {
+  const int8_t* below = video[w + 1];
+  const int8_t* same = video[w];
+  const int8_t* above = video[w - 1];
+  for (int u = 1; u < kTile; ++u) {
+    int16_t sum = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+      sum = static_cast<int16_t>(sum + kernel[1][dx + 2] * below[u + dx] +
+                                 kernel[2][dx + 2] * same[u + dx] +
+                                 kernel[3][dx + 2] * above[u + dx]);
     }
+    out[u] = static_cast<std::uint8_t>(sum & 15);
   }
-  return sum;
 }
 
-int16_t median_of_neighbours(const int8_t (&m)[4][4]) {
-  return mid(m[1][1], m[1][2], m[1][3], m[2][1], m[2][2], m[2][3], m[3][1], m[3][2], m[3][3]);
+// The medians of one row of the tile, each of its nine neighbours passed in
+// the order of a1 .. a9.
+void median_row(int w, std::uint8_t (&out)[kTile]) {
+  const int8_t* below = video[w + 1];
+  const int8_t* same = video[w];
+  const int8_t* above = video[w - 1];
+  for (int u = 1; u < kTile; ++u) {
+    out[u] =
+        static_cast<std::uint8_t>(mid(below[u - 1], below[u], below[u + 1], same[u - 1], same[u],
+                                      same[u + 1], above[u - 1], above[u], above[u + 1]) &
+                                  15);
+  }
 }
 
 void filter_tile(int x0, int y0, int16_t op, int width, int height) {
   take_snapshot(x0, y0, width, height);
-  // Local copies: the byte tables would otherwise be read again after every
-  // store, since signed bytes may alias anything, and after every putpixel.
+  // A local copy: the byte table would otherwise be read again after every
+  // store, since signed bytes may alias anything.
   int8_t kernel[4][4];
   std::memcpy(kernel, k, sizeof kernel);
-  for (int w = 1; w < kTile; ++w) {
-    const int y = y0 + w;
-    for (int u = 1; u < kTile; ++u) {
-      const int x = x0 + u;
-      int8_t mat[4][4];
-      gather_neighbours(u, w, mat);
-      const int16_t value =
-          op == kWeightedSum ? weighted_sum(kernel, mat) : median_of_neighbours(mat);
-      if (x < width && y < height) {
-        bgi::putpixel(x, y, value);
-      }
+  // Results for positions beyond the screen are dropped.
+  const int columns = std::clamp(width - x0 - 1, 0, kTile - 1);
+  for (int w = 1; w < kTile && y0 + w < height; ++w) {
+    std::uint8_t out[kTile];
+    if (op == kWeightedSum) {
+      weighted_row(kernel, w, out);
+    } else {
+      median_row(w, out);
     }
+    bgi::write_pixel_row(x0 + 1, y0 + w, columns, out + 1);
   }
 }
 
