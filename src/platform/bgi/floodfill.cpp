@@ -6,19 +6,24 @@
 // the marks, not the pixels, say a pixel is done, so every pixel is taken at
 // most once and the fill always ends. The region is taken run by run, each
 // run whole, and every taken run has both of its neighbouring rows looked at.
+// A row's marks are valid only while its stamp is the fill's number, so
+// nothing is cleared between fills.
 //
 // Most regions are a few runs a row, and one run is followed from row to row
-// without touching the work list: a run of a row no fill has reached yet is
-// found with memchr and memrchr on the pixels, elsewhere from the row's bits
-// of open pixels (not the border colour, inside the clip) less its taken
-// ones. A run that spans the clip over a row with no border pixel in it costs
-// one memchr and one memset. A row where one run meets many runs of the next
-// is taken as a set of bits at once: the bits of the runs holding a seed grow
-// to the runs' right ends with one carrying addition per word, and to their
-// left ends from the few runs that start before their seed.
+// without the work list, the others listed as they are met. The common steps
+// have short ways: the same run again in the next row (a corridor, sixteen
+// pixels at a look when it is narrow), a run whose ends move a little (a
+// shape's outline: a look at sixteen pixels around each end), and rows as
+// wide as the screen without a border pixel (one block of memory, one memchr
+// and one fill). Elsewhere a row the fill has not reached yet is searched and
+// painted in one pass over its pixels; a reached row is searched on its
+// pixels and its marks.
 //
-// A row's marks are valid only when its stamp equals the fill's number, so
-// nothing is cleared between fills.
+// A row where one run meets many runs of the next is taken as a set of bits
+// at once, from the row's bits of open pixels (not the border colour, inside
+// the clip) less its taken ones: the bits of the runs holding a seed grow to
+// the runs' right ends with one carrying addition per word, and to their left
+// ends from the few runs that start before their first seed.
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -298,11 +303,12 @@ class Filler {
       return;
     }
     const int first = left >> 6, last = right >> 6;
-    m.taken[first] |= kAll << (left & 63);
-    for (int w = first + 1; w < last; ++w) {
-      m.taken[w] = kAll;
+    const std::uint64_t first_bits = kAll << (left & 63), last_bits = kAll >> (63 - (right & 63));
+    // One loop with both end masks: a loop of plain stores would become a
+    // call of memset for a few words.
+    for (int w = first; w <= last; ++w) {
+      m.taken[w] |= (w == first ? first_bits : kAll) & (w == last ? last_bits : kAll);
     }
-    m.taken[last] |= kAll >> (63 - (right & 63));
   }
 
   void take(int y, int left, int right) {
@@ -598,14 +604,11 @@ class Filler {
 
   // Hands the runs and bits found in row y to be followed on in direction
   // dir from the part [from_left, from_right] of row y - dir.
-  void follow_found(int y, int dir, int from_left, int from_right, const Found& found,
-                    bool keep_first, Task* next) {
-    int k = 0;
-    if (keep_first && found.count > 0) {
-      *next = {y, dir, found.runs[0].left, found.runs[0].right, from_left, from_right, -1};
-      k = 1;
-    }
-    for (; k < found.count; ++k) {
+  // Lists the runs (from the one numbered `first` on) and bits found in row
+  // y, to be followed on in direction dir from the part [from_left,
+  // from_right] of row y - dir.
+  void list_found(int y, int dir, int from_left, int from_right, const Found& found, int first) {
+    for (int k = first; k < found.count; ++k) {
       work_.push_back({y, dir, found.runs[k].left, found.runs[k].right, from_left, from_right, -1});
     }
     if (found.has_bits) {
@@ -626,7 +629,99 @@ class Filler {
     }
     Found found;
     take_runs(behind, left, right, found);
-    follow_found(behind, -task.dir, task.left, task.right, found, false, nullptr);
+    list_found(behind, -task.dir, task.left, task.right, found, 0);
+  }
+
+  // The common case of a shape's outline moving a little from row to row:
+  // when row y has not been reached yet and under [left, right] holds one
+  // run whose ends lie within 8 pixels of left and right, takes that run
+  // into `run` and says so. The ends are found from one look at 16 pixels
+  // around each, and the pixels between are checked with no early exit, so
+  // the work is much the same from row to row. Otherwise it changes nothing.
+  bool take_similar_run(int y, int left, int right, Run& run) {
+#if defined(__SSE2__)
+    if (touched(y) || right - left < 16 || left < 8 || right + 8 >= kScreenWidth) {
+      return false;
+    }
+    const std::uint8_t* r = row(y);
+    const __m128i edge = _mm_set1_epi8(static_cast<char>(edge_));
+    // Bit i: pixel from + i is not open (the edge, or beyond the clip).
+    auto closed16 = [&](int from) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + from));
+      unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, edge)));
+      if (from < clip_.left) {
+        bits |= (1u << std::min(clip_.left - from, 16)) - 1;
+      }
+      if (from + 15 > clip_.right) {
+        bits |= 0xFFFFu & (0xFFFFu << std::max(clip_.right + 1 - from, 0));
+      }
+      return bits;
+    };
+    // Left: bit 8 is pixel `left`.
+    const int lp = left - 8;
+    const unsigned lb = closed16(lp);
+    int start;
+    if (!(lb & (1u << 8))) {
+      const unsigned before = lb & 0xFFu;  // an edge left of `left` ends the run
+      if (before == 0) {
+        return false;
+      }
+      start = lp + 32 - std::countl_zero(before);
+    } else {
+      const unsigned open_after = ~lb & 0xFE00u;
+      if (open_after == 0) {
+        return false;
+      }
+      start = lp + std::countr_zero(open_after);
+    }
+    // Right: bit 7 is pixel `right`.
+    const int rp = right - 7;
+    const unsigned rb = closed16(rp);
+    int end;
+    if (!(rb & (1u << 7))) {
+      const unsigned after = rb & 0xFF00u;
+      if (after == 0) {
+        return false;
+      }
+      end = rp + std::countr_zero(after) - 1;
+    } else {
+      const unsigned open_before = ~rb & 0x7Fu;
+      if (open_before == 0) {
+        return false;
+      }
+      end = rp + 31 - std::countl_zero(open_before);
+    }
+    if (end - start < 16) {
+      return false;
+    }
+    // No edge may lie inside [start, end]: the probes show their ends, and
+    // the pixels between are looked at whole.
+    const unsigned lmask = 0xFFFFu << (start - lp);       // bits from start on
+    const unsigned rmask = 0xFFFFu >> (15 - (end - rp));  // bits up to end
+    if ((lb & lmask) != 0 || (rb & rmask) != 0) {
+      return false;
+    }
+    __m128i any = _mm_setzero_si128();
+    int x = lp + 16;
+    for (; x + 15 < rp; x += 16) {
+      any = _mm_or_si128(
+          any, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + x)), edge));
+    }
+    if (x < rp) {
+      any = _mm_or_si128(
+          any,
+          _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + rp - 16)), edge));
+    }
+    if (_mm_movemask_epi8(any) != 0) {
+      return false;
+    }
+    take(y, start, end);
+    run = {start, end};
+    return true;
+#else
+    (void)y, (void)left, (void)right, (void)run;
+    return false;
+#endif
   }
 
   // The loop above for a run of at most 14 pixels: the run and both its
@@ -702,11 +797,22 @@ class Filler {
   // Whether any byte of r[left .. right] is the edge.
   bool has_edge(const std::uint8_t* r, int left, int right) const {
 #if defined(__SSE2__)
-    if (right - left < 16 && left + 16 <= kScreenWidth) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + left));
-      const unsigned equal = static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(edge_)))));
-      return (equal & ((2u << (right - left)) - 1)) != 0;
+    const __m128i edge = _mm_set1_epi8(static_cast<char>(edge_));
+    auto edges_in_16 = [&](int from) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + from));
+      return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, edge)));
+    };
+    if (right - left < 16) {
+      if (left + 16 <= kScreenWidth) {
+        return (edges_in_16(left) & ((2u << (right - left)) - 1)) != 0;
+      }
+    } else {
+      // A border near either end, the usual case, is seen without memchr.
+      if (edges_in_16(left) != 0 || edges_in_16(right - 15) != 0) {
+        return true;
+      }
+      return right - left >= 32 &&
+             std::memchr(r + left + 16, edge_, static_cast<std::size_t>(right - left - 31));
     }
 #endif
     return std::memchr(r + left, edge_, static_cast<std::size_t>(right - left + 1)) != nullptr;
@@ -715,39 +821,52 @@ class Filler {
   // Follows a taken run from row to row while each next row holds a run
   // under it; everything else met on the way goes on the work list.
   void follow_runs(Task task) {
+    look_behind_all(task);
     for (;;) {
+      // From here on nothing behind the task's run is left to look at.
       if (task.left == 0 && task.right == kScreenWidth - 1 && clip_.left == 0 &&
-          clip_.right == kScreenWidth - 1 && task.from_left == task.left &&
-          task.from_right == task.right) {
+          clip_.right == kScreenWidth - 1) {
         take_open_rows(task);
       }
       walk_narrow(task);
-      // While the row ahead holds exactly the same run, and nothing behind
-      // is left to look at, take it with no more looking.
-      while (task.from_left == task.left && task.from_right == task.right &&
-             row_inside(task.y + task.dir) && same_run(task.y + task.dir, task.left, task.right)) {
+      // While the row ahead holds exactly the same run, take it with no
+      // more looking.
+      while (row_inside(task.y + task.dir) && same_run(task.y + task.dir, task.left, task.right)) {
         task.y += task.dir;
         take(task.y, task.left, task.right);
       }
-      bool more = false;
-      Task next{};
       const int ahead = task.y + task.dir;
-      if (row_inside(ahead)) {
-        Found found;
-        take_runs(ahead, task.left, task.right, found);
-        more = found.count > 0;
-        follow_found(ahead, task.dir, task.left, task.right, found, true, &next);
-      }
-      const int behind = task.y - task.dir;
-      if (row_inside(behind)) {
-        look_behind(behind, task, task.left, std::min(task.right, task.from_left - 1));
-        look_behind(behind, task, std::max(task.left, task.from_right + 1), task.right);
-      }
-      if (!more) {
+      if (!row_inside(ahead)) {
         return;
       }
-      task = next;
+      // The first run found ahead is followed next; the rest are listed.
+      Run next{0, -1};
+      if (!take_similar_run(ahead, task.left, task.right, next)) {
+        Found found;
+        take_runs(ahead, task.left, task.right, found);
+        if (found.count == 0) {
+          return;
+        }
+        next = found.runs[0];
+        list_found(ahead, task.dir, task.left, task.right, found, 1);
+      }
+      const Task from = task;
+      task = {ahead, task.dir, next.left, next.right, from.left, from.right, -1};
+      look_behind_all(task);
     }
+  }
+
+  // Takes the runs of the row behind the task's run that meet the part of it
+  // beyond [from_left, from_right], and lists them; then nothing behind the
+  // run is left to look at.
+  void look_behind_all(Task& task) {
+    const int behind = task.y - task.dir;
+    if (row_inside(behind)) {
+      look_behind(behind, task, task.left, std::min(task.right, task.from_left - 1));
+      look_behind(behind, task, std::max(task.left, task.from_right + 1), task.right);
+    }
+    task.from_left = task.left;
+    task.from_right = task.right;
   }
 
   // Follows taken bits of row y from row to row in direction dir, both
