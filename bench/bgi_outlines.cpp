@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
   reporter.print_ratio("one circle, r = 10..230", "BM_Circles", "BM_CirclesFlatLoop", "<= 3 us");
   reporter.print_ratio("one arc 30..300 degrees, r = 10..230", "BM_Arcs", "BM_CirclesFlatLoop",
                        "-");
-  reporter.print_ratio("100 lines", "BM_Lines", "BM_LinesFlatLoop", "<= 120 us");
+  reporter.print_ratio("100 lines", "BM_Lines", "BM_LinesFlatLoop", "<= 3.3x, about 120 us");
   benchmark::Shutdown();
   return 0;
 }

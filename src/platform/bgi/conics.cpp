@@ -112,8 +112,86 @@ class ArcTest {
     return mask;
   }
 
+  // Calls run(from, to) for each run of offsets dx in [lo, hi] of the row
+  // dy_up that lie in the range, each run whole, in order. Along a row each
+  // end's cross product is a straight line in dx, near zero only in one
+  // window about its root: offsets in the windows are tested one by one, and
+  // between them every offset has the answer of the first.
+  template <typename Run>
+  void for_runs_in_row(std::int64_t lo, std::int64_t hi, std::int64_t dy_up, Run run) const {
+    if (range_.span >= 360) {
+      run(lo, hi);
+      return;
+    }
+    Window windows[2] = {{lo, hi}, {1, 0}};
+    if (settled_) {
+      const double y = static_cast<double>(dy_up);
+      const double far = static_cast<double>(std::max(-lo, hi));
+      const double clear = clearance(far, y);  // at least any offset's of the row
+      windows[0] = window(start_.x * y, start_.y, clear, lo, hi);
+      windows[1] = window(end_.x * y, end_.y, clear, lo, hi);
+    }
+    auto in_window = [&](std::int64_t dx) {
+      return (dx >= windows[0].from && dx <= windows[0].to) ||
+             (dx >= windows[1].from && dx <= windows[1].to);
+    };
+    auto next_window = [&](std::int64_t dx) {
+      std::int64_t next = hi + 1;
+      for (const Window& w : windows) {
+        if (w.from > dx && w.from <= w.to) {
+          next = std::min(next, w.from);
+        }
+      }
+      return next;
+    };
+    std::int64_t from = 0, to = -1;  // the run being gathered, when from <= to
+    bool open = false;
+    for (std::int64_t dx = lo; dx <= hi;) {
+      const std::int64_t last = in_window(dx) ? dx : next_window(dx) - 1;
+      if (contains(dx, dy_up)) {
+        if (!open) {
+          from = dx;
+          open = true;
+        }
+        to = last;
+      } else if (open) {
+        run(from, to);
+        open = false;
+      }
+      dx = last + 1;
+    }
+    if (open) {
+      run(from, to);
+    }
+  }
+
  private:
   static constexpr double kClear = 1e-6;  // the sine of the smallest clear angle
+
+  struct Window {
+    std::int64_t from, to;  // empty when from > to
+  };
+
+  // The offsets dx in [lo, hi] where |p - q * dx| may be at most `clear`,
+  // with a pixel to spare on each side.
+  static Window window(double p, double q, double clear, std::int64_t lo, std::int64_t hi) {
+    double from = static_cast<double>(lo), to = static_cast<double>(hi);
+    if (q != 0) {
+      const double a = (p - clear) / q, b = (p + clear) / q;
+      from = std::min(a, b) - 1;
+      to = std::max(a, b) + 1;
+    } else if (std::fabs(p) > clear) {
+      return {1, 0};
+    }
+    if (to < static_cast<double>(lo) || from > static_cast<double>(hi)) {
+      return {1, 0};
+    }
+    const std::int64_t first =
+        from <= static_cast<double>(lo) ? lo : static_cast<std::int64_t>(std::floor(from));
+    const std::int64_t last =
+        to >= static_cast<double>(hi) ? hi : static_cast<std::int64_t>(std::ceil(to));
+    return {std::max(first, lo), std::min(last, hi)};
+  }
 
   bool exact(std::int64_t dx, std::int64_t dy_up) const {
     return range_.contains(angle_of(dx, dy_up, rx_, ry_));
@@ -208,11 +286,14 @@ void draw_elliptic_arc(std::int64_t cx, std::int64_t cy, const AngleRange& range
   // inside the clip needs no test per pixel.
   if (range.span >= 360 && cx - rx >= clip.left && cx + rx <= clip.right && cy - ry >= clip.top &&
       cy + ry <= clip.bottom) {
-    ellipse_outline(clip, cx, cy, rx, ry, [&](std::int64_t dx, std::int64_t dy_up) {
-      put(cx + dx, cy - dy_up);
-      put(cx - dx, cy - dy_up);
-      put(cx + dx, cy + dy_up);
-      put(cx - dx, cy + dy_up);
+    std::uint8_t* const centre =
+        pixels + static_cast<std::size_t>(cy) * kScreenWidth + static_cast<std::size_t>(cx);
+    ellipse_outline(clip, cx, cy, rx, ry, [centre, value](std::int64_t dx, std::int64_t dy_up) {
+      const std::ptrdiff_t down = static_cast<std::ptrdiff_t>(dy_up) * kScreenWidth;
+      centre[dx - down] = value;
+      centre[-dx - down] = value;
+      centre[dx + down] = value;
+      centre[-dx + down] = value;
     });
     return;
   }
@@ -288,16 +369,10 @@ void pieslice(int x, int y, int stangle, int endangle, int radius) {
       continue;
     }
     // Runs of pixels inside the angles, each filled as one span.
-    std::int64_t run = -1;
-    for (std::int64_t sx = left; sx <= right + 1; ++sx) {
-      const bool in = sx <= right && test.contains(sx - cx, cy - sy);
-      if (in && run < 0) {
-        run = sx;
-      } else if (!in && run >= 0) {
-        detail::fill_span(static_cast<int>(sy), static_cast<int>(run), static_cast<int>(sx - 1));
-        run = -1;
-      }
-    }
+    test.for_runs_in_row(left - cx, right - cx, cy - sy, [&](std::int64_t from, std::int64_t to) {
+      detail::fill_span(static_cast<int>(sy), static_cast<int>(cx + from),
+                        static_cast<int>(cx + to));
+    });
   }
   const int colour = screen().colour;
   detail::draw_elliptic_arc(cx, cy, range, r, r, colour);
