@@ -6,7 +6,9 @@
 //   spiral  a square spiral corridor 3 pixels wide, 59 turns
 //   circle  the inside of a circle of radius 200
 // Every fill paints the same region again in the next colour (never the
-// border's), so the scene is drawn once. The summary prints the medians.
+// border's), so the scene is drawn once. The summary prints the medians, and
+// for the circle also what its rows cost a flat loop (memchr and memset of
+// each row's span).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -101,6 +103,49 @@ void BM_FillCircle(benchmark::State& state) {
 }
 BENCHMARK(BM_FillCircle);
 
+// A floor for the circle: its rows' spans, each looked at with memchr and
+// set with memset in a copy of the scene, as a fill by rows at the least
+// must.
+void BM_CircleRowsFlat(benchmark::State& state) {
+  start_screen();
+  bgi::circle(320, 240, 200);
+  bgi::setfillstyle(bgi::SOLID_FILL, 1);
+  bgi::floodfill(320, 240, kBorder);
+  std::vector<unsigned char> screen(bgi::screen_pixels(),
+                                    bgi::screen_pixels() + bgi::kScreenWidth * bgi::kScreenHeight);
+  struct Span {
+    int y, left, right;
+  };
+  std::vector<Span> spans;
+  for (int y = 0; y < bgi::kScreenHeight; ++y) {
+    const unsigned char* row = screen.data() + static_cast<std::size_t>(y) * bgi::kScreenWidth;
+    int left = -1, right = -1;
+    for (int x = 0; x < bgi::kScreenWidth; ++x) {
+      if (row[x] == 1) {
+        left = left < 0 ? x : left;
+        right = x;
+      }
+    }
+    if (left >= 0) {
+      spans.push_back({y, left, right});
+    }
+  }
+  int colour = 2;
+  for (auto _ : state) {
+    for (const Span& s : spans) {
+      unsigned char* row = screen.data() + static_cast<std::size_t>(s.y) * bgi::kScreenWidth;
+      const auto n = static_cast<std::size_t>(s.right - s.left + 1);
+      if (std::memchr(row + s.left, kBorder, n) == nullptr) {
+        std::memset(row + s.left, colour, n);
+      }
+    }
+    colour = colour % 14 + 1;
+    benchmark::DoNotOptimize(screen.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CircleRowsFlat);
+
 // The baseline: every pixel of the screen set with one memset.
 void BM_Memset(benchmark::State& state) {
   std::vector<unsigned char> screen(bgi::kScreenWidth * bgi::kScreenHeight);
@@ -131,6 +176,8 @@ int main(int argc, char** argv) {
   reporter.print_ratio("spiral corridor, 3 px wide", "BM_FillSpiral", "BM_Memset",
                        "<= 100x, <= 300 us");
   reporter.print_ratio("inside a circle of radius 200", "BM_FillCircle", "BM_Memset", "<= 4x");
+  reporter.print_ratio("  its rows by memchr + memset alone", "BM_CircleRowsFlat", "BM_Memset",
+                       "-");
   benchmark::Shutdown();
   return 0;
 }

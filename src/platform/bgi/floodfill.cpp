@@ -703,9 +703,15 @@ class Filler {
     }
     __m128i any = _mm_setzero_si128();
     int x = lp + 16;
+    auto edges = [&](int from) {
+      return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + from)), edge);
+    };
+    for (; x + 63 < rp; x += 64) {
+      any = _mm_or_si128(any, _mm_or_si128(_mm_or_si128(edges(x), edges(x + 16)),
+                                           _mm_or_si128(edges(x + 32), edges(x + 48))));
+    }
     for (; x + 15 < rp; x += 16) {
-      any = _mm_or_si128(
-          any, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(r + x)), edge));
+      any = _mm_or_si128(any, edges(x));
     }
     if (x < rp) {
       any = _mm_or_si128(
