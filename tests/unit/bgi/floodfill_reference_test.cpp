@@ -5,7 +5,6 @@
 // and on chosen scenes where rows of many runs meet open rows.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <random>
 #include <vector>
 
@@ -52,23 +51,20 @@ std::vector<std::uint8_t> reference_fill(std::vector<std::uint8_t> pixels, const
   if (!inside(f.seed_x, f.seed_y) || pixels[index(f.seed_x, f.seed_y)] == f.border) {
     return pixels;
   }
-  std::vector<bool> seen(pixels.size());
-  std::vector<std::pair<int, int>> region;
-  std::deque<std::pair<int, int>> queue{{f.seed_x, f.seed_y}};
-  seen[index(f.seed_x, f.seed_y)] = true;
-  while (!queue.empty()) {
-    const auto [x, y] = queue.front();
-    queue.pop_front();
-    region.push_back({x, y});
+  std::vector<std::uint8_t> seen(pixels.size());
+  std::vector<std::pair<int, int>> queue{{f.seed_x, f.seed_y}};  // also the region, in order
+  seen[index(f.seed_x, f.seed_y)] = 1;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const auto [x, y] = queue[head];
     const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
     for (const auto& [nx, ny] : next) {
       if (inside(nx, ny) && !seen[index(nx, ny)] && pixels[index(nx, ny)] != f.border) {
-        seen[index(nx, ny)] = true;
+        seen[index(nx, ny)] = 1;
         queue.push_back({nx, ny});
       }
     }
   }
-  for (const auto& [x, y] : region) {
+  for (const auto& [x, y] : queue) {
     const bool set = (f.pattern[y % 8] >> (7 - x % 8)) & 1;
     pixels[index(x, y)] = set ? f.colour : f.background;
   }
@@ -158,10 +154,12 @@ class Scenes {
  private:
   void noise(int border) {
     const double density = std::uniform_real_distribution<double>(0.02, 0.6)(rng_);
+    const auto threshold = static_cast<std::uint32_t>(density * 4294967295.0);
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
-        if (chance(density)) {
-          putpixel(x, y, chance(0.8) ? border : pick(0, 15));
+        if (rng_() < threshold) {
+          const std::uint32_t which = rng_();
+          putpixel(x, y, which % 5 != 0 ? border : static_cast<int>(which >> 28));
         }
       }
     }

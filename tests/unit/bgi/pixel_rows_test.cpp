@@ -73,6 +73,13 @@ TEST_F(PixelRows, ReadIsGetpixelAlongTheRow) {
 
 TEST_F(PixelRows, WriteAndMapArePutpixelAlongTheRow) {
   auto rule = [](unsigned c) { return static_cast<int>(c) * 3 - 20; };
+  // Each run starts from the same picture, put back whole with putimage.
+  std::vector<std::uint8_t> start(imagesize(0, 0, kScreenWidth - 1, kScreenHeight - 1));
+  getimage(0, 0, kScreenWidth - 1, kScreenHeight - 1, start.data());
+  auto paint_levels = [&] {
+    setviewport(0, 0, kScreenWidth - 1, kScreenHeight - 1, 1);
+    putimage(0, 0, start.data(), COPY_PUT);
+  };
   for (int k = 0; k < 600; ++k) {
     const Case c = random_case();
     std::vector<std::uint8_t> colours(static_cast<std::size_t>(std::max(c.count, 0)));
