@@ -438,8 +438,9 @@ class Filler {
   }
 
   // Finds and takes every run of available pixels of row y that meets
-  // [left, right]; a run may reach beyond either end. The runs are found on
-  // the pixels, and in a row the fill has reached already also on its marks.
+  // [left, right]; a run may reach beyond either end. A row the fill has not
+  // reached is searched and painted in one pass; in a reached row the runs
+  // are found on the pixels and the marks.
   void take_runs(int y, int left, int right, Found& found) {
     const bool fresh = !touched(y);
     if (!fresh && whole(y)) {
@@ -467,7 +468,7 @@ class Filler {
     }
     for (;;) {
       x = skip_edge(r, x, right, edge_);
-      while (!fresh && x <= right && taken_at(m, x)) {
+      while (x <= right && taken_at(m, x)) {
         x = skip_edge(r, next_untaken(m, x), right, edge_);
       }
       if (x > right) {
@@ -477,18 +478,15 @@ class Filler {
         take_bits(y, x, right, found);
         return;
       }
+      // The run reaches to the nearest edge pixel or taken pixel each way.
       int start = x, end = x;
-      if (x == left && x > clip_.left && r[x - 1] != edge_ && (fresh || !taken_at(m, x - 1))) {
+      if (x == left && x > clip_.left && r[x - 1] != edge_ && !taken_at(m, x - 1)) {
         start = last_edge(r, x - 1, clip_.left) + 1;
-        if (!fresh) {
-          start = previous_taken(m, x - 1, start) + 1;
-        }
+        start = previous_taken(m, x - 1, start) + 1;
       }
-      if (x < clip_.right && r[x + 1] != edge_ && (fresh || !taken_at(m, x + 1))) {
+      if (x < clip_.right && r[x + 1] != edge_ && !taken_at(m, x + 1)) {
         end = first_edge(r, x + 1, clip_.right) - 1;
-        if (!fresh) {
-          end = next_taken(m, x + 1, end) - 1;
-        }
+        end = next_taken(m, x + 1, end) - 1;
       }
       take(y, start, end);
       found.runs[found.count++] = {start, end};
@@ -602,8 +600,6 @@ class Filler {
     }
   }
 
-  // Hands the runs and bits found in row y to be followed on in direction
-  // dir from the part [from_left, from_right] of row y - dir.
   // Lists the runs (from the one numbered `first` on) and bits found in row
   // y, to be followed on in direction dir from the part [from_left,
   // from_right] of row y - dir.
@@ -730,8 +726,9 @@ class Filler {
 #endif
   }
 
-  // The loop above for a run of at most 14 pixels: the run and both its
-  // neighbours are one look at 16 pixels, which also paints it.
+  // Follows a run of at most 14 pixels while the next row holds exactly the
+  // same run (a corridor): the run and both its neighbours are one look at
+  // 16 pixels, which also paints it.
   void walk_narrow(Task& task) {
 #if defined(__SSE2__)
     const int left = task.left, right = task.right, from = left - 1, n = right - left + 1;
