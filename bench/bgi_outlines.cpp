@@ -161,7 +161,8 @@ int main(int argc, char** argv) {
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nmedian times, the library vs a flat loop into a byte array:\n");
-  reporter.print_ratio("one circle, r = 10..230", "BM_Circles", "BM_CirclesFlatLoop", "<= 3 us");
+  reporter.print_ratio("one circle, r = 10..230", "BM_Circles", "BM_CirclesFlatLoop",
+                       "<= 8x, about 3 us");
   reporter.print_ratio("one arc 30..300 degrees, r = 10..230", "BM_Arcs", "BM_CirclesFlatLoop",
                        "-");
   reporter.print_ratio("100 lines", "BM_Lines", "BM_LinesFlatLoop", "<= 3.3x, about 120 us");

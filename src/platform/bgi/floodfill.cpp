@@ -825,6 +825,7 @@ class Filler {
   // under it; everything else met on the way goes on the work list.
   void follow_runs(Task task) {
     look_behind_all(task);
+    bool same_again = true;
     for (;;) {
       // From here on nothing behind the task's run is left to look at.
       if (task.left == 0 && task.right == kScreenWidth - 1 && clip_.left == 0 &&
@@ -833,8 +834,10 @@ class Filler {
       }
       walk_narrow(task);
       // While the row ahead holds exactly the same run, take it with no
-      // more looking.
-      while (row_inside(task.y + task.dir) && same_run(task.y + task.dir, task.left, task.right)) {
+      // more looking; tried when the last step found the same run, since a
+      // run that moves mostly goes on moving.
+      while (same_again && row_inside(task.y + task.dir) &&
+             same_run(task.y + task.dir, task.left, task.right)) {
         task.y += task.dir;
         take(task.y, task.left, task.right);
       }
@@ -855,6 +858,7 @@ class Filler {
       }
       const Task from = task;
       task = {ahead, task.dir, next.left, next.right, from.left, from.right, -1};
+      same_again = next.left == from.left && next.right == from.right;
       look_behind_all(task);
     }
   }
