@@ -26,6 +26,7 @@ int16_t detect_immage(const char* string) {
   const size_t width = static_cast<size_t>(bgi::getmaxx() + 1);
   const size_t screen_bytes = width * static_cast<size_t>(bgi::getmaxy() + 1);
   std::vector<unsigned char> mappa;
+  mappa.reserve(screen_bytes);
   // Only a normal file opens: a folder of that name is not found either.
   const std::optional<std::string> name = dos::existing_name(string);
   const dos::ReadEnd end =
@@ -43,13 +44,17 @@ int16_t detect_immage(const char* string) {
     return 0;
   }
   bgi::cleardevice();
+  std::vector<std::uint8_t> row_buffer(width);
+  std::uint8_t* const shown = row_buffer.data();
   for (size_t first = 0, y = 0; first < mappa.size(); first += width, ++y) {
     const size_t row_end = std::min(mappa.size() - first, width);
+    // Zeros are not drawn: they keep the pixel that is there.
+    const unsigned char* row = mappa.data() + first;
+    bgi::read_pixel_row(0, static_cast<int>(y), static_cast<int>(row_end), shown);
     for (size_t x = 0; x < row_end; ++x) {
-      if (mappa[first + x] != 0) {
-        bgi::putpixel(static_cast<int>(x), static_cast<int>(y), mappa[first + x]);
-      }
+      shown[x] = row[x] != 0 ? row[x] : shown[x];
     }
+    bgi::write_pixel_row(0, static_cast<int>(y), static_cast<int>(row_end), shown);
   }
   return 1;
 }

@@ -66,11 +66,9 @@ int16_t mapbit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* strin
   records.reserve(static_cast<size_t>(x2) * static_cast<size_t>(y2 - y1));
   char mappa[kRowBuffer] = {};
   for (int y = y1; y < y2; ++y) {
-    for (int x = x1; x < x2; ++x) {
-      const unsigned c = bgi::getpixel(x, y);
-      mappa[x] = static_cast<char>(c);
-      bgi::putpixel(x, y, static_cast<int>(15 - c));
-    }
+    // Each saved pixel is shown inverted as the row goes out.
+    bgi::read_pixel_row(x1, y, x2 - x1, reinterpret_cast<std::uint8_t*>(mappa + x1));
+    bgi::map_pixel_row(x1, y, x2 - x1, [](std::uint8_t c) { return 15 - c; });
     if (F_Right_Button() == 2) {
       break;  // the rows before this one are kept
     }

@@ -32,6 +32,7 @@ void printa() {
   const unsigned char bit_image[5] = {27, 42, 4, static_cast<unsigned char>(size % 256),
                                       static_cast<unsigned char>(size / 256)};
   unsigned char schermo[1024];
+  std::uint8_t row[1024];
   for (int y0 = 0; y0 < sizey; y0 += kBandRows) {
     std::memset(schermo, 0, static_cast<size_t>(size));
     // Row by row along the screen's memory; each pixel is read once and then
@@ -39,11 +40,11 @@ void printa() {
     for (int k = 0; k < kBandRows; ++k) {
       const unsigned char pin = static_cast<unsigned char>(0x80u >> k);
       const int y = y0 + k;
+      bgi::read_pixel_row(0, y, size, row);
       for (int x = 0; x < size; ++x) {
-        const unsigned c = bgi::getpixel(x, y);
-        schermo[x] = static_cast<unsigned char>(schermo[x] | (c != 0 ? pin : 0));
-        bgi::putpixel(x, y, static_cast<int>(15 - c));
+        schermo[x] = static_cast<unsigned char>(schermo[x] | (row[x] != 0 ? pin : 0));
       }
+      bgi::map_pixel_row(0, y, size, [](std::uint8_t c) { return 15 - c; });
     }
     dos::printer_write(&printer, bit_image, sizeof bit_image);
     dos::printer_write(&printer, schermo, static_cast<size_t>(size));

@@ -111,6 +111,9 @@ void SdlHost::close_display() {
     renderer_ = nullptr;
   }
   const bool had_video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (had_video) {
+    tolerate_events_sent_to_closed_windows();
+  }
   if (window_ != nullptr) {
     SDL_StopTextInput();
     SDL_DestroyWindow(window_);

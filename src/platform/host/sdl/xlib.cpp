@@ -43,17 +43,18 @@ bool x11_renders_directly(void* display) {
 }
 
 void tolerate_events_sent_to_closed_windows() {
-  static bool installed = false;
-  if (installed) {
-    return;
-  }
   using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
   auto* set_handler = reinterpret_cast<SetErrorHandler>(xlib_function("XSetErrorHandler"));
   if (set_handler == nullptr) {
     return;
   }
-  handler_before = set_handler(&pass_sends_to_closed_windows);
-  installed = true;
+  // Called again around every window's life: SDL's video start and end may put
+  // back the handler they found, and the late error can come while the
+  // connection closes.
+  const ErrorHandler previous = set_handler(&pass_sends_to_closed_windows);
+  if (previous != &pass_sends_to_closed_windows) {
+    handler_before = previous;
+  }
 }
 
 }  // namespace host::sdl

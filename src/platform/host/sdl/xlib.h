@@ -14,8 +14,8 @@ bool x11_renders_directly(void* display);
 // reach the server after the window has gone: its BadWindow error comes back
 // when SDL closes that connection, and Xlib's default handler ends the
 // process. This makes the handler let that one error pass (every other error
-// still goes on to the handler before). Installed once; call it after SDL's
-// video has started, so that it comes before SDL's own handler.
+// still goes on to the handler before). Call it after SDL's
+// video has started and again before it ends, so that it comes before SDL's own handler.
 void tolerate_events_sent_to_closed_windows();
 
 }  // namespace host::sdl
