@@ -17,7 +17,7 @@ namespace dos {
 namespace {
 
 constexpr const char* kBadCommand = "Bad command or file name";
-constexpr const char* kInvalidDrive = "Invalid drive specification";
+constexpr const char* kInvalidDrive = "Invalid drive";
 constexpr const char* kInvalidPath = "Invalid path";
 
 std::vector<std::string_view> words(std::string_view line) {
