@@ -153,7 +153,7 @@ void Field::copy_to(char* field) const {
   std::memcpy(field, text, length < capacity - 1 ? length : capacity - 1);
 }
 
-bool ZblReader::take(std::string_view piece) {
+bool WordScanner::take(std::string_view piece) {
   for (const char c : piece) {
     if (done_) {
       break;
@@ -167,11 +167,7 @@ bool ZblReader::take(std::string_view piece) {
     } else {
       if (!in_word_) {
         in_word_ = true;
-        word_line_ = line_;
-        if (index_ == 0) {
-          block_line_ = line_;
-        }
-        field_.start(index_ == 0 ? sizeof record_.linea : index_ == 9 ? sizeof record_.text : 0);
+        begin_word();
       }
       // A bad word is read on far enough to be shown, then refused.
       if (!field_.add(c) && field_.length > kShownBytes) {
@@ -185,6 +181,14 @@ bool ZblReader::take(std::string_view piece) {
     end_word();
   }
   return !done_;
+}
+
+void ZblReader::begin_word() {
+  word_line_ = line_;
+  if (index_ == 0) {
+    block_line_ = line_;
+  }
+  field_.start(index_ == 0 ? sizeof record_.linea : index_ == 9 ? sizeof record_.text : 0);
 }
 
 void ZblReader::fail(std::string why) {
@@ -256,32 +260,9 @@ DrawingRead ZblReader::finish() {
 
 GrdReader::GrdReader(int16_t max_x, int16_t max_y) : max_x_(max_x), max_y_(max_y) {}
 
-bool GrdReader::take(std::string_view piece) {
-  for (const char c : piece) {
-    if (done_) {
-      break;
-    }
-    if (c == kCtrlZ) {
-      end_word();
-      done_ = true;
-    } else if (is_separator(c)) {
-      end_word();
-      line_ += c == '\n' ? 1 : 0;
-    } else {
-      if (!in_word_) {
-        in_word_ = true;
-        lines_[count_] = line_;
-        field_.start(0);
-      }
-      if (!field_.add(c) && field_.length > kShownBytes) {
-        end_word();
-      }
-    }
-  }
-  if (in_word_ && field_.bad) {
-    end_word();
-  }
-  return !done_;
+void GrdReader::begin_word() {
+  lines_[count_] = line_;
+  field_.start(0);
 }
 
 void GrdReader::end_word() {

@@ -83,54 +83,64 @@ struct Field {
   void copy_to(char* field) const;  // `capacity` bytes: the word, cut to fit
 };
 
+// What the two file readers share: the bytes of a piece cut into words at
+// separators, a word followed across pieces, Ctrl-Z ending the text, and a bad
+// word read on only far enough to be shown.
+class WordScanner {
+ public:
+  virtual ~WordScanner() = default;
+  // The next piece of the text; false once no more is needed.
+  bool take(std::string_view piece);
+
+ protected:
+  virtual void begin_word() = 0;  // in_word_ is set; field_ is to be started
+  virtual void end_word() = 0;    // ends the word being read, if there is one
+
+  Field field_;
+  bool in_word_ = false;
+  int line_ = 1;  // the line being read
+  bool done_ = false;
+};
+
 // The drawing file read piece by piece, holding only the record being read:
 // memory and reading time are bounded by the table, whatever the file's size.
 // The outcome is read_zbl's for the same text, except that reading stops at the
 // first damage and after the first block beyond the table (which only says
 // that there are more).
-class ZblReader {
+class ZblReader : public WordScanner {
  public:
-  // The next piece of the text; false once no more is needed.
-  bool take(std::string_view piece);
   // The outcome, at the end of the text or once take() wanted no more.
   DrawingRead finish();
 
  private:
-  void end_word();
+  void begin_word() override;
+  void end_word() override;
   void fail(std::string why);
 
-  Field field_;
-  bool in_word_ = false;
-  int line_ = 1;        // the line being read
   int word_line_ = 1;   // the line the word being read began on
   int block_line_ = 1;  // the line the block being read began on
   int blocks_ = 0;      // the blocks read whole
   int index_ = 0;       // the field of the block that the next word fills
   comando_rec record_{};
   DrawingRead result_;
-  bool done_ = false;
   bool bad_ = false;
 };
 
 // The grid file read piece by piece, up to its second number.
-class GrdReader {
+class GrdReader : public WordScanner {
  public:
   GrdReader(int16_t max_x, int16_t max_y);
-  bool take(std::string_view piece);
   GridRead finish();
 
  private:
-  void end_word();
+  void begin_word() override;
+  void end_word() override;
 
   int16_t max_x_;
   int16_t max_y_;
-  Field field_;
-  bool in_word_ = false;
-  int line_ = 1;
   int lines_[2] = {0, 0};  // the lines the two numbers are on
   int count_ = 0;
   int16_t values_[2] = {0, 0};
-  bool done_ = false;
   bool bad_word_ = false;  // the word that ended the reading is no number
 };
 
