@@ -104,6 +104,15 @@ void save_as_command() {
   salva_schermo(ptr);
 }
 
+void show_drawing_afresh() {
+  restore_schermo(ptr);
+  grids();
+  bgi::setcolor(bgi::getmaxcolor());
+  bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
+  view();
+  salva_schermo(ptr);
+}
+
 void load_drawing_file(const std::string& name) {
   restore_schermo(ptr);
   porta(400, 30);
@@ -126,12 +135,7 @@ void load_drawing_file(const std::string& name) {
   approx = pair.grid.approximation;
   bitwork = 0;
 
-  restore_schermo(ptr);
-  grids();
-  bgi::setcolor(bgi::getmaxcolor());
-  bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
-  view();
-  salva_schermo(ptr);
+  show_drawing_afresh();
   if (drawing.more_than_table) {
     // The message box writes in the justification it finds.
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);

@@ -18,6 +18,10 @@ void load_command();
 // the grid as Load does it, with Load's checks and messages.
 void load_drawing_file(const std::string& name);
 
+// The clean screen back, the grid drawn and the table replayed over it, and
+// that screen kept as the clean one: how Load and Union show a drawing.
+void show_drawing_afresh();
+
 // Opens a drawing named when the program starts: saves the clean and the undo
 // screen, then loads it as Load does.
 void open_drawing(const std::string& name);

@@ -103,12 +103,7 @@ void unione() {
     }
   }
 
-  restore_schermo(ptr);
-  grids();
-  bgi::setcolor(bgi::getmaxcolor());
-  bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
-  view();
-  salva_schermo(ptr);
+  show_drawing_afresh();
 }
 
 }  // namespace zorbel
