@@ -9,7 +9,6 @@
 #include "vector/drawing_files.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/renderer.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/input.h"
