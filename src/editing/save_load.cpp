@@ -81,6 +81,11 @@ bool write_drawing_files(const std::string& base, const std::string& zbl_text,
       {{target_name(base + ".zbl"), zbl_text}, {target_name(base + ".grd"), grd_text}});
 }
 
+bool save_drawing_as(const std::string& base) {
+  return write_drawing_files(base, drawing_files::zbl_text(comando, table_count()),
+                             drawing_files::grd_text(gridx, approx));
+}
+
 void save_as_command() {
   salva_schermo(ptr);
   prompt_bar_open();
@@ -95,8 +100,7 @@ void save_as_command() {
     errore(refusal);
     return;
   }
-  if (!write_drawing_files(file, drawing_files::zbl_text(comando, table_count()),
-                           drawing_files::grd_text(gridx, approx))) {
+  if (!save_drawing_as(file)) {
     errore(6);
     return;
   }

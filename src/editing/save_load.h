@@ -10,6 +10,10 @@ namespace zorbel {
 // writes the table and the grid under it.
 void save_as_command();
 
+// The table and the grid written as BASE.zbl and BASE.grd, as Save as.. writes
+// them (write_drawing_files); false when that fails.
+bool save_drawing_as(const std::string& base);
+
 // Load: the picker with "*.zbl"; the chosen drawing and its grid file replace
 // the table and the grid only when both read without a fault.
 void load_command();

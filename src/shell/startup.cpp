@@ -7,11 +7,13 @@
 #include "editing/undo.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/close_request.h"
+#include "platform/dos/ending_signals.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/text_screen.h"
 #include "shell/dispatcher.h"
 #include "shell/menus.h"
+#include "shell/signal_save.h"
 #include "shell/stale_keys.h"
 #include "vector/colour_state.h"
 #include "vector/grid.h"
@@ -85,6 +87,7 @@ int zorbel_main(const std::string& drawing) {
   dos::finish_all_replacements();
   set_start_values();
   dos::set_work_at_stake_test(drawing_at_stake);
+  dos::set_last_words(save_before_signal_end);
 
   P_Interrupt_Mouse(0);
   a = mouse_ax();
