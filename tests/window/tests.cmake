@@ -35,3 +35,15 @@ if(X11_FOUND)
   set_tests_properties(window_event_to_a_closed_window_is_no_error PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 90 LABELS window)
 endif()
+
+add_test(NAME no_display_refused
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/no_display_test.sh"
+    $<TARGET_FILE:zorbel> $<TARGET_FILE:zorbel-install>
+    "${CMAKE_CURRENT_BINARY_DIR}/no_display_refused")
+set_tests_properties(no_display_refused PROPERTIES TIMEOUT 90)
+
+add_test(NAME window_minimum_size_and_signals
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/window_trips_test.sh"
+    $<TARGET_FILE:zorbel> "${CMAKE_CURRENT_BINARY_DIR}/window_minimum_size_and_signals")
+set_tests_properties(window_minimum_size_and_signals PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window)
