@@ -86,6 +86,12 @@ bool save_drawing_as(const std::string& base) {
                              drawing_files::grd_text(gridx, approx));
 }
 
+void say_file_fault(const std::string& file, int line, const std::string& why) {
+  const std::string where = line > 0 ? file + ":" + std::to_string(line) : file;
+  std::fprintf(stderr, "zorbel: %s: %s\n", where.c_str(),
+               why.empty() ? "cannot be read" : why.c_str());
+}
+
 void save_as_command() {
   salva_schermo(ptr);
   prompt_bar_open();
@@ -127,6 +133,7 @@ void load_drawing_file(const std::string& name) {
   drawing_files::finish_pair_replacement(drawing_files::pair_base(name));
   const drawing_files::PairRead pair = drawing_files::read_pair(name, maxx, maxy);
   if (pair.fault != drawing_files::PairFault::none) {
+    say_file_fault(pair.faulty_file, pair.line, pair.why);
     errore(drawing_files::message_for(pair.fault));
     return;
   }

@@ -14,6 +14,10 @@ void save_as_command();
 // them (write_drawing_files); false when that fails.
 bool save_drawing_as(const std::string& base);
 
+// A file that Load or Union refuses, told on standard error as zorbel-render
+// tells it: "zorbel: FILE:LINE: why" (no LINE where the fault has none).
+void say_file_fault(const std::string& file, int line, const std::string& why);
+
 // Load: the picker with "*.zbl"; the chosen drawing and its grid file replace
 // the table and the grid only when both read without a fault.
 void load_command();

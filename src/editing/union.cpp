@@ -37,11 +37,23 @@ std::optional<StoredDrawing> read_stored(const std::string& base) {
   drawing_files::finish_pair_replacement(base);
   const std::optional<std::string> grid_name = dos::existing_name(base + ".grd");
   const std::optional<std::string> drawing_name = dos::existing_name(base + ".zbl");
+  if (!drawing_name) {
+    say_file_fault(base + ".zbl", 0, "not found");
+  }
+  if (!grid_name) {
+    say_file_fault(base + ".grd", 0, "not found");
+  }
   if (!grid_name || !drawing_name) {
     return std::nullopt;
   }
   StoredDrawing stored{drawing_files::read_zbl_file(*drawing_name),
                        drawing_files::read_grd_file(*grid_name, maxx, maxy)};
+  if (stored.drawing.problem != drawing_files::Problem::none) {
+    say_file_fault(*drawing_name, stored.drawing.line, stored.drawing.why);
+  }
+  if (stored.grid.problem != drawing_files::Problem::none) {
+    say_file_fault(*grid_name, stored.grid.line, stored.grid.why);
+  }
   if (stored.grid.problem != drawing_files::Problem::none ||
       stored.drawing.problem != drawing_files::Problem::none) {
     return std::nullopt;

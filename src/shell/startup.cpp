@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "editing/save_load.h"
 #include "editing/undo.h"
@@ -39,6 +41,17 @@ void unscramble(char* text) {
 }
 
 }  // namespace
+
+std::string enter_drawing_folder(const std::string& drawing) {
+  const std::filesystem::path path(drawing);
+  const std::filesystem::path folder = path.parent_path();
+  if (drawing.empty() || folder.empty() || !path.has_filename()) {
+    return drawing;
+  }
+  std::error_code error;
+  std::filesystem::current_path(folder, error);
+  return error ? drawing : path.filename().string();
+}
 
 [[noreturn]] void leave_program(int code) {
   std::exit(code);
@@ -81,7 +94,10 @@ void draw_startup_screen() {
   bgi::line(305, 330, 310, 308);
 }
 
-int zorbel_main(const std::string& drawing) {
+int zorbel_main(const std::string& drawing_path) {
+  // A drawing opened by its path (from the desktop, say) is worked on in its
+  // own folder: Load lists that folder and Save as.. writes there.
+  const std::string drawing = enter_drawing_folder(drawing_path);
   // A save that a crash cut short is finished before anything can list or read
   // its files.
   dos::finish_all_replacements();

@@ -19,8 +19,14 @@ void set_start_values();
 
 // The whole program: probe the mouse, start graphics, show the start-up
 // screen, open `drawing` (when not empty) as Load does, run the command loop.
+// A drawing named with a folder makes that folder the working one first.
 // Returns only through an exit.
 int zorbel_main(const std::string& drawing = {});
+
+// Makes the folder of `drawing` (a path) the working folder and returns the
+// drawing's name there; `drawing` as it is when it names no folder or the
+// folder cannot be entered.
+std::string enter_drawing_folder(const std::string& drawing);
 
 // Draws the start-up screen (panel, title, credits, emblem) over the screen.
 void draw_startup_screen();
