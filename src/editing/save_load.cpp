@@ -121,9 +121,10 @@ void load_drawing_file(const std::string& name) {
   bgi::outtextxy(5, 10, "LOADING VECTORS");
 
   drawing_files::finish_pair_replacement(drawing_files::pair_base(name));
-  const drawing_files::PairRead pair = drawing_files::read_pair(name, maxx, maxy);
-  if (pair.fault != drawing_files::PairFault::none) {
-    errore(drawing_files::message_for(pair.fault));
+  const drawing_files::PairRead pair =
+      drawing_files::read_pair(name, drawing_files::GridFile::optional, maxx, maxy);
+  if (pair.fault().happened()) {
+    errore(drawing_files::message_for(pair.fault()));
     return;
   }
   const drawing_files::DrawingRead& drawing = pair.drawing;
