@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bgi/png.h"
 #include "platform/dos/files.h"
 #include "render/drawing_render.h"
 #include "render/output_file.h"

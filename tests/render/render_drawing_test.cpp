@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
 #include "support/platform/png_read.h"
 #include "vector/drawing_pair.h"
 #include "vector/grid.h"
