@@ -6,6 +6,7 @@
 
 #include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/settings_saver.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 #include "vector/bitwork.h"
@@ -139,9 +140,9 @@ void load_drawing_file(const std::string& name) {
   show_drawing_afresh();
   if (drawing.more_than_table) {
     // The message box writes in the justification it finds.
+    const bgi::SettingsSaver kept(bgi::kJustification);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
     errore(4);
-    bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
   }
 }
 

@@ -5,8 +5,8 @@
 // screen's memory, whatever its arguments. What is not a classic call has a
 // header of its own beside this one: the pixel rows (pixel_rows.h), the text
 // and fill patterns as shapes (drawn_shapes.h), the screen for hosts
-// (screen_access.h, host_hooks.h), PNG output (png.h) and the tests' hooks
-// (test_hooks.h).
+// (screen_access.h, host_hooks.h), PNG output (png.h), a scoped saver of the
+// drawing settings (settings_saver.h) and the tests' hooks (test_hooks.h).
 #pragma once
 
 #include <array>
