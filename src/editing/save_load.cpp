@@ -6,6 +6,7 @@
 
 #include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/settings_saver.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 #include "vector/bitwork.h"
@@ -86,10 +87,10 @@ bool save_drawing_as(const std::string& base) {
                              drawing_files::grd_text(gridx, approx));
 }
 
-void say_file_fault(const std::string& file, int line, const std::string& why) {
-  const std::string where = line > 0 ? file + ":" + std::to_string(line) : file;
-  std::fprintf(stderr, "zorbel: %s: %s\n", where.c_str(),
-               why.empty() ? "cannot be read" : why.c_str());
+void say_file_fault(const drawing_files::ReadFault& fault) {
+  const std::string where =
+      fault.line > 0 ? fault.file + ":" + std::to_string(fault.line) : fault.file;
+  std::fprintf(stderr, "zorbel: %s: %s\n", where.c_str(), fault.why.c_str());
 }
 
 void save_as_command() {
@@ -131,10 +132,11 @@ void load_drawing_file(const std::string& name) {
   bgi::outtextxy(5, 10, "LOADING VECTORS");
 
   drawing_files::finish_pair_replacement(drawing_files::pair_base(name));
-  const drawing_files::PairRead pair = drawing_files::read_pair(name, maxx, maxy);
-  if (pair.fault != drawing_files::PairFault::none) {
-    say_file_fault(pair.faulty_file, pair.line, pair.why);
-    errore(drawing_files::message_for(pair.fault));
+  const drawing_files::PairRead pair =
+      drawing_files::read_pair(name, drawing_files::GridFile::optional, maxx, maxy);
+  if (pair.fault().happened()) {
+    say_file_fault(pair.fault());
+    errore(drawing_files::message_for(pair.fault()));
     return;
   }
   const drawing_files::DrawingRead& drawing = pair.drawing;
@@ -149,9 +151,9 @@ void load_drawing_file(const std::string& name) {
   show_drawing_afresh();
   if (drawing.more_than_table) {
     // The message box writes in the justification it finds.
+    const bgi::SettingsSaver kept(bgi::kJustification);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
     errore(4);
-    bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
   }
 }
 

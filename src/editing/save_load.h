@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "vector/drawing_files.h"
+
 namespace zorbel {
 
 // Save as..: asks for a base name (its first word; none keeps `file`) and
@@ -16,7 +18,7 @@ bool save_drawing_as(const std::string& base);
 
 // A file that Load or Union refuses, told on standard error as zorbel-render
 // tells it: "zorbel: FILE:LINE: why" (no LINE where the fault has none).
-void say_file_fault(const std::string& file, int line, const std::string& why);
+void say_file_fault(const drawing_files::ReadFault& fault);
 
 // Load: the picker with "*.zbl"; the chosen drawing and its grid file replace
 // the table and the grid only when both read without a fault.

@@ -65,8 +65,8 @@ TEST(FileFaultsTold, ADamagedGridAndAMissingFileAreToldToo) {
                               options);
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_NE(run.err.find("zorbel: pic.grd:2: "), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("zorbel: gone.zbl: not found\n"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("zorbel: gone.grd: not found\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("zorbel: gone.zbl: No such file or directory\n"), std::string::npos)
+      << run.err;
 }
 
 TEST(DrawingFolder, ADrawingOpenedByPathMakesItsFolderTheWorkingOne) {

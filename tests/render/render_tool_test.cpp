@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "damaged_drawings.h"
+#include "platform/bgi/screen_access.h"
 #include "support/platform/png_read.h"
 #include "support/platform/run_zorbel.h"
 #include "vector/drawing_files.h"

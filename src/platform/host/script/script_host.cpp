@@ -6,7 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
+#include "platform/bgi/screen_access.h"
 #include "platform/dos/ending_signals.h"
 
 namespace host::script {
