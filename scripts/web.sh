@@ -15,7 +15,7 @@ work="$root/build/web-cmake"
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 build() {
-  scripts/setup.sh
+  scripts/setup.sh run web
   for tool in emcmake em++ c++; do
     command -v "$tool" >/dev/null || { echo "web: $tool is not installed (scripts/setup.sh)" >&2; exit 2; }
   done

@@ -61,8 +61,11 @@ bool read_drawings(const RenderOptions& options, std::vector<Job>* jobs) {
   for (const std::string& input : options.drawings) {
     const drawing_files::PairRead pair = drawing_files::read_pair(input, maxx, maxy);
     if (pair.fault != drawing_files::PairFault::none) {
-      const std::string where =
-          pair.faulty_file + (pair.line > 0 ? ":" + std::to_string(pair.line) : std::string());
+      std::string where = pair.faulty_file;
+      if (pair.line > 0) {
+        where += ':';
+        where += std::to_string(pair.line);
+      }
       say(where + ": " + pair.why);
       good = false;
       continue;

@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
 # scripts/run.sh started from another folder: the editor runs there, so Save
-# as.. writes the drawing into that folder. Driven by the script host; the
-# release build must already exist (scripts/run.sh only brings it up to date).
-#   run_sh_test.sh SOURCE_DIR WORKDIR
-# Exits 77 (skipped) when there is no release build yet.
+# as.. writes the drawing into that folder. Driven by the script host, on the
+# build under test (ZORBEL_BUILD_DIR): nothing is installed, and nothing is
+# written into the source tree.
+#   run_sh_test.sh SOURCE_DIR BUILD_DIR WORKDIR
 set -u
 source_dir=$1
-work=$2
-if [ ! -x "$source_dir/build/release/src/shell/zorbel" ]; then
-  echo "no release build in $source_dir/build/release: skipped"
-  exit 77
-fi
+build_dir=$2
+work=$3
 rm -rf "$work"
 mkdir -p "$work/elsewhere"
 cd "$work/elsewhere" || exit 1
+touch "$work/started"
 
 fail() {
   echo "FAIL: $*"
@@ -43,7 +41,8 @@ wait 100
 click 125 115
 SCRIPT
 
-ZORBEL_SCRIPT=circle.txt timeout 180 "$source_dir/scripts/run.sh" >run.out 2>run.err
+ZORBEL_BUILD_DIR="$build_dir" ZORBEL_SCRIPT=circle.txt timeout 180 "$source_dir/scripts/run.sh" \
+  >run.out 2>run.err
 status=$?
 [ "$status" -eq 0 ] || fail "run.sh ended with status $status"
 [ -f rundemo.zbl ] || fail "no rundemo.zbl in the folder run.sh was started from"
@@ -52,4 +51,7 @@ status=$?
 for stray in "$source_dir/rundemo.zbl" "$source_dir/build/release/rundemo.zbl"; do
   [ ! -e "$stray" ] || fail "the drawing went to $stray"
 done
+written="$(find "$source_dir" \( -path "$source_dir/build" -o -path "$source_dir/.git" \
+  -o -path "$build_dir" -o -path "$work" -o -name __pycache__ \) -prune -o -newer "$work/started" -print)"
+[ -z "$written" ] || fail "run.sh wrote into the source tree: $written"
 echo "PASS: the drawing was saved in the caller's folder"

@@ -1,6 +1,6 @@
 # The scripts a user starts by hand.
 add_test(NAME run_sh_works_in_the_callers_folder
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/run_sh_test.sh" "${PROJECT_SOURCE_DIR}"
-    "${CMAKE_CURRENT_BINARY_DIR}/run_sh_works_in_the_callers_folder")
+    "${PROJECT_BINARY_DIR}" "${CMAKE_CURRENT_BINARY_DIR}/run_sh_works_in_the_callers_folder")
 set_tests_properties(run_sh_works_in_the_callers_folder PROPERTIES
-  SKIP_RETURN_CODE 77 TIMEOUT 200 LABELS e2e)
+  TIMEOUT 200 LABELS e2e)
