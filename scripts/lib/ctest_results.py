@@ -2,7 +2,7 @@
 """Reads a ctest JUnit file (argument) and ctest's test list (json-v1, on
 standard input) and prints tab-separated lines for scripts/lib/test_parts.sh:
   counts PASSED FAILED
-  skipped PART TEST REASON   (PART: the test's first label, else its name)
+  skipped PARTS TEST REASON   (PARTS: the test's labels, blank-separated, else its name)
 """
 import json
 import sys
@@ -12,7 +12,7 @@ labels = {}
 for test in json.load(sys.stdin).get("tests", []):
     for prop in test.get("properties", []):
         if prop.get("name") == "LABELS" and prop.get("value"):
-            labels[test["name"]] = prop["value"][0]
+            labels[test["name"]] = " ".join(prop["value"])
 
 passed = failed = 0
 skips = []

@@ -2,8 +2,8 @@
 # A part that ends with status 77 was skipped: its last line of output says
 # why (what is missing). A skip is a failure unless ZORBEL_ALLOW_SKIP (a comma
 # list of part names, e.g. web,window) names the part; then it is reported as
-# skipped on purpose. Tests of a ctest run belong to the part named by their
-# first label.
+# skipped on purpose. A test of a ctest run belongs to the parts its labels
+# name (or, without labels, to the part of its own name).
 
 tally_passed=0
 tally_failed=0
@@ -21,14 +21,19 @@ part_failed() {
   tally_status=1
 }
 
-# part_skipped PART REASON
+# part_skipped "PART..." REASON: a skip of the first of the parts that
+# ZORBEL_ALLOW_SKIP names, else a failure of the first part.
 part_skipped() {
-  if skip_allowed "$1"; then
-    echo "$1: skipped on purpose: $2"
-    tally_skipped+=("$1 ($2)")
-  else
-    part_failed "$1 was skipped: $2 (ZORBEL_ALLOW_SKIP=$1 skips it on purpose)"
-  fi
+  local part
+  for part in $1; do
+    if skip_allowed "$part"; then
+      echo "$part: skipped on purpose: $2"
+      tally_skipped+=("$part ($2)")
+      return
+    fi
+  done
+  part="${1%% *}"
+  part_failed "$part was skipped: $2 (ZORBEL_ALLOW_SKIP=$part skips it on purpose)"
 }
 
 # run_part PART COMMAND...: runs COMMAND, its output shown and kept. A line
@@ -64,7 +69,7 @@ run_part() {
 }
 
 # ctest_part NAME BUILD_DIR [CTEST OPTION...]: every test of a ctest run, each
-# skipped test a skip of the part its first label names.
+# skipped test a skip of the parts its labels name.
 ctest_part() {
   local name=$1 dir=$2 junit line
   shift 2
