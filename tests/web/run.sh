@@ -33,5 +33,5 @@ fi
 rm -f "$driver"/*.js
 cp tests/web/*.js "$driver/"
 cd "$driver"
-exec node web_page_test.js --web "$root/build/web" --zorbel "$root/build/release/src/shell/zorbel" \
+ZORBEL_SOURCE_DIR="$root" exec node web_page_test.js --web "$root/build/web" --zorbel "$root/build/release/src/shell/zorbel" \
   --timing "$root/build/release/bench/rubber_band_timing" --work "$driver/work" "$@"
