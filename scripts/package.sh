@@ -11,7 +11,7 @@ set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$repo"
 out="$(mkdir -p "${1:-build/package}" && cd "${1:-build/package}" && pwd)"
-scripts/setup.sh run package test >&2
+scripts/setup.sh run package >&2
 
 work="$out/work"
 build="$out/cmake"

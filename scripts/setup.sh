@@ -5,7 +5,7 @@
 # run       building and starting the editor and zorbel-render
 # test      run, plus what the test suite needs (scripts/test.sh)
 # web       the web page and its browser test
-# package   building the Debian package (scripts/package.sh)
+# package   building and checking the Debian package (scripts/package.sh)
 # maintain  remaking the samples' icon and the benchmarks' baselines
 # all       every list
 # --check lists what is missing and fails, installing nothing.
@@ -23,15 +23,15 @@ test_packages=(
   libgtest-dev libbenchmark-dev python3
   clang libclang-rt-dev
   xvfb xauth xdotool libx11-dev
-  librsvg2-bin
-  lintian mandoc desktop-file-utils xdg-utils shared-mime-info man-db
+  librsvg2-bin nodejs=node
+  xdg-utils shared-mime-info man-db
 )
 web_packages=(
   emscripten binaryen chromium
   nodejs=node npm=npm
 )
 package_packages=(
-  dpkg-dev
+  dpkg-dev lintian mandoc desktop-file-utils
 )
 maintain_packages=(
   imagemagick
