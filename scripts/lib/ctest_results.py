@@ -3,6 +3,8 @@
 standard input) and prints tab-separated lines for scripts/lib/test_parts.sh:
   counts PASSED FAILED
   skipped PARTS TEST REASON   (PARTS: the test's labels, blank-separated, else its name)
+  own-skip TEST REASON        (a test that skipped itself: GoogleTest's GTEST_SKIP)
+Only a test's exit status 77 (SKIP_RETURN_CODE) is a skip for a missing tool.
 """
 import json
 import sys
@@ -16,18 +18,27 @@ for test in json.load(sys.stdin).get("tests", []):
 
 passed = failed = 0
 skips = []
+own_skips = []
 for case in ET.parse(sys.argv[1]).getroot().iter("testcase"):
     name = case.get("name")
     status = case.get("status")
     if status == "run":
         passed += 1
     elif status == "notrun" and case.find("skipped") is not None:
-        out = (case.findtext("system-out") or "").strip().splitlines()
-        reason = out[-1].strip() if out else "no reason given"
-        skips.append((labels.get(name, name), name, reason))
+        out = [line.strip() for line in (case.findtext("system-out") or "").strip().splitlines()]
+        if case.find("skipped").get("message") == "SKIP_REGULAR_EXPRESSION_MATCHED":
+            # GoogleTest prints "FILE:LINE: Skipped", then the message.
+            at = next((k for k, line in enumerate(out) if line.endswith(": Skipped")), None)
+            reason = out[at + 1] if at is not None and at + 1 < len(out) else "no reason given"
+            own_skips.append((name, reason))
+        else:
+            reason = out[-1] if out else "no reason given"
+            skips.append((labels.get(name, name), name, reason))
     else:
         failed += 1
 
 print(f"counts\t{passed}\t{failed}")
+for name, reason in own_skips:
+    print(f"own-skip\t{name}\t{reason}")
 for part, name, reason in skips:
     print(f"skipped\t{part}\t{name}\t{reason}".replace("\n", " "))

@@ -69,11 +69,14 @@ run_part() {
 }
 
 # ctest_part NAME BUILD_DIR [CTEST OPTION...]: every test of a ctest run, each
-# skipped test a skip of the parts its labels name.
+# skipped test a skip of the parts its labels name. A test that skips itself
+# (GoogleTest's GTEST_SKIP, for a condition of the machine such as running as
+# root) is shown, neither passed nor failed; a test that cannot run for a
+# missing tool ends with status 77 instead.
 ctest_part() {
   local name=$1 dir=$2 junit line
   shift 2
-  junit="$dir/ctest-results.xml"
+  junit="$(cd "$dir" && pwd)/ctest-results.xml"
   rm -f "$junit"
   ctest --test-dir "$dir" --output-on-failure --output-junit "$junit" "$@" || true
   if [ ! -s "$junit" ]; then
@@ -88,6 +91,7 @@ ctest_part() {
         [ "$b" -eq 0 ] || tally_status=1
         ;;
       skipped) part_skipped "$a" "$b: $c" ;;
+      own-skip) echo "$name: $a skipped itself here: $b" ;;
     esac
   done < <(ctest --test-dir "$dir" --show-only=json-v1 | python3 "$(dirname "${BASH_SOURCE[0]}")/ctest_results.py" "$junit")
 }

@@ -48,10 +48,12 @@ status=$?
 [ -f rundemo.zbl ] || fail "no rundemo.zbl in the folder run.sh was started from"
 [ -f rundemo.grd ] || fail "no rundemo.grd in the folder run.sh was started from"
 [ "$(head -n 1 rundemo.zbl | tr -d "\r")" = "c" ] || fail "rundemo.zbl does not start with the circle"
-for stray in "$source_dir/rundemo.zbl" "$source_dir/build/release/rundemo.zbl"; do
-  [ ! -e "$stray" ] || fail "the drawing went to $stray"
-done
-written="$(find "$source_dir" \( -path "$source_dir/build" -o -path "$source_dir/.git" \
-  -o -path "$build_dir" -o -path "$work" -o -name __pycache__ \) -prune -o -newer "$work/started" -print)"
-[ -z "$written" ] || fail "run.sh wrote into the source tree: $written"
+# Nothing of the run in the source tree: no drawing, no build of its own.
+# (The folders of this test in every build tree are its own.)
+stray="$(find "$source_dir" -name "$(basename "$work")" -prune -o -name 'rundemo.*' -print 2>/dev/null)"
+[ -z "$stray" ] || fail "the drawing went to $stray"
+if [ -d "$source_dir/build/editor" ]; then
+  touched="$(find "$source_dir/build/editor" -newer "$work/started" -print -quit 2>/dev/null)"
+  [ -z "$touched" ] || fail "run.sh built in the source tree: $touched"
+fi
 echo "PASS: the drawing was saved in the caller's folder"

@@ -60,7 +60,8 @@ tally "" "run_part good true"
 expect "nothing skipped: the closing line is the bare count" last_line "tests: 1 passed, 0 failed"
 expect "nothing skipped, nothing failed: the run passes" status_is 0
 
-# A ctest run with one test skipped for a missing tool, labelled window.
+# A ctest run with one test skipped for a missing tool, labelled window, and
+# one that skips itself as GoogleTest's GTEST_SKIP does.
 mkdir -p project
 cat >project/CMakeLists.txt <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
@@ -69,6 +70,8 @@ enable_testing()
 add_test(NAME passes COMMAND true)
 add_test(NAME needs_a_display COMMAND sh -c "echo xdotool is not installed: skipped; exit 77")
 set_tests_properties(needs_a_display PROPERTIES SKIP_RETURN_CODE 77 LABELS "window;slow")
+add_test(NAME skips_itself COMMAND sh -c "echo 'x.cpp:9: Skipped'; echo 'running as root'; echo '[  SKIPPED ] 1 test'")
+set_tests_properties(skips_itself PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" LABELS unit)
 CMAKE
 cmake -S project -B project/build >/dev/null 2>&1 || { echo "FAIL: the small ctest project does not configure"; exit 1; }
 
@@ -82,6 +85,9 @@ tally "window" "ctest_part small '$work/project/build'"
 expect "ZORBEL_ALLOW_SKIP=window lets the skipped window test pass" status_is 0
 expect "and the closing line says so" \
   last_line "tests: 1 passed, 0 failed; skipped on purpose: window (needs_a_display: xdotool is not installed: skipped)"
+
+expect "a test that skips itself (GTEST_SKIP) is shown, neither passed nor failed" \
+  said "small: skips_itself skipped itself here: running as root"
 
 tally "slow" "ctest_part small '$work/project/build'"
 expect "any of the test's labels may name its part" status_is 0
