@@ -30,7 +30,7 @@ done
 
 echo "=== scalar build: the graphics library without SIMD ==="
 if scripts/build.sh scalar unit_bgi; then
-  ctest_part scalar build/scalar -j "$jobs" --timeout 300 -L '^unit_bgi$'
+  gtest_part scalar build/scalar/tests/unit_bgi
 else
   part_failed "the scalar build"
 fi

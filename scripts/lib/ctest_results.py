@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Reads a ctest JUnit file (argument) and ctest's test list (json-v1, on
-standard input) and prints tab-separated lines for scripts/lib/test_parts.sh:
+standard input), or with --gtest FILE a GoogleTest XML report, and prints
+tab-separated lines for scripts/lib/test_parts.sh:
   counts PASSED FAILED
   skipped PARTS TEST REASON   (PARTS: the test's labels, blank-separated, else its name)
   own-skip TEST REASON        (a test that skipped itself: GoogleTest's GTEST_SKIP)
@@ -9,6 +10,27 @@ Only a test's exit status 77 (SKIP_RETURN_CODE) is a skip for a missing tool.
 import json
 import sys
 import xml.etree.ElementTree as ET
+
+
+def gtest_results(path):
+    """The same lines from a GoogleTest XML report (--gtest_output=xml)."""
+    passed = failed = 0
+    for case in ET.parse(path).getroot().iter("testcase"):
+        name = f"{case.get('classname')}.{case.get('name')}"
+        if case.find("failure") is not None or case.find("error") is not None:
+            failed += 1
+        elif case.get("result") == "skipped" or case.find("skipped") is not None:
+            skipped = case.find("skipped")
+            reason = (skipped.get("message") if skipped is not None else "") or "no reason given"
+            print(f"own-skip\t{name}\t{reason.strip().splitlines()[-1]}")
+        elif case.get("status") == "run":
+            passed += 1
+    print(f"counts\t{passed}\t{failed}")
+
+
+if sys.argv[1] == "--gtest":
+    gtest_results(sys.argv[2])
+    sys.exit(0)
 
 labels = {}
 for test in json.load(sys.stdin).get("tests", []):

@@ -96,6 +96,30 @@ ctest_part() {
   done < <(ctest --test-dir "$dir" --show-only=json-v1 | python3 "$(dirname "${BASH_SOURCE[0]}")/ctest_results.py" "$junit")
 }
 
+# gtest_part NAME BINARY: one GoogleTest binary run directly in its folder (as
+# ctest runs it), every test counted.
+gtest_part() {
+  local name=$1 binary=$2 report kind a b
+  report="$(mktemp --suffix=.xml)"
+  (cd "$(dirname "$binary")" && timeout 600 "./$(basename "$binary")" --gtest_output="xml:$report") || true
+  if [ ! -s "$report" ]; then
+    part_failed "$name: $binary wrote no results"
+    rm -f "$report"
+    return
+  fi
+  while IFS=$'\t' read -r kind a b; do
+    case "$kind" in
+      counts)
+        tally_passed=$((tally_passed + a))
+        tally_failed=$((tally_failed + b))
+        [ "$b" -eq 0 ] || tally_status=1
+        ;;
+      own-skip) echo "$name: $a skipped itself here: $b" ;;
+    esac
+  done < <(python3 "$(dirname "${BASH_SOURCE[0]}")/ctest_results.py" --gtest "$report")
+  rm -f "$report"
+}
+
 # finish_parts: the closing line; returns the run's status.
 finish_parts() {
   local line="tests: $tally_passed passed, $tally_failed failed"
