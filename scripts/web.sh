@@ -17,7 +17,7 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 build() {
   scripts/setup.sh run web
   for tool in emcmake em++ c++; do
-    command -v "$tool" >/dev/null || { echo "web: $tool is not installed (scripts/setup.sh)" >&2; exit 2; }
+    command -v "$tool" >/dev/null || { echo "web: $tool is not installed (scripts/setup.sh web)" >&2; exit 2; }
   done
   # The 8 x 8 font source is made by the generator built for this machine.
   mkdir -p "$work/native"
