@@ -10,7 +10,8 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 77
 fi
 cmake -S . -B build/fuzz -G Ninja -DZORBEL_BUILD_FUZZ=ON -DZORBEL_BUILD_TESTS=ON \
-  -DZORBEL_BUILD_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  -DZORBEL_BUILD_BENCH=OFF -DZORBEL_WERROR="${ZORBEL_WERROR:-OFF}" \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 targets=(fuzz_drawing_files)
 cmake --build build/fuzz --target "${targets[@]}"
 status=0

@@ -30,7 +30,7 @@ build() {
   fi
   emcmake cmake -S . -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZORBEL_BUILD_TESTS=OFF -DZORBEL_BUILD_BENCH=ON -DZORBEL_PNG=OFF \
-    -DZORBEL_FONT8X8_SOURCE="$font_source" >/dev/null
+    -DZORBEL_FONT8X8_SOURCE="$font_source" -DZORBEL_WERROR="${ZORBEL_WERROR:-OFF}" >/dev/null
   cmake --build "$work" --target zorbel rubber_band_timing -- -j "${ZORBEL_WEB_JOBS:-6}"
   mkdir -p "$out/bench"
   cp src/platform/host/web/page/index.html src/platform/host/web/page/zorbel_page.js "$out/"
