@@ -5,9 +5,10 @@
 # page runs); the web page in headless Chromium; the fuzzers; and the Debian
 # package, installed on this machine, run, and purged.
 #   scripts/test.sh
-# Every build (the web page and the fuzzers too) makes warnings errors. A part that cannot run for a missing tool
-# fails the run, naming what is missing, unless ZORBEL_ALLOW_SKIP names it
-# (a comma list: window, web, fuzz, package, or another ctest label).
+# Every build (the web page and the fuzzers too) makes warnings errors. A
+# part that cannot run for a missing tool fails the run, naming what is
+# missing, unless ZORBEL_ALLOW_SKIP names it (a comma list: window, web, fuzz,
+# package, or another ctest label).
 # Ends with "tests: N passed, M failed", followed by "; skipped on purpose:
 # ..." when something was.
 set -euo pipefail
