@@ -63,8 +63,11 @@ bool read_drawings(const RenderOptions& options, std::vector<Job>* jobs) {
     const drawing_files::PairRead pair =
         drawing_files::read_pair(input, drawing_files::GridFile::optional, maxx, maxy);
     if (const drawing_files::ReadFault& fault = pair.fault(); fault.happened()) {
-      const std::string where =
-          fault.file + (fault.line > 0 ? ":" + std::to_string(fault.line) : std::string());
+      std::string where = fault.file;
+      if (fault.line > 0) {
+        where += ':';
+        where += std::to_string(fault.line);
+      }
       say(where + ": " + fault.why);
       good = false;
       continue;
