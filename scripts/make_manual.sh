@@ -32,7 +32,7 @@ for candidate in convert-im6.q16 convert; do
   fi
 done
 if [ -z "$convert" ] || ! command -v gifsicle >/dev/null; then
-  echo "make_manual: ImageMagick and gifsicle are needed (scripts/setup.sh installs them)" >&2
+  echo "make_manual: ImageMagick and gifsicle are needed (scripts/setup.sh test installs them)" >&2
   exit 1
 fi
 
