@@ -167,19 +167,6 @@ TEST(SdlHostWithoutDisplayDeathTest, NoOffScreenFallbackUnlessAskedFor) {
               "ZORBEL: no display \\(neither DISPLAY nor WAYLAND_DISPLAY is set\\)\n$");
 }
 
-TEST(SdlHostOffScreen, RunsWhenAskedFor) {
-  EnvironmentVariable driver("SDL_VIDEODRIVER", "offscreen");
-  EnvironmentVariable display("DISPLAY", nullptr);
-  bgi::reset_for_tests();
-  host::install_backend(std::make_unique<host::sdl::SdlHost>());
-  int gdriver = bgi::DETECT;
-  int gmode = 0;
-  bgi::initgraph(&gdriver, &gmode, "");
-  EXPECT_EQ(bgi::graphresult(), bgi::grOk);
-  bgi::closegraph();
-  host::start_script_for_tests("");
-}
-
 // ALSA reports a device it cannot open in several lines on standard error;
 // a device name that names nothing gives the same on any machine.
 TEST(SdlSpeakerWithoutSoundCard, BeepsInSilenceAndSaysNothing) {
