@@ -21,6 +21,8 @@ fi
 zorbel="$(realpath "$zorbel")"
 mkdir -p "$out"
 out="$(realpath "$out")"
+# Pictures no script makes any more go.
+find "$out" -maxdepth 1 -type f \( -name '*.png' -o -name '*.gif' \) -delete
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
