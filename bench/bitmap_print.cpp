@@ -65,12 +65,12 @@ void start_program() {
   });
   unsetenv("ZORBEL_LPT1");
   set_start_values();
-  free_all_records();
+  free_all_records(drawing);
   bgi::reset_for_tests();
   bgi::initgraph(&gdriver, &gmode, "");
   read_screen_size();
   allocate_backing_stores();
-  flag = 0;
+  drawing.flag = 0;
 }
 
 void paint_screen() {
@@ -160,7 +160,7 @@ void BM_LoadBitmap_Fread(benchmark::State& state) {
 void hundred_records() {
   const char kinds[] = {'c', 'l', 'e', 'h', 'a'};
   for (int16_t k = 0; k < kRecordCount; ++k) {
-    comando_rec& r = comando[k];
+    comando_rec& r = drawing.comando[k];
     r = comando_rec{};
     r.linea[0] = kinds[k % 5];
     r.text[0] = '*';
@@ -186,7 +186,7 @@ void hundred_records() {
         break;
     }
   }
-  cont = kRecordCount;
+  drawing.cont = kRecordCount;
 }
 
 void BM_Print_Screen(benchmark::State& state) {

@@ -22,7 +22,7 @@ inline void start_screen() {
   }
   started = true;
   set_start_values();
-  free_all_records();
+  free_all_records(drawing);
   bgi::reset_for_tests();
   bgi::initgraph(&gdriver, &gmode, "");
   read_screen_size();

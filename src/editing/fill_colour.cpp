@@ -46,7 +46,7 @@ void riempimento() {
   porta(140, 50);
   bgi::setcolor(3);
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
-  comando_rec& r = comando[cont];
+  comando_rec& r = drawing.comando[drawing.cont];
   r.x2 = colore;
   r.y2 = fill;
   bgi::outtextxy(5, 20, "USE MOUSE");
@@ -61,7 +61,7 @@ void riempimento() {
   bgi::setfillstyle(r.y2, r.x2);
   bgi::floodfill(x_pos(r.x1), y_pos(r.y1), kBoundary);
   salva_schermo(ptr);
-  ++cont;
+  ++drawing.cont;
 }
 
 }  // namespace zorbel

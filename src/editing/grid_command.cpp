@@ -4,7 +4,7 @@
 
 #include "editing/new_drawing.h"
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/drawing_files.h"
 #include "vector/grid.h"
 #include "vector/renderer.h"
@@ -49,10 +49,10 @@ void griglia() {
     errore(kGridRefused);
     return;
   }
-  gridx = range;
-  approx = approximation;
+  drawing.gridx = range;
+  drawing.approx = approximation;
   restore_schermo(ptr);
-  flag = 1;
+  drawing.flag = 1;
   grids();
   bgi::setcolor(bgi::getmaxcolor());
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
@@ -60,17 +60,17 @@ void griglia() {
 }
 
 void grid_switch() {
-  if (flag == 1) {
+  if (drawing.flag == 1) {
     bgi::cleardevice();
     view();
-    flag = 0;
+    drawing.flag = 0;
     return;
   }
-  if (bitwork != 0) {
+  if (drawing.bitwork != 0) {
     errore(3);
     return;
   }
-  flag = 1;
+  drawing.flag = 1;
   grids();
   view();
 }

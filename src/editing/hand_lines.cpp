@@ -1,6 +1,7 @@
 #include "editing/hand_lines.h"
 
 #include "platform/bgi/bgi.h"
+#include "vector/drawing.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
 #include "zorblib/screen_size.h"
@@ -31,7 +32,7 @@ void libero(int16_t opt, int16_t pos) {
   HandleFigure f{};
   f.count = 2;
   if (opt == 1) {
-    const comando_rec& r = comando[pos];
+    const comando_rec& r = drawing.comando[pos];
     f.point[kFirst] = {r.x1, r.y1};
     f.point[kSecond] = {r.x2, r.y2};
   } else {

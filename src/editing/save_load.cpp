@@ -8,7 +8,7 @@
 #include "platform/bgi/bgi.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/drawing_files.h"
 #include "vector/drawing_pair.h"
 #include "vector/grid.h"
@@ -51,7 +51,7 @@ std::optional<std::string> first_word(const char* answer) {
 }
 
 int table_count() {
-  return cont < 0 ? 0 : (cont > kRecordCount ? kRecordCount : cont);
+  return drawing.cont < 0 ? 0 : (drawing.cont > kRecordCount ? kRecordCount : drawing.cont);
 }
 
 }  // namespace
@@ -95,8 +95,8 @@ void save_as_command() {
     errore(refusal);
     return;
   }
-  if (!write_drawing_files(file, drawing_files::zbl_text(comando, table_count()),
-                           drawing_files::grd_text(gridx, approx))) {
+  if (!write_drawing_files(file, drawing_files::zbl_text(drawing.comando, table_count()),
+                           drawing_files::grd_text(drawing.gridx, drawing.approx))) {
     errore(6);
     return;
   }
@@ -126,17 +126,17 @@ void load_drawing_file(const std::string& name) {
     errore(drawing_files::message_for(pair.fault));
     return;
   }
-  const drawing_files::DrawingRead& drawing = pair.drawing;
-  for (size_t k = 0; k < drawing.records.size(); ++k) {
-    comando[k] = drawing.records[k];
+  const drawing_files::DrawingRead& read = pair.drawing;
+  for (size_t k = 0; k < read.records.size(); ++k) {
+    drawing.comando[k] = read.records[k];
   }
-  cont = static_cast<int16_t>(drawing.records.size());
-  gridx = pair.grid.range;
-  approx = pair.grid.approximation;
-  bitwork = 0;
+  drawing.cont = static_cast<int16_t>(read.records.size());
+  drawing.gridx = pair.grid.range;
+  drawing.approx = pair.grid.approximation;
+  drawing.bitwork = 0;
 
   show_drawing_afresh();
-  if (drawing.more_than_table) {
+  if (read.more_than_table) {
     // The message box writes in the justification it finds.
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
     errore(4);

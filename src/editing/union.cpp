@@ -93,12 +93,12 @@ void unione() {
     return;
   }
 
-  gridx = first->grid.range;
-  approx = second->grid.approximation;
-  cont = 0;
+  drawing.gridx = first->grid.range;
+  drawing.approx = second->grid.approximation;
+  drawing.cont = 0;
   for (const StoredDrawing* stored : {&*first, &*second}) {
     for (const comando_rec& record : stored->drawing.records) {
-      comando[cont++] = record;
+      drawing.comando[drawing.cont++] = record;
     }
   }
 

@@ -10,7 +10,7 @@
 #include "platform/dos/file_reading.h"
 #include "platform/dos/files.h"
 #include "raster/bitmap_files.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/messages.h"
@@ -69,9 +69,9 @@ void load_bitmap_command() {
   const std::string chosen = picked_file(row);
   std::snprintf(file, sizeof file, "%s", chosen.c_str());
   restore_schermo(ptr);
-  flag = 0;
+  drawing.flag = 0;
   if (detect_immage(chosen.c_str()) != 0) {
-    ++bitwork;
+    ++drawing.bitwork;
   }
 }
 

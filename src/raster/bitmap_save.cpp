@@ -11,7 +11,7 @@
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 #include "raster/bitmap_files.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
@@ -84,7 +84,7 @@ int16_t mapbit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* strin
 void bit() {
   salva_schermo(ptr);
   salva_schermo(ptr1);
-  if (flag == 1) {
+  if (drawing.flag == 1) {
     errore(1);
     return;
   }
@@ -126,7 +126,7 @@ void bit() {
     errore(2);
     return;
   }
-  ++bitwork;
+  ++drawing.bitwork;
 }
 
 }  // namespace zorbel

@@ -5,7 +5,7 @@
 #include "raster/kernels.h"
 #include "raster/limit_prompt.h"
 #include "raster/point_ops.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "zorblib/messages.h"
 #include "zorblib/pres_key.h"
@@ -26,7 +26,7 @@ void finish_sliding(int16_t result) {
   } else if (result == -2) {
     errore(kDataMessage);
   } else {
-    ++bitwork;
+    ++drawing.bitwork;
   }
 }
 
@@ -34,7 +34,7 @@ void finish_complement(int16_t result) {
   if (result == -1) {
     errore(kDataMessage);
   } else {
-    ++bitwork;
+    ++drawing.bitwork;
   }
 }
 
@@ -46,7 +46,7 @@ void easy_binary_command() {
     errore(kDataMessage);
   }
   // A refused limit counts as a raster change all the same.
-  ++bitwork;
+  ++drawing.bitwork;
 }
 
 void level_binary_command() {
@@ -55,16 +55,16 @@ void level_binary_command() {
   if (binarizza2(limit, limit2) == -1) {
     errore(kDataMessage);
   }
-  ++bitwork;
+  ++drawing.bitwork;
 }
 
 void global_sliding_command() {
-  b = sliding_glob(flag);
+  b = sliding_glob(drawing.flag);
   finish_sliding(b);
 }
 
 void partial_sliding_command() {
-  b = sliding_par(flag);
+  b = sliding_par(drawing.flag);
   finish_sliding(b);
 }
 
@@ -91,7 +91,7 @@ void filter_command(int16_t code) {
   const int16_t* weights = kernel->a;
   matrix_multiply(weights[0], weights[1], weights[2], weights[3], weights[4], weights[5],
                   weights[6], weights[7], weights[8], kernel->op);
-  ++bitwork;
+  ++drawing.bitwork;
 }
 
 }  // namespace zorbel

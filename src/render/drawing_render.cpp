@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/bgi/bgi.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
-#include "vector/pen.h"
 #include "vector/renderer.h"
 
 namespace zorbel::render {
@@ -18,11 +18,11 @@ bool start_graphics() {
 
 void load_drawing(const Drawing& drawing, bool with_grid) {
   const size_t count = std::min(drawing.records.size(), static_cast<size_t>(kRecordCount));
-  std::copy_n(drawing.records.begin(), count, comando);
-  cont = static_cast<int16_t>(count);
-  gridx = drawing.range;
-  approx = drawing.approximation;
-  flag = with_grid ? 1 : 0;
+  std::copy_n(drawing.records.begin(), count, zorbel::drawing.comando);
+  zorbel::drawing.cont = static_cast<int16_t>(count);
+  zorbel::drawing.gridx = drawing.range;
+  zorbel::drawing.approx = drawing.approximation;
+  zorbel::drawing.flag = with_grid ? 1 : 0;
 
   bgi::setviewport(0, 0, bgi::getmaxx(), bgi::getmaxy(), 1);
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
@@ -34,8 +34,8 @@ void load_drawing(const Drawing& drawing, bool with_grid) {
 void render_drawing(const Drawing& drawing, bool with_grid) {
   load_drawing(drawing, with_grid);
   bgi::cleardevice();
-  x = 0;
-  y = 0;
+  zorbel::drawing.x = 0;
+  zorbel::drawing.y = 0;
   rinfresca();
 }
 

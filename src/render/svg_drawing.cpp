@@ -8,8 +8,8 @@
 
 #include "platform/bgi/bgi.h"
 #include "render/svg_document.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
-#include "vector/pen.h"
 #include "vector/renderer.h"
 
 namespace zorbel::render {
@@ -64,7 +64,7 @@ class DrawingToSvg {
     switch (r.linea[0]) {
       case 'n': {
         PathData path;
-        path.move_to(centre(x_pos(x)), centre(y_pos(y)))
+        path.move_to(centre(x_pos(zorbel::drawing.x)), centre(y_pos(zorbel::drawing.y)))
             .line_to(centre(x_pos(r.x1)), centre(y_pos(r.y1)));
         svg_.outline(path, top_);
         break;
@@ -303,16 +303,16 @@ std::string svg_drawing(const Drawing& drawing, bool with_grid, int scale) {
   const std::vector<uint8_t> blank = screen_copy();
   // The replay of render_drawing, one record at a time: rinfresca's steps,
   // then view's, the pen starting from its home.
-  x = 0;
-  y = 0;
+  zorbel::drawing.x = 0;
+  zorbel::drawing.y = 0;
   grids();
   if (with_grid) {
     svg.changed_pixels(blank);
   }
   bgi::setcolor(bgi::getmaxcolor());
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
-  for (int16_t k = 0; k < cont; ++k) {
-    const comando_rec& r = comando[k];
+  for (int16_t k = 0; k < zorbel::drawing.cont; ++k) {
+    const comando_rec& r = zorbel::drawing.comando[k];
     if (r.linea[0] == 'w') {
       const std::vector<uint8_t> before = screen_copy();
       draw_record(r);

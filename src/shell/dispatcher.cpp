@@ -4,7 +4,7 @@
 #include "platform/dos/close_request.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "zorblib/backing_store.h"
@@ -23,13 +23,13 @@ constexpr int16_t kQuitCode = 21;
 int16_t refusal(Guard guard) {
   switch (guard) {
     case Guard::no_raster_work:
-      return bitwork != 0 ? 3 : 0;
+      return drawing.bitwork != 0 ? 3 : 0;
     case Guard::grid_hidden:
-      return flag == 1 ? 1 : 0;
+      return drawing.flag == 1 ? 1 : 0;
     case Guard::grid_on_allowed:
-      return flag == 0 && bitwork != 0 ? 3 : 0;
+      return drawing.flag == 0 && drawing.bitwork != 0 ? 3 : 0;
     case Guard::table_has_room:
-      return cont >= kTableFull ? 4 : 0;
+      return drawing.cont >= kTableFull ? 4 : 0;
     case Guard::none:
       break;
   }
@@ -88,8 +88,8 @@ bool begin_command(const CommandRow& row) {
     errore(refusal(row.guard));
     return false;
   }
-  if (row.stamps_kind && cont >= 0 && cont < kRecordCount) {
-    comando[cont].linea[0] = temp4;
+  if (row.stamps_kind && drawing.cont >= 0 && drawing.cont < kRecordCount) {
+    drawing.comando[drawing.cont].linea[0] = temp4;
   }
   if (const int16_t message = refusal(row.guard); message != 0) {
     errore(message);
@@ -125,7 +125,7 @@ void dispatch(int16_t code) {
 }
 
 void quit_command() {
-  if (cont != 0) {
+  if (drawing.cont != 0) {
     draw_confirmation_box();
     if (wait_box_button() == BoxButton::left) {
       cancel_box();
@@ -136,7 +136,7 @@ void quit_command() {
 }
 
 bool drawing_at_stake() {
-  return cont > 0 || bitwork != 0;
+  return drawing.cont > 0 || drawing.bitwork != 0;
 }
 
 void close_request_command() {

@@ -8,7 +8,7 @@ namespace zorbel {
 namespace {
 
 const char* grid_label() {
-  return flag == 1 ? "Grid Off" : "Grid On";
+  return drawing.flag == 1 ? "Grid Off" : "Grid On";
 }
 const char* fast_menu_label() {
   return velox == 1 ? "Fast Menu off" : "Fast Menu on";

@@ -10,9 +10,9 @@
 #include "shell/stale_keys.h"
 #include "shell/startup.h"
 #include "vector/colour_state.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
 #include "vector/renderer.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
@@ -144,23 +144,23 @@ void draw_status_bar() {
   bgi::outtextxy(150, 469, "OBJECT NUMBER:");
   clear_field(270, 297);
   bgi::setcolor(top);
-  write_number(270, 469, cont);
+  write_number(270, 469, drawing.cont);
 
   bgi::setcolor(15);
   bgi::outtextxy(312, 469, "X:");
   clear_field(332, 369);
   bgi::setcolor(top);
-  write_number(332, 469, x);
+  write_number(332, 469, drawing.x);
   bgi::setcolor(15);
   bgi::outtextxy(370, 469, "Y:");
   clear_field(390, 419);
   bgi::setcolor(top);
-  write_number(390, 469, y);
+  write_number(390, 469, drawing.y);
 
   bgi::setcolor(15);
   bgi::outtextxy(430, 469, "GRID:");
   clear_field(498, 554);
-  bgi::outtextxy(498, 469, griglie);
+  bgi::outtextxy(498, 469, drawing.griglie);
   bgi::outtextxy(570, 469, "FILL:");
   clear_field(620, 638);
   write_number(620, 469, fill);

@@ -79,7 +79,7 @@ void draw_startup_screen() {
   bgi::line(305, 330, 310, 308);
 }
 
-int zorbel_main(const std::string& drawing) {
+int zorbel_main(const std::string& drawing_file) {
   // A save that a crash cut short is finished before anything can list or read
   // its files.
   dos::finish_all_replacements();
@@ -94,9 +94,9 @@ int zorbel_main(const std::string& drawing) {
     leave_program(1);
   }
 
-  approx = 0;
-  gridx = 1;
-  free_all_records();
+  drawing.approx = 0;
+  drawing.gridx = 1;
+  free_all_records(drawing);
   a = kRecordCount;
 
   gdriver = bgi::DETECT;
@@ -114,7 +114,7 @@ int zorbel_main(const std::string& drawing) {
   }
 
   grids();
-  std::strcpy(griglie, "DEFAULT");
+  std::strcpy(drawing.griglie, "DEFAULT");
   fill = 0;
   set_undo_screen_keeper(keep_drawing_state);
   salva_schermo(ptr);
@@ -125,14 +125,14 @@ int zorbel_main(const std::string& drawing) {
   discard_waiting_keys();
   restore_schermo(ptr);
 
-  cont = 0;
-  if (!drawing.empty()) {
+  drawing.cont = 0;
+  if (!drawing_file.empty()) {
     // Load finds the settings the command loop gives every command.
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
     bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
     bgi::setfillstyle(bgi::EMPTY_FILL, 0);
     bgi::setcolor(bgi::getmaxcolor());
-    open_drawing(drawing);
+    open_drawing(drawing_file);
   }
   Menu();
 }

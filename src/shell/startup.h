@@ -14,13 +14,13 @@ extern int gmode;
 extern int16_t errorcode;  // result of the graphics start-up
 
 // Gives every global of the program its start value (the table is made free
-// separately, with free_all_records()).
+// separately, with free_all_records(drawing)).
 void set_start_values();
 
 // The whole program: probe the mouse, start graphics, show the start-up
-// screen, open `drawing` (when not empty) as Load does, run the command loop.
+// screen, open `drawing_file` (when not empty) as Load does, run the command loop.
 // Returns only through an exit.
-int zorbel_main(const std::string& drawing = {});
+int zorbel_main(const std::string& drawing_file = {});
 
 // Draws the start-up screen (panel, title, credits, emblem) over the screen.
 void draw_startup_screen();

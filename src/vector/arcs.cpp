@@ -13,7 +13,7 @@ namespace zorbel {
 void dis_arco() {
   salva_schermo(ptr);
   salva_schermo(ptr1);
-  comando_rec& r = comando[cont];
+  comando_rec& r = drawing.comando[drawing.cont];
   prompt_bar_open();
   r.pangolo = prompt_value("Insert start edge: ");
   r.fangolo = prompt_value("Insert end edge:   ");
@@ -23,13 +23,13 @@ void dis_arco() {
   restore_schermo(ptr);
   draw_record_as(r, 'a');
   salva_schermo(ptr);
-  ++cont;
+  ++drawing.cont;
 }
 
 void dis_angolo() {
   salva_schermo(ptr);
   salva_schermo(ptr1);
-  comando_rec& r = comando[cont];
+  comando_rec& r = drawing.comando[drawing.cont];
   prompt_bar_open();
   r.pangolo = prompt_value("Insert start edge: ");
   r.fangolo = prompt_value("Insert end edge:   ");
@@ -41,7 +41,7 @@ void dis_angolo() {
   restore_schermo(ptr);
   draw_record_as(r, 'g');
   salva_schermo(ptr);
-  ++cont;
+  ++drawing.cont;
 }
 
 }  // namespace zorbel

@@ -68,7 +68,7 @@ void barra(int16_t opt, int16_t pos) {
   HandleFigure f{};
   f.count = 3;
   if (opt == 1) {
-    const comando_rec& r = comando[pos];
+    const comando_rec& r = drawing.comando[pos];
     f.point[kA] = {r.x1, r.y1};
     f.point[kB] = {r.x2, r.y2};
     f.point[kD] = {static_cast<int16_t>(r.x2 + r.pangolo), r.y1};

@@ -8,13 +8,7 @@
 
 namespace zorbel {
 
-int16_t gridx = 1;
-int16_t approx = 0;
-int16_t passox = 0;
-int16_t passoy = 0;
-int16_t flag = 1;
 int16_t fast = 1;
-char griglie[10] = "DEFAULT";
 
 namespace {
 
@@ -25,8 +19,8 @@ int16_t wrap(int value) {
 }
 
 void compute_steps() {
-  passox = wrap((maxx - 191) / gridx);
-  passoy = wrap((maxy - 47) / gridx);
+  drawing.passox = wrap((maxx - 191) / drawing.gridx);
+  drawing.passoy = wrap((maxy - 47) / drawing.gridx);
 }
 
 void label(int px, int py, int value) {
@@ -38,47 +32,47 @@ void label(int px, int py, int value) {
 }  // namespace
 
 int16_t x_pos(int16_t xpos) {
-  if (gridx == 1) {
+  if (drawing.gridx == 1) {
     return xpos;
   }
   compute_steps();
-  return wrap(wrap(xpos * wrap(passox + approx)) + kOrigin);
+  return wrap(wrap(xpos * wrap(drawing.passox + drawing.approx)) + kOrigin);
 }
 
 int16_t y_pos(int16_t ypos) {
-  if (gridx == 1) {
+  if (drawing.gridx == 1) {
     return ypos;
   }
   compute_steps();
-  return wrap(wrap(ypos * wrap(passoy + approx)) + kOrigin);
+  return wrap(wrap(ypos * wrap(drawing.passoy + drawing.approx)) + kOrigin);
 }
 
 int16_t lung(int16_t oldlung) {
-  if (gridx == 1) {
+  if (drawing.gridx == 1) {
     return oldlung;
   }
   compute_steps();
-  return wrap(oldlung * wrap(passox + approx));
+  return wrap(oldlung * wrap(drawing.passox + drawing.approx));
 }
 
 int16_t X_POS(int16_t xpos) {
-  if (gridx == 1) {
+  if (drawing.gridx == 1) {
     return xpos;
   }
   compute_steps();
-  return wrap(wrap(xpos - kOrigin) / wrap(passox + approx));
+  return wrap(wrap(xpos - kOrigin) / wrap(drawing.passox + drawing.approx));
 }
 
 int16_t Y_POS(int16_t ypos) {
-  if (gridx == 1) {
+  if (drawing.gridx == 1) {
     return ypos;
   }
   compute_steps();
-  return wrap(wrap(ypos - kOrigin) / wrap(passoy + approx));
+  return wrap(wrap(ypos - kOrigin) / wrap(drawing.passoy + drawing.approx));
 }
 
 void grids() {
-  if (flag != 1) {
+  if (drawing.flag != 1) {
     bgi::cleardevice();
     return;
   }
@@ -87,7 +81,7 @@ void grids() {
   bgi::setcolor(bgi::getmaxcolor() - 2);
   const int right = maxx - 21;
   const int bottom = maxy - 27;
-  if (gridx == 1) {
+  if (drawing.gridx == 1) {
     for (int c = kOrigin; c <= right; c += 32) {
       bgi::line(c, kOrigin, c, bottom);
       label(c, 30, c);
@@ -101,34 +95,34 @@ void grids() {
     compute_steps();
     // A step of 0 would never leave the first line; ranges that give one are
     // refused where the range is set, this only keeps the display finite.
-    for (int k = 0; kOrigin + 5 * k * passox <= right; ++k) {
-      const int c = kOrigin + 5 * k * passox;
+    for (int k = 0; kOrigin + 5 * k * drawing.passox <= right; ++k) {
+      const int c = kOrigin + 5 * k * drawing.passox;
       bgi::line(c, kOrigin, c, bottom);
-      label(c, k % 3 == 0 ? 30 : 1, k * passox);
-      if (passox <= 0) {
+      label(c, k % 3 == 0 ? 30 : 1, k * drawing.passox);
+      if (drawing.passox <= 0) {
         break;
       }
     }
     bgi::line(right, kOrigin, right, bottom);
-    for (int k = 0; kOrigin + 5 * k * passoy <= bottom; ++k) {
-      const int r = kOrigin + 5 * k * passoy;
+    for (int k = 0; kOrigin + 5 * k * drawing.passoy <= bottom; ++k) {
+      const int r = kOrigin + 5 * k * drawing.passoy;
       bgi::line(kOrigin, r, right, r);
       if (k % 2 == 0) {
-        label(15, r, k * passoy);
+        label(15, r, k * drawing.passoy);
       }
-      if (passoy <= 0) {
+      if (drawing.passoy <= 0) {
         break;
       }
     }
   }
   bgi::line(kOrigin, bottom, right, bottom);
-  if (gridx == 1) {
-    std::strcpy(griglie, "DEFAULT");
+  if (drawing.gridx == 1) {
+    std::strcpy(drawing.griglie, "DEFAULT");
   } else {
     char caption[16];
-    std::snprintf(caption, sizeof caption, "%d*%d", gridx, gridx);
-    std::strncpy(griglie, caption, sizeof griglie - 1);
-    griglie[sizeof griglie - 1] = '\0';
+    std::snprintf(caption, sizeof caption, "%d*%d", drawing.gridx, drawing.gridx);
+    std::strncpy(drawing.griglie, caption, sizeof drawing.griglie - 1);
+    drawing.griglie[sizeof drawing.griglie - 1] = '\0';
   }
 }
 

@@ -5,15 +5,11 @@
 
 #include <cstdint>
 
+#include "vector/drawing.h"
+
 namespace zorbel {
 
-extern int16_t gridx;     // grid range; 1 is the DEFAULT grid (grid units are pixels)
-extern int16_t approx;    // pixels added to every grid step by the conversions
-extern int16_t passox;    // x step in pixels, (maxx - 191) / gridx
-extern int16_t passoy;    // y step in pixels, (maxy - 47) / gridx
-extern int16_t flag;      // 1 while the grid is shown
-extern int16_t fast;      // 1 while fast design is on
-extern char griglie[10];  // grid caption of the status bar ("DEFAULT", "10*10", ...)
+extern int16_t fast;  // 1 while fast design is on
 
 int16_t x_pos(int16_t xpos);    // grid X -> screen X
 int16_t y_pos(int16_t ypos);    // grid Y -> screen Y

@@ -96,7 +96,7 @@ void confirm(HandleFigure& f, bool editing) {
     draw_record_as(target, f.kind);
   }
   if (!editing) {
-    ++cont;
+    ++drawing.cont;
   }
   // An extended key comes as 0 and its scan code: both are read, or the
   // scan code would confirm the next figure before it could be shaped.
@@ -133,7 +133,7 @@ void shape_by_handles(HandleFigure& f) {
 }  // namespace
 
 bool refused_with_grid() {
-  if (flag == 1 && fast == 0) {
+  if (drawing.flag == 1 && fast == 0) {
     errore(1);
     return true;
   }
@@ -162,7 +162,7 @@ bool run_handles(HandleFigure& f, int16_t opt, int16_t pos) {
   if (refused_with_grid()) {
     return false;
   }
-  f.target = opt == 1 ? &comando[pos] : &comando[cont];
+  f.target = opt == 1 ? &drawing.comando[pos] : &drawing.comando[drawing.cont];
   if (f.prepare != nullptr) {
     f.prepare(f);
   }

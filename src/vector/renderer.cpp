@@ -1,9 +1,9 @@
 #include "vector/renderer.h"
 
 #include "platform/bgi/bgi.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
 
 namespace zorbel {
 
@@ -13,14 +13,14 @@ void draw_record(const comando_rec& r) {
   switch (r.linea[0]) {
     case 'm':
       bgi::moveto(x_pos(r.x1), y_pos(r.y1));
-      x = r.x1;
-      y = r.y1;
+      drawing.x = r.x1;
+      drawing.y = r.y1;
       break;
     case 'n':
-      bgi::moveto(x_pos(x), y_pos(y));
+      bgi::moveto(x_pos(drawing.x), y_pos(drawing.y));
       bgi::lineto(x_pos(r.x1), y_pos(r.y1));
-      x = r.x1;
-      y = r.y1;
+      drawing.x = r.x1;
+      drawing.y = r.y1;
       break;
     case 'x':
       draw_text(r, x_pos(r.x2), y_pos(r.y2));
@@ -95,10 +95,10 @@ void view() {
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
   // Every replay starts from the pen's home, as the drawing was made, so the
   // first "n" record does not depend on where the last command left the pen.
-  x = 0;
-  y = 0;
-  for (int16_t k = 0; k < cont && k < kRecordCount; ++k) {
-    draw_record(comando[k]);
+  drawing.x = 0;
+  drawing.y = 0;
+  for (int16_t k = 0; k < drawing.cont && k < kRecordCount; ++k) {
+    draw_record(drawing.comando[k]);
   }
 }
 

@@ -16,7 +16,7 @@ namespace test_support {
 void start_program(const std::string& script) {
   stop_program();
   set_start_values();
-  free_all_records();
+  free_all_records(drawing);
   bgi::reset_for_tests();
   host::start_script_for_tests(script);
   gdriver = bgi::DETECT;

@@ -14,7 +14,7 @@
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"
 #include "unit/editing/files_test_support.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "zorblib/backing_store.h"
 
@@ -92,7 +92,7 @@ TEST_F(BitmapFiles, WholeScreenSaveHoldsTheScreensColourNumbers) {
   EXPECT_EQ(bytes, window_file(0, 0, 640, 480));
   EXPECT_EQ(bytes[0], static_cast<char>(many_levels(0, 0)));       // row 0 is kept
   EXPECT_EQ(bytes[640], static_cast<char>(many_levels(0, 1)));     // and column 0
-  EXPECT_EQ(bitwork, 0);                                           // not a raster change
+  EXPECT_EQ(drawing.bitwork, 0);                                   // not a raster change
   EXPECT_EQ(first_difference(after_command), "");                  // the screen comes back
   EXPECT_EQ(dir_.names(), (std::vector<std::string>{"pic.bmp"}));  // no temporaries
   EXPECT_STREQ(file, "pic");
@@ -100,9 +100,9 @@ TEST_F(BitmapFiles, WholeScreenSaveHoldsTheScreensColourNumbers) {
 
 TEST_F(BitmapFiles, StartXZeroOverTheWholeScreenWritesTheSameBytesButCounts) {
   save(answers("one", {"1"}));
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
   save(answers("zero", {"0", "0", "640", "480"}));
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
   EXPECT_EQ(dir_.get("zero.bmp"), dir_.get("one.bmp"));
 }
 
@@ -129,7 +129,7 @@ TEST_P(WindowSave, RecordsRunToTheWindowsRightEndWithLeadingZeros) {
   const std::string bytes = dir_.get("win.bmp");
   ASSERT_EQ(bytes.size(), w.size);
   EXPECT_EQ(bytes, window_file(w.x1, w.y1, w.x2, w.y2));
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
   EXPECT_EQ(message_seen(), 0);
   EXPECT_EQ(first_difference(after_command), "");
 }
@@ -173,7 +173,7 @@ TEST_P(RefusedWindow, GivesMessage2AndWritesNothing) {
   const RefusedCase& c = GetParam();
   save(answers("bad", {c.x1, c.y1, c.x2, c.y2}));
   EXPECT_TRUE(dir_.names().empty());
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
   EXPECT_EQ(first_difference(after_command), "");
   EXPECT_TRUE(message_shown("Error during data insertin"));
 }
@@ -212,11 +212,11 @@ TEST_F(BitmapFiles, AnEmptyAnswerKeepsTheNameAndAnExistingFileInAnyCaseIsReplace
 TEST_F(BitmapFiles, GridShownGivesMessage1AndWritesNothing) {
   begin(answers("grid", {"1"}));
   paint(many_levels);
-  flag = 1;
+  drawing.flag = 1;
   must_run([] { dispatch(kSaveBitmap); });
   EXPECT_EQ(message_seen(), 1);
   EXPECT_TRUE(dir_.names().empty());
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
 }
 
 TEST_F(BitmapFiles, RightButtonStopsTheSaveWithTheCompleteRowsKept) {
@@ -228,7 +228,7 @@ TEST_F(BitmapFiles, RightButtonStopsTheSaveWithTheCompleteRowsKept) {
   ASSERT_LT(bytes.size(), 307200u);
   ASSERT_EQ(bytes.size() % 640, 0u);
   EXPECT_EQ(bytes, window_file(0, 0, 640, 480).substr(0, bytes.size()));
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
 }
 
 TEST_F(BitmapFiles, FailedWriteShowsMessage2AndKeepsTheOlderFile) {
@@ -247,7 +247,7 @@ TEST_F(BitmapFiles, FailedWriteShowsMessage2AndKeepsTheOlderFile) {
   signal(SIGXFSZ, previous);
   EXPECT_EQ(dir_.get("old.bmp"), "OLDER PICTURE");
   EXPECT_EQ(dir_.names(), (std::vector<std::string>{"old.bmp"}));
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
   EXPECT_TRUE(message_shown("Error during data insertin"));
 }
 
@@ -276,8 +276,8 @@ class BitmapLoad : public BitmapFiles {
     begin("click 319 50\n");
     dir_.put(name, bytes);
     paint(many_levels);
-    flag = grid_flag;
-    bitwork = work;
+    drawing.flag = grid_flag;
+    drawing.bitwork = work;
     must_run([] { dispatch(kLoadBitmap); });
   }
   // What the screen must show: the file's bytes in rows of 640 from row 0,
@@ -297,8 +297,8 @@ TEST_F(BitmapLoad, AWholeScreenFileComesBackExactly) {
   ASSERT_NE(bytes.find('\x0d'), std::string::npos);
   load("round.bmp", bytes, 1, 2);
   EXPECT_EQ(first_difference(as_saved), "");
-  EXPECT_EQ(flag, 0);
-  EXPECT_EQ(bitwork, 3);
+  EXPECT_EQ(drawing.flag, 0);
+  EXPECT_EQ(drawing.bitwork, 3);
   EXPECT_STREQ(file, "round.bmp");
 }
 
@@ -325,7 +325,7 @@ TEST_F(BitmapLoad, ANameLongerThanTheFileNameHoldsIsStillTheFileOpened) {
   load("a_much_longer_name.bmp", bytes);
   EXPECT_EQ(first_difference_from(bytes), "");
   EXPECT_STREQ(file, "a_much_longer_");  // `file` keeps the 14 characters it holds
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
 }
 
 TEST_F(BitmapLoad, AShortFileIsDrawnAsFarAsItGoes) {
@@ -337,7 +337,7 @@ TEST_F(BitmapLoad, AShortFileIsDrawnAsFarAsItGoes) {
 TEST_F(BitmapLoad, AnEmptyFileLoadsAsAClearedScreenAndCounts) {
   load("empty.BMP", "");
   EXPECT_EQ(first_difference([](int, int) { return 0; }), "");
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
 }
 
 TEST_F(BitmapLoad, ALargerFileGivesItsFirst480Rows) {
@@ -351,11 +351,11 @@ TEST_F(BitmapLoad, NothingChosenPutsTheScreenBack) {
   begin("click 10 400\n");
   dir_.put("pic.bmp", std::string(640, '\x03'));
   paint(many_levels);
-  flag = 1;
+  drawing.flag = 1;
   must_run([] { dispatch(kLoadBitmap); });
   EXPECT_EQ(first_difference(many_levels), "");
-  EXPECT_EQ(flag, 1);
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.flag, 1);
+  EXPECT_EQ(drawing.bitwork, 0);
 }
 
 TEST_F(BitmapLoad, AFileThatCannotBeOpenedGivesMessage6AndChangesNothing) {
@@ -369,7 +369,7 @@ TEST_F(BitmapLoad, AFileThatCannotBeOpenedGivesMessage6AndChangesNothing) {
   });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(first_difference(many_levels), "");
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
   EXPECT_TRUE(message_shown("File not found"));
 }
 

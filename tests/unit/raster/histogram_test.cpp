@@ -7,7 +7,7 @@
 #include "raster/histogram.h"
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "zorblib/backing_store.h"
 
@@ -111,7 +111,7 @@ TEST_F(Histogram, TheMenuItemWaitsForAClickAndGivesTheScreenBack) {
   const test_support::Screen before = screen();
   must_run([] { dispatch(41); });
   EXPECT_EQ(test_support::differing_pixels(screen(), before), 0);
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
 }
 
 TEST_F(Histogram, TheChartStaysUntilTheClick) {
@@ -125,7 +125,7 @@ TEST_F(Histogram, TheChartStaysUntilTheClick) {
 TEST_F(Histogram, IsRefusedWhileTheGridIsShown) {
   begin();
   paint(many_levels);
-  flag = 1;
+  drawing.flag = 1;
   must_run([] { dispatch(41); });
   EXPECT_EQ(message_seen(), 1);
   EXPECT_EQ(first_difference(many_levels), "");

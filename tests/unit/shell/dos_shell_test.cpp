@@ -23,8 +23,8 @@
 #include "support/platform/png_read.h"
 #include "support/platform/run_zorbel.h"
 #include "support/platform/scratch.h"
-#include "vector/bitwork.h"
 #include "vector/colour_state.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "zorblib/backing_store.h"
@@ -81,17 +81,17 @@ struct Held {
     Held held{store_bytes(ptr),
               store_bytes(ptr1),
               test_support::current_screen(),
-              std::vector<comando_rec>(comando, comando + kRecordCount),
-              cont,
-              gridx,
-              approx,
-              flag,
+              std::vector<comando_rec>(drawing.comando, drawing.comando + kRecordCount),
+              drawing.cont,
+              drawing.gridx,
+              drawing.approx,
+              drawing.flag,
               fast,
               velox,
-              bitwork,
+              drawing.bitwork,
               colore,
               fill,
-              griglie};
+              drawing.griglie};
     return held;
   }
 };
@@ -118,15 +118,15 @@ class DosShell : public test_support::ProgramFixture {
   // A drawing on grid 10 with an undo screen of its own and odd settings.
   void SetUp() override {
     start();
-    gridx = 10;
-    approx = 1;
+    drawing.gridx = 10;
+    drawing.approx = 1;
     grids();
-    comando[0] = comando_rec{};
-    std::strcpy(comando[0].linea, "c");
-    comando[0].x1 = 3;
-    comando[0].y1 = 3;
-    comando[0].raggio = 1;
-    cont = 1;
+    drawing.comando[0] = comando_rec{};
+    std::strcpy(drawing.comando[0].linea, "c");
+    drawing.comando[0].x1 = 3;
+    drawing.comando[0].y1 = 3;
+    drawing.comando[0].raggio = 1;
+    drawing.cont = 1;
     bgi::setcolor(15);
     bgi::circle(x_pos(3), y_pos(3), lung(1));
     salva_schermo(ptr1);
@@ -137,7 +137,7 @@ class DosShell : public test_support::ProgramFixture {
     fill = 4;
     velox = 1;
     fast = 0;
-    bitwork = 2;
+    drawing.bitwork = 2;
   }
 
   // Runs the shell with standard output caught; what it printed.

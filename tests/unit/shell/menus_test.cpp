@@ -7,9 +7,9 @@
 #include "platform/bgi/bgi.h"
 #include "support/app/program_fixture.h"
 #include "vector/colour_state.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
 
 using namespace zorbel;
 
@@ -35,7 +35,7 @@ class Menus : public test_support::ProgramFixture {
     return found;
   }
   static test_support::Screen edit_menu(int16_t grid, int16_t fast_menu, int16_t design) {
-    flag = grid;
+    drawing.flag = grid;
     velox = fast_menu;
     fast = design;
     bgi::cleardevice();
@@ -82,9 +82,9 @@ TEST_F(Menus, LaplaceLabelsCarryTheDegreeSign) {
 }
 
 TEST_F(Menus, TheStatusBarWipesTheOldObjectNumber) {
-  cont = 9;
+  drawing.cont = 9;
   draw_status_bar();
-  cont = 10;
+  drawing.cont = 10;
   draw_status_bar();
   const auto twice = screen();
   bgi::cleardevice();
@@ -94,10 +94,10 @@ TEST_F(Menus, TheStatusBarWipesTheOldObjectNumber) {
 
 TEST_F(Menus, TheStatusBarShowsItsValues) {
   colore = 4;
-  x = 123;
-  y = 45;
+  drawing.x = 123;
+  drawing.y = 45;
   fill = 7;
-  std::strcpy(griglie, "10*10");
+  std::strcpy(drawing.griglie, "10*10");
   draw_status_bar();
   const auto shown = screen();
   EXPECT_EQ(at(100, 470), 4u);  // the colour swatch

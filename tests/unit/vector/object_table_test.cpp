@@ -1,4 +1,5 @@
 #include "vector/object_table.h"
+#include "vector/drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,14 @@ using namespace zorbel;
 namespace {
 
 TEST(ObjectTable, FreeingLeavesNothingOfWhatASlotHeld) {
-  comando_rec& r = comando[7];
+  comando_rec& r = drawing.comando[7];
   std::strcpy(r.linea, "lx");
   std::strcpy(r.text, "Hello");
   r.x1 = r.x2 = r.y1 = r.y2 = r.pangolo = r.fangolo = r.raggio = r.curv = 5;
-  cont = 8;
-  free_all_records();
-  EXPECT_EQ(cont, 0);
-  for (const comando_rec& free : comando) {
+  drawing.cont = 8;
+  free_all_records(drawing);
+  EXPECT_EQ(drawing.cont, 0);
+  for (const comando_rec& free : drawing.comando) {
     EXPECT_STREQ(free.linea, "*");
     EXPECT_STREQ(free.text, "*");
     for (int16_t value :
