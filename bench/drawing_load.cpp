@@ -128,7 +128,7 @@ void Load(benchmark::State& state, const char* folder) {
     const long idle_kb = status_kb("VmRSS");
     reset_peak();
     state.ResumeTiming();
-    load_command();
+    load_command(0, 0);
     state.PauseTiming();
     const long above = status_kb("VmHWM") - idle_kb;
     most_above_idle_kb = above > most_above_idle_kb ? above : most_above_idle_kb;

@@ -144,10 +144,10 @@ void load_drawing_file(const std::string& name) {
   }
 }
 
-void load_command() {
+void load_command(int16_t picker_x, int16_t picker_y) {
   salva_schermo(ptr);
   salva_schermo(ptr1);
-  const int16_t row = file_picker("*.zbl", imouse, jmouse);
+  const int16_t row = file_picker("*.zbl", picker_x, picker_y);
   if (row == kNothingChosen) {
     restore_schermo(ptr);
     return;

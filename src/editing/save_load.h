@@ -11,8 +11,9 @@ namespace zorbel {
 void save_as_command();
 
 // Load: the picker with "*.zbl"; the chosen drawing and its grid file replace
-// the table and the grid only when both read without a fault.
-void load_command();
+// the table and the grid only when both read without a fault. The picker's
+// cursor starts at (picker_x, picker_y), where the menu was clicked.
+void load_command(int16_t picker_x, int16_t picker_y);
 
 // The drawing file `name` (any path) and its grid file replace the table and
 // the grid as Load does it, with Load's checks and messages.

@@ -59,8 +59,8 @@ int16_t detect_immage(const char* string) {
   return 1;
 }
 
-void load_bitmap_command() {
-  const int16_t row = file_picker("*.bmp", imouse, jmouse);
+void load_bitmap_command(int16_t picker_x, int16_t picker_y) {
+  const int16_t row = file_picker("*.bmp", picker_x, picker_y);
   if (row == kNothingChosen) {
     restore_schermo(ptr);
     return;

@@ -61,7 +61,7 @@ const CommandRow command_table[] = {
     {11, 'w',    true,  ROOM,      riempimento,        C0},  // Stuff: riempimento()
     {12, 'u',    true,  G0,        novo,               C0},  // New: novo()
     {13, 's',    true,  G0,        save_as_command,    C0},  // Save as..
-    {14, 'r',    true,  G0,        load_command,       C0},  // Load
+    {14, 'r',    true,  G0,        [] { load_command(command_loop.imouse, command_loop.jmouse); }, C0},  // Load
     {15, '6',    false, G0,        printa,             RS},  // Print: printa()
     {16, 'v',    true,  NO_RASTER, view_command,       RS},  // View
     {18, 'm',    true,  ROOM,      move,               C0},  // Point to...: move()
@@ -78,7 +78,7 @@ const CommandRow command_table[] = {
     {30, '8',    false, G0,        info_command,       R},   // Info
     {31, 'k',    false, G0,        settacolore,        C0},  // Color: settacolore()
     {32, '?',    false, GRID_ON,   grid_switch,        C0},  // Grid Off / Grid On switch
-    {33, '|',    false, G0,        load_bitmap_command, C0},  // Load Bitmap from disk
+    {33, '|',    false, G0,        [] { load_bitmap_command(command_loop.imouse, command_loop.jmouse); }, C0},  // Load Bitmap from disk
     {34, '$',    false, NO_GRID,   easy_binary_command, C0},  // Easy Binary
     {35, '^',    false, NO_GRID,   level_binary_command, C0},  // Level Binary
     {36, kPound, false, G0,        global_sliding_command, C0},  // Global Sliding: sliding_glob(flag)
@@ -106,7 +106,7 @@ const CommandRow command_table[] = {
     {58, 'V',    false, G0,        fast_menu_switch,   C0},  // Fast Menu off / on
     {59, 'X',    true,  ROOM,      [] { CURVA(0, 0); }, C0},  // Bezier curve: CURVA(0, 0)
     {60, 'Y',    false, G0,        fast_design_switch, C0},  // fast design off / on
-    {61, 'W',    false, G0,        [] { change(imouse, jmouse); }, C0},  // colour strip: change(imouse, jmouse)
+    {61, 'W',    false, G0,        [] { change(command_loop.imouse, command_loop.jmouse); }, C0},  // colour strip: change(imouse, jmouse)
     {62, 'Z',    false, G0,        editing,            C0},  // Dinamic editing: editing()
     {90, '9',    false, G0,        nullptr,            C0},  // nothing hit
 };

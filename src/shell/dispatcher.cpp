@@ -82,14 +82,14 @@ void cancel_box() {
 bool begin_command(const CommandRow& row) {
   restore_schermo(ptr);
   blank_status_area();
-  temp4 = row.action;
+  command_loop.temp4 = row.action;
   // A command that adds a record is refused on a full table before it stamps.
   if (row.guard == Guard::table_has_room && refusal(row.guard) != 0) {
     errore(refusal(row.guard));
     return false;
   }
   if (row.stamps_kind && drawing.cont >= 0 && drawing.cont < kRecordCount) {
-    drawing.comando[drawing.cont].linea[0] = temp4;
+    drawing.comando[drawing.cont].linea[0] = command_loop.temp4;
   }
   if (const int16_t message = refusal(row.guard); message != 0) {
     errore(message);
@@ -156,14 +156,14 @@ void close_request_command() {
 }
 
 void fast_menu_switch() {
-  if (velox == 1) {
+  if (command_loop.velox == 1) {
     bgi::setcolor(0);
     bgi::setfillstyle(bgi::EMPTY_FILL, 0);
     bgi::bar3d(620, 42, 639, 400, 0, 0);
     bgi::setcolor(bgi::getmaxcolor());
-    velox = 0;
+    command_loop.velox = 0;
   } else {
-    velox = 1;
+    command_loop.velox = 1;
   }
 }
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace zorbel {
+#include "shell/command_loop.h"
 
-extern signed char temp4;  // action character of this pass
+namespace zorbel {
 
 enum class Guard : uint8_t {
   none,

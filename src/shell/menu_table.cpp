@@ -11,7 +11,7 @@ const char* grid_label() {
   return drawing.flag == 1 ? "Grid Off" : "Grid On";
 }
 const char* fast_menu_label() {
-  return velox == 1 ? "Fast Menu off" : "Fast Menu on";
+  return command_loop.velox == 1 ? "Fast Menu off" : "Fast Menu on";
 }
 const char* fast_design_label() {
   return fast == 1 ? "fast design off" : "fast design on";

@@ -19,7 +19,7 @@ int16_t errorcode = 0;
 
 void set_start_values() {
   reset(drawing);
-  velox = 0;
+  reset(command_loop);
   fast = 1;
   gdriver = 0;
   gmode = 0;
@@ -28,13 +28,7 @@ void set_start_values() {
   maxx = maxy = midx = midy = 0;
   a = b = 0;
   fill = 0;
-  temp4 = 0;
   vtemp1 = nullptr;
-  temp8 = 1;
-  temp9 = 0;
-  imouse = 0;
-  jmouse = 0;
-  std::memset(conv, 0, sizeof conv);
   ystart = yend = yincr = block = 0;
 }
 

@@ -89,7 +89,7 @@ TEST_F(PairRecovery, LoadAfterACrashAtAnyCallReadsTheOldPairOrTheNewPairWhole) {
     crash_at(dir, k);
     drawing.gridx = 1;
     drawing.approx = 0;
-    ASSERT_TRUE(run(load_command));
+    ASSERT_TRUE(run([] { load_command(0, 0); }));
     const Files after = fault_runs::folder(dir.path());
     if (after == kOldPair) {
       EXPECT_TRUE(table_is(kOldRecords));

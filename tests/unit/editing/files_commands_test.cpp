@@ -88,7 +88,7 @@ TEST_F(DrawingFiles, SaveAsThenLoadGivesBackEveryKind) {
   drawing.gridx = 1;
   drawing.approx = 0;
   drawing.bitwork = 3;
-  must_run(load_command);
+  must_run([] { load_command(0, 0); });
   expect_table(records);
   EXPECT_EQ(drawing.gridx, 10);
   EXPECT_EQ(drawing.approx, 2);
@@ -102,7 +102,7 @@ TEST_F(DrawingFiles, EmptyTableSavesZeroBytesAndLoadsAsEmpty) {
   EXPECT_EQ(dir_.get("empty.zbl"), "");
   EXPECT_EQ(dir_.get("empty.grd"), "1\r\n0\r\n");
   fill_table(three_objects());
-  must_run(load_command);
+  must_run([] { load_command(0, 0); });
   EXPECT_EQ(drawing.cont, 0);
 }
 
@@ -230,7 +230,7 @@ TEST_F(DrawingFiles, LoadReadsTheCircleAndTextExampleAndDrawsIt) {
   dir_.put("ex.zbl", kCircleAndText);
   dir_.put("ex.grd", "1\r\n0\r\n");
   drawing.comando[5] = make("l", {1, 2, 3, 4, 0, 0, 0, 0});
-  must_run(load_command);
+  must_run([] { load_command(0, 0); });
   ASSERT_EQ(drawing.cont, 2);
   expect_same(drawing.comando[0], make("c", {10, 0, 8, 0, 0, 0, 3, 0}), 0);
   expect_same(drawing.comando[1], make("x", {0, 12, 0, 9, 1, 0, 0, 0}, "WORD"), 1);
@@ -243,7 +243,7 @@ TEST_F(DrawingFiles, LoadKeepsTheLastBlockOfAFileWithoutItsLastLineEnd) {
   std::string text = kCircleAndText;
   text.resize(text.size() - 2);
   dir_.put("cut.zbl", text);
-  must_run(load_command);
+  must_run([] { load_command(0, 0); });
   ASSERT_EQ(drawing.cont, 2);
   EXPECT_STREQ(drawing.comando[1].text, "WORD");
 }
@@ -257,7 +257,7 @@ TEST_F(DrawingFiles, LoadReadsLfOnlyAndBlankSeparatedFilesAlike) {
     SCOPED_TRACE(text);
     start("click 319 50\n");
     dir_.put("alike.zbl", text);
-    must_run(load_command);
+    must_run([] { load_command(0, 0); });
     ASSERT_EQ(drawing.cont, 2);
     expect_same(drawing.comando[0], make("c", {10, 0, 8, 0, 0, 0, 3, 0}), 0);
     expect_same(drawing.comando[1], make("x", {0, 12, 0, 9, 1, 0, 0, 0}, "WORD"), 1);
@@ -269,7 +269,7 @@ TEST_F(DrawingFiles, LoadWithoutAGridFileUsesTheDefaultGrid) {
   dir_.put("nogrid.zbl", kCircleAndText);
   drawing.gridx = 10;
   drawing.approx = 3;
-  must_run(load_command);
+  must_run([] { load_command(0, 0); });
   EXPECT_EQ(drawing.cont, 2);
   EXPECT_EQ(drawing.gridx, 1);
   EXPECT_EQ(drawing.approx, 0);
@@ -279,7 +279,7 @@ TEST_F(DrawingFiles, LoadFindsTheGridFileWhateverItsLetterCase) {
   start("click 319 50\n");
   dir_.put("Pic.ZBL", kCircleAndText);
   dir_.put("PIC.grd", "10\r\n1\r\n");
-  must_run(load_command);
+  must_run([] { load_command(0, 0); });
   EXPECT_EQ(drawing.cont, 2);
   EXPECT_EQ(drawing.gridx, 10);
   EXPECT_EQ(drawing.approx, 1);
@@ -292,7 +292,7 @@ TEST_F(DrawingFiles, LoadOfMoreThanAHundredBlocksKeepsTheFirstHundred) {
     text += "c\r\n" + std::to_string(k) + "\r\n0\r\n100\r\n0\r\n0\r\n0\r\n5\r\n0\r\n*\r\n";
   }
   dir_.put("many.zbl", text);
-  must_run(load_command);
+  must_run([] { load_command(0, 0); });
   EXPECT_TRUE(shot_shows_message(shot("full"), "Vector database is full", nullptr));
   ASSERT_EQ(drawing.cont, 100);
   EXPECT_EQ(drawing.comando[99].x1, 99);
@@ -320,7 +320,7 @@ TEST_P(BadLoads, ShowTheirMessageAndChangeNothing) {
   drawing.gridx = 5;
   drawing.approx = 1;
   drawing.bitwork = 2;
-  must_run(load_command);
+  must_run([] { load_command(0, 0); });
   EXPECT_TRUE(shot_shows_message(shot(c.name), c.first_line, c.second_line));
   expect_table(three_objects());
   EXPECT_EQ(drawing.gridx, 5);
@@ -350,7 +350,7 @@ TEST_F(DrawingFiles, LoadWithNoChoiceChangesNothing) {
   dir_.put("some.zbl", kCircleAndText);
   fill_table(three_objects());
   const test_support::Screen before = screen();
-  must_run(load_command);
+  must_run([] { load_command(0, 0); });
   expect_table(three_objects());
   EXPECT_EQ(test_support::differing_pixels(screen(), before), 0);
 }

@@ -146,11 +146,11 @@ class SwatchPick : public FillColour {
  protected:
   void pick(int16_t px, int16_t py) {
     start();
-    velox = 1;
+    command_loop.velox = 1;
     draw_fast_menu();
     salva_schermo(ptr);
-    imouse = px;
-    jmouse = py;
+    command_loop.imouse = px;
+    command_loop.jmouse = py;
     ASSERT_TRUE(run([] { dispatch(kSwatchCode); }));
   }
 };

@@ -49,7 +49,7 @@ TEST_F(Dispatcher, ADrawingCommandStampsItsKindBeforeItRuns) {
   start();
   run([] { dispatch(3); });  // Pointed Line: stamped whether or not it completes
   EXPECT_EQ(drawing.comando[0].linea[0], 'l');
-  EXPECT_EQ(temp4, 'l');
+  EXPECT_EQ(command_loop.temp4, 'l');
 }
 
 TEST_F(Dispatcher, AFullTableRefusesNewObjectsBeforeTheStamp) {
@@ -115,7 +115,7 @@ TEST_F(Dispatcher, NothingHitRunsNothing) {
   start();
   const auto clean = screen();
   EXPECT_LT(timed_dispatch(90), 10u);
-  EXPECT_EQ(temp4, '9');
+  EXPECT_EQ(command_loop.temp4, '9');
   EXPECT_EQ(drawing.comando[0].linea[0], '*');
   // The status area is blanked and nothing else changes.
   auto expected = clean;
@@ -131,18 +131,18 @@ TEST_F(Dispatcher, UndoOnAnEmptyTableLeavesTheCountAtZero) {
 
 TEST_F(Dispatcher, FastMenuSwitch) {
   start();
-  velox = 1;
+  command_loop.velox = 1;
   bgi::setfillstyle(bgi::SOLID_FILL, 6);
   bgi::bar(600, 0, 639, 479);
   salva_schermo(ptr);
   dispatch(58);
-  EXPECT_EQ(velox, 0);
+  EXPECT_EQ(command_loop.velox, 0);
   EXPECT_EQ(test_support::count_colour(620, 42, 639, 400, 0), 20 * 359);
   EXPECT_EQ(at(619, 100), 6u);
   EXPECT_EQ(at(630, 41), 6u);
   EXPECT_EQ(at(630, 401), 6u);
   dispatch(58);
-  EXPECT_EQ(velox, 1);
+  EXPECT_EQ(command_loop.velox, 1);
 }
 
 TEST_F(Dispatcher, FastDesignSwitch) {

@@ -87,7 +87,7 @@ struct Held {
               drawing.approx,
               drawing.flag,
               fast,
-              velox,
+              command_loop.velox,
               drawing.bitwork,
               colore,
               fill,
@@ -135,7 +135,7 @@ class DosShell : public test_support::ProgramFixture {
     bgi::bar(0, 200, 639, 300);  // a screen that the clean one will replace
     colore = 9;
     fill = 4;
-    velox = 1;
+    command_loop.velox = 1;
     fast = 0;
     drawing.bitwork = 2;
   }

@@ -36,7 +36,7 @@ class Menus : public test_support::ProgramFixture {
   }
   static test_support::Screen edit_menu(int16_t grid, int16_t fast_menu, int16_t design) {
     drawing.flag = grid;
-    velox = fast_menu;
+    command_loop.velox = fast_menu;
     fast = design;
     bgi::cleardevice();
     bgi::setfillstyle(bgi::SOLID_FILL, 15);
@@ -67,7 +67,7 @@ TEST_F(Menus, ConditionalEditLabelsFollowTheirSwitches) {
   };
   EXPECT_EQ(ink_of_13th_character(start_state), 0);
   EXPECT_GT(ink_of_13th_character(switched), 0);
-  velox = 0;
+  command_loop.velox = 0;
 }
 
 TEST_F(Menus, LaplaceLabelsCarryTheDegreeSign) {
