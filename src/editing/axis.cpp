@@ -4,7 +4,6 @@
 #include "vector/grid.h"
 #include "vector/prompt_bar.h"
 #include "zorblib/backing_store.h"
-#include "zorblib/scratch.h"
 
 namespace zorbel {
 
@@ -20,10 +19,10 @@ void axis_command() {
   salva_schermo(ptr);
   salva_schermo(ptr1);
   prompt_bar_open();
-  a = prompt_value("INSERT X CENTER: ");
-  b = prompt_value("INSERT Y CENTER: ");
+  const int16_t centre_x = prompt_value("INSERT X CENTER: ");
+  const int16_t centre_y = prompt_value("INSERT Y CENTER: ");
   restore_schermo(ptr);
-  axis(a, b);
+  axis(centre_x, centre_y);
 }
 
 void axis(int16_t i, int16_t j) {

@@ -29,15 +29,15 @@ int16_t ask_setting(const char* prompt) {
 }  // namespace
 
 void settacolore() {
-  colore = ask_setting("Select color: ");
+  settings.colore = ask_setting("Select color: ");
 }
 
 void riempi() {
-  fill = ask_setting("Stuff Modality: ");
+  settings.fill = ask_setting("Stuff Modality: ");
 }
 
 void change(int16_t x1, int16_t y1) {
-  colore = static_cast<int16_t>(bgi::getpixel(x1, y1));
+  settings.colore = static_cast<int16_t>(bgi::getpixel(x1, y1));
 }
 
 void riempimento() {
@@ -47,8 +47,8 @@ void riempimento() {
   bgi::setcolor(3);
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
   comando_rec& r = drawing.comando[drawing.cont];
-  r.x2 = colore;
-  r.y2 = fill;
+  r.x2 = settings.colore;
+  r.y2 = settings.fill;
   bgi::outtextxy(5, 20, "USE MOUSE");
   P_Mostra_Mouse();
   while (F_Left_Button() != 1) {

@@ -9,7 +9,6 @@
 #include "vector/grid.h"
 #include "zorblib/messages.h"
 #include "zorblib/pres_key.h"
-#include "zorblib/scratch.h"
 #include "zorblib/screen_size.h"
 
 namespace zorbel {
@@ -41,8 +40,8 @@ void finish_complement(int16_t result) {
 }  // namespace
 
 void easy_binary_command() {
-  limit = ask_limit("Insert limit: ");
-  if (binarizza1(limit) == -1) {
+  raster_limits.limit = ask_limit("Insert limit: ");
+  if (binarizza1(raster_limits.limit) == -1) {
     errore(kDataMessage);
   }
   // A refused limit counts as a raster change all the same.
@@ -50,32 +49,28 @@ void easy_binary_command() {
 }
 
 void level_binary_command() {
-  limit = ask_limit("Insert limit: ");
-  limit2 = ask_limit("Insert limit 2: ", false);
-  if (binarizza2(limit, limit2) == -1) {
+  raster_limits.limit = ask_limit("Insert limit: ");
+  raster_limits.limit2 = ask_limit("Insert limit 2: ", false);
+  if (binarizza2(raster_limits.limit, raster_limits.limit2) == -1) {
     errore(kDataMessage);
   }
   ++drawing.bitwork;
 }
 
 void global_sliding_command() {
-  b = sliding_glob(drawing.flag);
-  finish_sliding(b);
+  finish_sliding(sliding_glob(drawing.flag));
 }
 
 void partial_sliding_command() {
-  b = sliding_par(drawing.flag);
-  finish_sliding(b);
+  finish_sliding(sliding_par(drawing.flag));
 }
 
 void complementation_command() {
-  b = complemento(0);
-  finish_complement(b);
+  finish_complement(complemento(0));
 }
 
 void level_compl_command() {
-  b = complemento_liv();
-  finish_complement(b);
+  finish_complement(complemento_liv());
 }
 
 void histogram_command() {

@@ -7,6 +7,7 @@
 #include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/messages.h"
 #include "zorblib/mouse.h"
@@ -168,7 +169,7 @@ void fast_menu_switch() {
 }
 
 void fast_design_switch() {
-  fast = fast == 1 ? 0 : 1;
+  settings.fast = settings.fast == 1 ? 0 : 1;
 }
 
 void info_command() {

@@ -2,6 +2,7 @@
 
 #include "shell/menus.h"
 #include "vector/grid.h"
+#include "vector/settings.h"
 
 namespace zorbel {
 
@@ -14,7 +15,7 @@ const char* fast_menu_label() {
   return command_loop.velox == 1 ? "Fast Menu off" : "Fast Menu on";
 }
 const char* fast_design_label() {
-  return fast == 1 ? "fast design off" : "fast design on";
+  return settings.fast == 1 ? "fast design off" : "fast design on";
 }
 
 constexpr MenuItem kProject[] = {

@@ -138,7 +138,7 @@ void draw_status_bar() {
   const int top = bgi::getmaxcolor();
   bgi::setcolor(15);
   bgi::outtextxy(20, 469, "COLOR:");
-  bgi::setfillstyle(bgi::SOLID_FILL, colore);
+  bgi::setfillstyle(bgi::SOLID_FILL, settings.colore);
   bgi::bar3d(90, 461, 139, 477, 0, 1);
 
   bgi::outtextxy(150, 469, "OBJECT NUMBER:");
@@ -163,7 +163,7 @@ void draw_status_bar() {
   bgi::outtextxy(498, 469, drawing.griglie);
   bgi::outtextxy(570, 469, "FILL:");
   clear_field(620, 638);
-  write_number(620, 469, fill);
+  write_number(620, 469, settings.fill);
 }
 
 void draw_menu_bar() {
@@ -270,7 +270,8 @@ bool choose_command() {
     const int16_t fx = F_X_Mouse();
     const int16_t fy = F_Y_Mouse();
     // Menus 1 to 4 as clicked; anything else reads as the Bitmap Op. menu.
-    const int menu = command_loop.temp9 >= 1 && command_loop.temp9 <= 4 ? command_loop.temp9 - 1 : kMenuCount - 1;
+    const int menu = command_loop.temp9 >= 1 && command_loop.temp9 <= 4 ? command_loop.temp9 - 1
+                                                                        : kMenuCount - 1;
     command_loop.temp8 = item_code(fx, fy, menu_titles[menu]);
     command_loop.imouse = fx;
     command_loop.jmouse = fy;

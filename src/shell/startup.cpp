@@ -87,8 +87,7 @@ int zorbel_main(const std::string& drawing_file) {
   dos::set_work_at_stake_test(drawing_at_stake);
 
   P_Interrupt_Mouse(0);
-  a = mouse_ax();
-  if (a == 0) {
+  if (mouse_ax() == 0) {
     dos::clrscr();
     dos::cprintf("ZORBEL: Mouse not present. Zorbel can't continue");
     leave_program(1);
@@ -97,7 +96,6 @@ int zorbel_main(const std::string& drawing_file) {
   drawing.approx = 0;
   drawing.gridx = 1;
   free_all_records(drawing);
-  a = kRecordCount;
 
   gdriver = bgi::DETECT;
   bgi::initgraph(&gdriver, &gmode, "");
@@ -115,7 +113,7 @@ int zorbel_main(const std::string& drawing_file) {
 
   grids();
   std::strcpy(drawing.griglie, "DEFAULT");
-  fill = 0;
+  settings.fill = 0;
   set_undo_screen_keeper(keep_drawing_state);
   salva_schermo(ptr);
   salva_schermo(ptr1);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "zorblib/scratch.h"
 #include "zorblib/screen_size.h"
 
 namespace zorbel {

@@ -1,6 +1,8 @@
 #include <cstring>
 
 #include "platform/bgi/bgi.h"
+#include "raster/histogram.h"
+#include "raster/limit_prompt.h"
 #include "shell/dispatcher.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
@@ -20,14 +22,13 @@ int16_t errorcode = 0;
 void set_start_values() {
   reset(drawing);
   reset(command_loop);
-  fast = 1;
   gdriver = 0;
   gmode = 0;
   errorcode = 0;
-  colore = 15;
+  reset(settings);
   maxx = maxy = midx = midy = 0;
-  a = b = 0;
-  fill = 0;
+  reset(raster_limits);
+  reset(histogram);
   vtemp1 = nullptr;
   ystart = yend = yincr = block = 0;
 }

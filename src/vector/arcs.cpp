@@ -36,8 +36,8 @@ void dis_angolo() {
   r.x1 = prompt_value("Insert X ccordinate of center");
   r.y1 = prompt_value("Insert Y coordinate of center: ");
   r.raggio = prompt_value("Insert radius of the arc ");
-  r.x2 = fill;
-  r.y2 = colore;
+  r.x2 = settings.fill;
+  r.y2 = settings.colore;
   restore_schermo(ptr);
   draw_record_as(r, 'g');
   salva_schermo(ptr);

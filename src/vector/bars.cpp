@@ -51,8 +51,8 @@ void move_depth(HandleFigure& f, int16_t mx, int16_t) {
 }
 
 void store_bar(const HandleFigure& f, comando_rec& r) {
-  r.fangolo = fill;
-  r.raggio = colore;
+  r.fangolo = settings.fill;
+  r.raggio = settings.colore;
   r.x1 = f.point[kA].x;
   r.y1 = f.point[kA].y;
   r.x2 = f.point[kB].x;

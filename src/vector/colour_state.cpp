@@ -2,8 +2,12 @@
 
 namespace zorbel {
 
-int16_t colore = 15;
-int16_t fill = 0;
+Settings settings;
+
+void reset(Settings& s) {
+  s = Settings{};
+}
+
 const char* const fname[13] = {
     "STILE 0 EMPTY_FILL",      "STILE 1 SOLID_FILL",     "STILE 2 LINE_FILL",
     "STILE 3 LTSLASH_FILL",    "STILE 4 SLASH_FILL",     "STILE 5 BKSLASH_FILL",

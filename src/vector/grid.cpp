@@ -8,8 +8,6 @@
 
 namespace zorbel {
 
-int16_t fast = 1;
-
 namespace {
 
 constexpr int16_t kOrigin = 42;

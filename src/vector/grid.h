@@ -9,8 +9,6 @@
 
 namespace zorbel {
 
-extern int16_t fast;  // 1 while fast design is on
-
 int16_t x_pos(int16_t xpos);    // grid X -> screen X
 int16_t y_pos(int16_t ypos);    // grid Y -> screen Y
 int16_t lung(int16_t oldlung);  // grid length -> pixels (always the x step)

@@ -4,6 +4,7 @@
 #include "platform/dos/keyboard.h"
 #include "vector/grid.h"
 #include "vector/renderer.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/messages.h"
@@ -29,7 +30,7 @@ void draw_all_handles(const HandleFigure& f, int16_t colour) {
 // Removes the previous frame: the clean screen back with fast design on,
 // otherwise the figure and its handles drawn over in colour 0.
 void erase_frame(const HandleFigure& f) {
-  if (fast == 1) {
+  if (settings.fast == 1) {
     restore_schermo(ptr);
     return;
   }
@@ -133,7 +134,7 @@ void shape_by_handles(HandleFigure& f) {
 }  // namespace
 
 bool refused_with_grid() {
-  if (drawing.flag == 1 && fast == 0) {
+  if (drawing.flag == 1 && settings.fast == 0) {
     errore(1);
     return true;
   }

@@ -11,7 +11,6 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "zorblib/backing_store.h"
-#include "zorblib/scratch.h"
 
 using namespace zorbel;
 
@@ -78,8 +77,6 @@ TEST_F(Axis, TheCommandAsksTheCentreAndKeepsTheScreenBeforeForUndo) {
   show_table(1);
   const auto before = screen();
   ASSERT_TRUE(command(kAxisCode));
-  EXPECT_EQ(a, 300);
-  EXPECT_EQ(b, 200);
   expect_arms(300, 200);
   EXPECT_EQ(count_colour(30, 440, 600, 470, 3), 0);  // the prompt bar is gone
   EXPECT_EQ(drawing.cont, 1);                        // nothing stored

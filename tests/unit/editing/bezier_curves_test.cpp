@@ -14,6 +14,7 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BezierCurves, FastDesignOffErasesTheCoarseCurveAndItsHandleInColourZero) {
   start(handle_scripts::drag_path(419, 239, handle_scripts::at(500, 300) + shot("during.png")) +
         kConfirm);
-  fast = 0;
+  settings.fast = 0;
   drawing.flag = 0;
   bgi::cleardevice();
   salva_schermo(ptr);
@@ -169,7 +170,7 @@ TEST_F(BezierCurves, FastDesignOffErasesTheCoarseCurveAndItsHandleInColourZero) 
 
 TEST_F(BezierCurves, RefusedWithTheGridShownAndFastDesignOff) {
   start(kConfirm);
-  fast = 0;
+  settings.fast = 0;
   const Screen clean = screen();
   ASSERT_TRUE(run([] { dispatch(kBezierCode); }));
   EXPECT_EQ(drawing.cont, 0);

@@ -81,8 +81,8 @@ TEST_P(TypedSettings, StoreTheNumberAndBringTheDrawingBack) {
   start(typed(c.answer));
   const auto before = screen();
   ASSERT_TRUE(run([&] { dispatch(c.code); }));
-  EXPECT_EQ(colore, c.colour_after);
-  EXPECT_EQ(fill, c.fill_after);
+  EXPECT_EQ(settings.colore, c.colour_after);
+  EXPECT_EQ(settings.fill, c.fill_after);
   EXPECT_EQ(drawing.cont, 0);
   EXPECT_EQ(drawing.comando[0].linea[0], '*');
   EXPECT_EQ(changed_above_status(before, screen()), 0);
@@ -122,8 +122,8 @@ TEST_P(UndoScreen, IsTheDrawingBeforeTheCommand) {
   start(GetParam().script);
   put(0, 'c', 200, 200, 0, 0, 50);
   show_table(1);
-  colore = 4;
-  fill = 1;
+  settings.colore = 4;
+  settings.fill = 1;
   const auto before = screen();
   ASSERT_TRUE(run([] { dispatch(GetParam().code); }));
   const auto after = screen();
@@ -157,7 +157,7 @@ class SwatchPick : public FillColour {
 
 TEST_F(SwatchPick, TheBlackSwatchMakesTheColourZeroAndTheStatusBarShowsIt) {
   pick(629, 225);
-  EXPECT_EQ(colore, 0);
+  EXPECT_EQ(settings.colore, 0);
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);  // as the command loop draws it
   draw_status_bar();
   // The "COLOR:" swatch's face is black.
@@ -167,11 +167,11 @@ TEST_F(SwatchPick, TheBlackSwatchMakesTheColourZeroAndTheStatusBarShowsIt) {
 TEST_F(SwatchPick, EachSwatchAndAnOutline) {
   for (int16_t c = 0; c < 16; ++c) {
     pick(629, static_cast<int16_t>(225 + 10 * c));
-    EXPECT_EQ(colore, c);
+    EXPECT_EQ(settings.colore, c);
   }
   // The line between swatches 3 and 4 is drawn in black.
   pick(629, 260);
-  EXPECT_EQ(colore, 0);
+  EXPECT_EQ(settings.colore, 0);
 }
 
 // ---- Stuff ----
@@ -180,8 +180,8 @@ TEST_F(FillColour, SolidRedInsideAClosedCircleAndAgainAfterRefresh) {
   start("move 200 200\nwait 20\n" + click(200, 200));
   put(0, 'c', 200, 200, 0, 0, 50);
   show_table(1);
-  colore = 4;
-  fill = 1;
+  settings.colore = 4;
+  settings.fill = 1;
   ASSERT_TRUE(run([] { dispatch(kStuffCode); }));
   ASSERT_EQ(drawing.cont, 2);
   const comando_rec& r = drawing.comando[1];
@@ -238,8 +238,8 @@ TEST_F(FillColour, AHugeOpenAreaIsFilledWhole) {
   drawing.flag = 0;
   bgi::cleardevice();
   salva_schermo(ptr);
-  colore = 2;
-  fill = 1;
+  settings.colore = 2;
+  settings.fill = 1;
   ASSERT_TRUE(run([] { dispatch(kStuffCode); }));
   EXPECT_EQ(bgi::graphresult(), bgi::grOk);
   // The dispatcher's blank status strip is part of the open region too.
@@ -252,8 +252,8 @@ TEST_F(FillColour, AClickOnTheBoundaryFillsNothingButIsStored) {
   put(0, 'c', 200, 200, 0, 0, 50);
   show_table(1);
   const auto before = screen();
-  colore = 4;
-  fill = 1;
+  settings.colore = 4;
+  settings.fill = 1;
   ASSERT_TRUE(run([] { dispatch(kStuffCode); }));
   EXPECT_EQ(changed_above_status(before, screen()), 0);
   EXPECT_EQ(drawing.cont, 2);

@@ -12,6 +12,7 @@
 #include "vector/grid.h"
 #include "vector/lines.h"
 #include "vector/object_table.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -106,7 +107,7 @@ TEST_F(HandLines, ALineOfOnePointIsOnePixel) {
 
 TEST_F(HandLines, RefusedWithTheGridShownAndFastDesignOff) {
   start(kConfirm);
-  fast = 0;
+  settings.fast = 0;
   const Screen clean = screen();
   ASSERT_TRUE(run([] { dispatch(kHandLineCode); }));
   EXPECT_EQ(drawing.cont, 0);

@@ -16,6 +16,7 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -233,7 +234,7 @@ TEST_F(TextObjects, APurelyVerticalMoveIsNotFollowed) {
 TEST_F(TextObjects, RefusedWithTheGridShownAndFastDesignOff) {
   start(answers("Hello", 1, 0, 3) + "wait 1000\n" + shot("message.png") + "wait 3000\n" +
         put_at(400, 300));
-  fast = 0;
+  settings.fast = 0;
   const Screen clean = screen();
   ASSERT_TRUE(run_dispatched(kTextCode));
   EXPECT_EQ(drawing.cont, 0);
@@ -276,7 +277,7 @@ TEST_F(TextObjects, FastDesignOffErasesThePreviewInColourZero) {
   // were, and is back once the text is put down.
   start(answers("WIPE", 0, 0, 3) + move_to(300, 200) + move_to(420, 330) + shot("moved.png") +
         put_at(420, 330));
-  fast = 0;
+  settings.fast = 0;
   drawing.flag = 0;
   bgi::cleardevice();
   bgi::setcolor(15);
@@ -389,7 +390,7 @@ TEST_F(TextObjects, EditModeMovesOnlyThePointAndKeepsCont) {
 // leaves it as soon as the mouse moves.
 TEST_F(TextObjects, EditModeWithFastDesignOffWipesTheTextFromItsStoredPlace) {
   start(move_to(500, 100) + shot("moving.png") + put_at(500, 100));
-  fast = 0;
+  settings.fast = 0;
   drawing.flag = 0;
   comando_rec& word = drawing.comando[0];
   word.linea[0] = 'x';

@@ -96,8 +96,8 @@ TEST_F(Undo, LeavesColourAndFillStyleAsTheyAre) {
   ASSERT_TRUE(command(kColorCode));
   ASSERT_TRUE(command(kFillCode));
   ASSERT_TRUE(command(kUndoCode));
-  EXPECT_EQ(colore, 4);
-  EXPECT_EQ(fill, 1);
+  EXPECT_EQ(settings.colore, 4);
+  EXPECT_EQ(settings.fill, 1);
 }
 
 TEST_F(Undo, ASecondUndoInARowChangesNothing) {

@@ -34,9 +34,9 @@ TEST_F(Histogram, AnAllBlackAreaGivesAFullBarForColour0Only) {
   begin();
   paint([](int, int) { return 0; });
   istogramma();
-  EXPECT_DOUBLE_EQ(col[0], 283077 / 100.0);
+  EXPECT_DOUBLE_EQ(histogram.col[0], 283077 / 100.0);
   for (int c = 1; c <= 15; ++c) {
-    EXPECT_EQ(col[c], 0.0) << c;
+    EXPECT_EQ(histogram.col[c], 0.0) << c;
   }
   // The bar covers the hatch from row 449 up to row 101; row 100 is the
   // frame's outline in the drawing colour.
@@ -83,10 +83,10 @@ TEST_F(Histogram, BarHeightIsTheCountDividedBy100UpTo349Rows) {
   });
   istogramma();
   for (const auto& bar : kBars) {
-    EXPECT_EQ(col[bar.colour], bar.pixels / 100.0) << bar.colour;
+    EXPECT_EQ(histogram.col[bar.colour], bar.pixels / 100.0) << bar.colour;
     EXPECT_EQ(bar_height(bar.colour), bar.height) << bar.colour;
   }
-  EXPECT_EQ(col[9], 0.0);
+  EXPECT_EQ(histogram.col[9], 0.0);
   EXPECT_EQ(bar_height(9), 0);
 }
 

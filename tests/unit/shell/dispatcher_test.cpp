@@ -14,6 +14,7 @@
 #include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -148,9 +149,9 @@ TEST_F(Dispatcher, FastMenuSwitch) {
 TEST_F(Dispatcher, FastDesignSwitch) {
   start();
   dispatch(60);
-  EXPECT_EQ(fast, 0);
+  EXPECT_EQ(settings.fast, 0);
   dispatch(60);
-  EXPECT_EQ(fast, 1);
+  EXPECT_EQ(settings.fast, 1);
 }
 
 TEST_F(Dispatcher, RefreshRedrawsGridAndDrawingAndKeepsTheOldScreenForUndo) {

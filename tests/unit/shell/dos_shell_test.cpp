@@ -86,11 +86,11 @@ struct Held {
               drawing.gridx,
               drawing.approx,
               drawing.flag,
-              fast,
+              settings.fast,
               command_loop.velox,
               drawing.bitwork,
-              colore,
-              fill,
+              settings.colore,
+              settings.fill,
               drawing.griglie};
     return held;
   }
@@ -133,10 +133,10 @@ class DosShell : public test_support::ProgramFixture {
     bgi::line(0, 0, 639, 479);
     salva_schermo(ptr);
     bgi::bar(0, 200, 639, 300);  // a screen that the clean one will replace
-    colore = 9;
-    fill = 4;
+    settings.colore = 9;
+    settings.fill = 4;
     command_loop.velox = 1;
-    fast = 0;
+    settings.fast = 0;
     drawing.bitwork = 2;
   }
 

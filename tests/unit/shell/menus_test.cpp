@@ -37,7 +37,7 @@ class Menus : public test_support::ProgramFixture {
   static test_support::Screen edit_menu(int16_t grid, int16_t fast_menu, int16_t design) {
     drawing.flag = grid;
     command_loop.velox = fast_menu;
-    fast = design;
+    settings.fast = design;
     bgi::cleardevice();
     bgi::setfillstyle(bgi::SOLID_FILL, 15);
     bgi::setcolor(0);
@@ -93,10 +93,10 @@ TEST_F(Menus, TheStatusBarWipesTheOldObjectNumber) {
 }
 
 TEST_F(Menus, TheStatusBarShowsItsValues) {
-  colore = 4;
+  settings.colore = 4;
   drawing.x = 123;
   drawing.y = 45;
-  fill = 7;
+  settings.fill = 7;
   std::strcpy(drawing.griglie, "10*10");
   draw_status_bar();
   const auto shown = screen();
@@ -113,8 +113,8 @@ TEST_F(Menus, TheStatusBarShowsItsValues) {
   EXPECT_EQ(differences(shown, expected, 390, 469, 415, 476), 0);
   EXPECT_EQ(differences(shown, expected, 498, 469, 554, 476), 0);
   EXPECT_EQ(differences(shown, expected, 620, 469, 638, 476), 0);
-  colore = 15;
-  fill = 0;
+  settings.colore = 15;
+  settings.fill = 0;
 }
 
 }  // namespace

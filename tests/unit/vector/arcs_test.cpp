@@ -39,7 +39,7 @@ class Arcs : public test_support::ProgramFixture {
  protected:
   void run_command(int16_t code, const std::string& script) {
     start(script);
-    fast = 0;  // typed figures are not refused while the grid is shown
+    settings.fast = 0;  // typed figures are not refused while the grid is shown
     ASSERT_TRUE(run([code] { dispatch(code); }));
   }
   static void expect_fields(const comando_rec& r, char kind, int16_t pangolo, int16_t fangolo,
@@ -78,7 +78,7 @@ TEST_F(Arcs, ValuesAreStoredAsTyped) {
 TEST_F(Arcs, TheRadiusIsScaledWithTheGridStep) {
   start(answers({"0", "360", "5", "5", "2"}));
   drawing.gridx = 10;
-  fast = 0;
+  settings.fast = 0;
   ASSERT_TRUE(run([] { dispatch(kArcCode); }));
   const int cx = x_pos(5);
   const int cy = y_pos(5);
@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Arcs, APieSliceKeepsItsPatternAndColour) {
   // Line fill in red, then Fill and Color change the settings, then Refresh.
   start(answers(kQuarter) + answers({"1"}) + answers({"2"}));
-  fill = bgi::LINE_FILL;
-  colore = 4;
+  settings.fill = bgi::LINE_FILL;
+  settings.colore = 4;
   ASSERT_TRUE(run([] { dispatch(kPieCode); }));
   ASSERT_EQ(drawing.cont, 1);
   const comando_rec& r = drawing.comando[0];
@@ -165,8 +165,8 @@ TEST_F(Arcs, APieSliceKeepsItsPatternAndColour) {
 
   ASSERT_TRUE(run([] { dispatch(kFillCode); }));
   ASSERT_TRUE(run([] { dispatch(kColorCode); }));
-  ASSERT_EQ(fill, 1);
-  ASSERT_EQ(colore, 2);
+  ASSERT_EQ(settings.fill, 1);
+  ASSERT_EQ(settings.colore, 2);
   bgi::cleardevice();
   refresh_command();
   int differ = 0;

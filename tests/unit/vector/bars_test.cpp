@@ -39,8 +39,8 @@ class Bars : public test_support::ProgramFixture {
 
 TEST_F(Bars, AKeyAtOnceStoresTheStartBarWithTheCurrentFill) {
   start(kConfirm);
-  fill = bgi::HATCH_FILL;
-  colore = 5;
+  settings.fill = bgi::HATCH_FILL;
+  settings.colore = 5;
   ASSERT_TRUE(run([] { dispatch(kBarCode); }));
   ASSERT_EQ(drawing.cont, 1);
   const comando_rec& r = drawing.comando[0];
@@ -137,8 +137,8 @@ TEST_F(BarEdit, TheDepthShowsFromTheFirstDragStep) {
 
 TEST_F(BarEdit, TheRecordTakesTheNewPatternAndColour) {
   prepare(kConfirm);
-  fill = bgi::SLASH_FILL;
-  colore = 6;
+  settings.fill = bgi::SLASH_FILL;
+  settings.colore = 6;
   ASSERT_TRUE(run([] { barra(1, 0); }));
   EXPECT_EQ(drawing.cont, 1);
   const comando_rec& r = drawing.comando[0];
@@ -155,7 +155,7 @@ TEST_F(BarEdit, TheRecordTakesTheNewPatternAndColour) {
 
 TEST_F(Bars, RefusedWithTheGridShownAndFastDesignOff) {
   start("wait 4000\n");
-  fast = 0;
+  settings.fast = 0;
   const auto before = screen();
   run([] { dispatch(kBarCode); });
   EXPECT_EQ(drawing.cont, 0);

@@ -12,6 +12,7 @@
 #include "support/app/program_fixture.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/settings.h"
 
 using namespace zorbel;
 
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Circles, RefusedWithTheGridShownAndFastDesignOff) {
   for (int16_t code : {kCircleCode, kEllipseCode}) {
     start("wait 4000\n");
-    fast = 0;
+    settings.fast = 0;
     const auto before = screen();
     run([code] { dispatch(code); });
     EXPECT_EQ(drawing.cont, 0) << code;

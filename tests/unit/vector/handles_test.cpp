@@ -12,6 +12,7 @@
 #include "support/platform/scratch.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/mouse.h"
 
@@ -94,7 +95,7 @@ class Handles : public test_support::ProgramFixture {
 
 TEST_F(Handles, RefusesWithTheGridShownAndFastDesignOff) {
   start("wait 4000\n");
-  fast = 0;
+  settings.fast = 0;
   const auto before = screen();
   calls = Calls{};
   HandleFigure f = segment();
@@ -108,7 +109,7 @@ TEST_F(Handles, RefusesWithTheGridShownAndFastDesignOff) {
 
 TEST_F(Handles, WorksWithTheGridHiddenAndFastDesignOff) {
   start(kConfirm);
-  fast = 0;
+  settings.fast = 0;
   drawing.flag = 0;
   calls = Calls{};
   HandleFigure f = segment();
@@ -287,7 +288,7 @@ TEST_F(Handles, APointerFigureFollowsAtOnceAndTheRightButtonConfirms) {
 
 TEST_F(Handles, APointerFigureIsRefusedBeforeItsPreparation) {
   start("wait 4000\n");
-  fast = 0;
+  settings.fast = 0;
   HandleFigure f = pointer_segment();
   bool done = true;
   run([&] { done = run_handles(f, 0, 0); });

@@ -14,6 +14,7 @@
 #include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -107,7 +108,7 @@ TEST_F(Lines, PointedLineTakesGridUnits) {
 
 TEST_F(Lines, PointedLineIsNotRefusedWithTheGridShown) {
   start(answers("1", "2", "3", "4"));
-  fast = 0;
+  settings.fast = 0;
   ASSERT_TRUE(run([] { dispatch(kPointedLineCode); }));
   EXPECT_EQ(drawing.cont, 1);
 }
@@ -158,7 +159,7 @@ TEST_F(Lines, TwoLineToJoinAndRefreshRedrawsThemFromTheRecords) {
 
 TEST_F(Lines, LineToIsRefusedWithTheGridShownAndFastDesignOff) {
   start("wait 4000\n");
-  fast = 0;
+  settings.fast = 0;
   const auto before = screen();
   run([] { dispatch(kLineToCode); });
   EXPECT_EQ(drawing.cont, 0);
@@ -182,7 +183,7 @@ TEST_P(Band, ErasesItsFramesAsFastDesignSays) {
   const std::string path = handle_scripts::at(500, 150) + handle_scripts::at(510, 250) + "shot " +
                            this->path("band.png") + "\n";
   start(drag_path(319, 239, path) + kConfirm);
-  fast = GetParam().fast_design;
+  settings.fast = GetParam().fast_design;
   drawing.flag = GetParam().grid_shown;
   grids();
   bgi::setcolor(15);
