@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
 #include "platform/host/host.h"
 #include "raster/bitmap_files.h"
@@ -31,6 +30,7 @@
 #include "vector/object_table.h"
 #include "vector/renderer.h"
 #include "zorblib/backing_store.h"
+#include "zorblib/file_picker.h"
 #include "zorblib/screen_size.h"
 
 using namespace zorbel;

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <optional>
 
-#include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
@@ -17,6 +16,8 @@
 #include "vector/renderer.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
+#include "zorblib/file_names.h"
+#include "zorblib/file_picker.h"
 #include "zorblib/input.h"
 #include "zorblib/messages.h"
 #include "zorblib/mouse.h"
@@ -25,15 +26,6 @@
 namespace zorbel {
 
 namespace {
-
-constexpr int kMaxBaseName = 8;
-
-bool allowed_in_name(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-    return true;
-  }
-  return std::strchr("!#$%&'()-@^_`{}~", c) != nullptr && c != '\0';
-}
 
 // The existing file that `name` stands for without regard to case, else `name`.
 std::string target_name(const std::string& name) {
@@ -56,22 +48,6 @@ int table_count() {
 
 }  // namespace
 
-bool plain_base_name(const char* name) {
-  for (const char* c = name; *c != '\0'; ++c) {
-    if (!allowed_in_name(static_cast<unsigned char>(*c))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-int16_t base_name_refusal(const char* name) {
-  if (std::strlen(name) > static_cast<size_t>(kMaxBaseName)) {
-    return 5;
-  }
-  return plain_base_name(name) ? 0 : 2;
-}
-
 bool write_drawing_files(const std::string& base, const std::string& zbl_text,
                          const std::string& grd_text) {
   // An interrupted earlier save of this pair is finished first: it decides
@@ -87,15 +63,16 @@ void save_as_command() {
   prompt_bar_show("INSERT FILE NAME (WITHOUT EXTENSION): ");
   vtemp1 = input(400, 450);
   if (const std::optional<std::string> word = first_word(vtemp1)) {
-    std::snprintf(file, sizeof file, "%s", word->c_str());
+    std::snprintf(current_file.file, sizeof current_file.file, "%s", word->c_str());
   }
   restore_schermo(ptr);
   salva_schermo(ptr);
-  if (const int16_t refusal = base_name_refusal(file); refusal != 0) {
+  if (const int16_t refusal = base_name_refusal(current_file.file); refusal != 0) {
     errore(refusal);
     return;
   }
-  if (!write_drawing_files(file, drawing_files::zbl_text(drawing.comando, table_count()),
+  if (!write_drawing_files(current_file.file,
+                           drawing_files::zbl_text(drawing.comando, table_count()),
                            drawing_files::grd_text(drawing.gridx, drawing.approx))) {
     errore(6);
     return;

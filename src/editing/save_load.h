@@ -27,16 +27,6 @@ void show_drawing_afresh();
 // screen, then loads it as Load does.
 void open_drawing(const std::string& name);
 
-// True when every character of `name` may stand in a file name of the current
-// directory (no separators, dots, wildcards, control characters and the like).
-bool plain_base_name(const char* name);
-
-// 0 when `name` may be a drawing's base name: one file of the current
-// directory. Otherwise the message that refuses it: 5 for more than 8
-// characters, 2 for a character a file name may not hold (separators, dots,
-// wildcards, control characters and the like).
-int16_t base_name_refusal(const char* name);
-
 // Writes NAME.zbl and NAME.grd with these texts. An existing file of either
 // name in any letter case is the one replaced. Both texts go to temporary files
 // beside the targets first and replace the old pair only when both are

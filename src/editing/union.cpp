@@ -11,6 +11,7 @@
 #include "vector/object_table.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
+#include "zorblib/file_names.h"
 #include "zorblib/input.h"
 #include "zorblib/messages.h"
 #include "zorblib/screen_size.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/file_reading.h"
 #include "platform/dos/files.h"
@@ -13,6 +12,8 @@
 #include "vector/drawing.h"
 #include "vector/grid.h"
 #include "zorblib/backing_store.h"
+#include "zorblib/file_names.h"
+#include "zorblib/file_picker.h"
 #include "zorblib/messages.h"
 #include "zorblib/mouse.h"
 
@@ -67,7 +68,7 @@ void load_bitmap_command(int16_t picker_x, int16_t picker_y) {
   }
   // `file` keeps what it can hold; the file opened is the one chosen.
   const std::string chosen = picked_file(row);
-  std::snprintf(file, sizeof file, "%s", chosen.c_str());
+  std::snprintf(current_file.file, sizeof current_file.file, "%s", chosen.c_str());
   restore_schermo(ptr);
   drawing.flag = 0;
   if (detect_immage(chosen.c_str()) != 0) {

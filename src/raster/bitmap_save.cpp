@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "editing/file_picker.h"
-#include "editing/save_load.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
@@ -15,6 +13,8 @@
 #include "vector/grid.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
+#include "zorblib/file_names.h"
+#include "zorblib/file_picker.h"
 #include "zorblib/input.h"
 #include "zorblib/messages.h"
 #include "zorblib/mouse.h"
@@ -98,9 +98,9 @@ void bit() {
       errore(2);
       return;
     }
-    std::snprintf(file, sizeof file, "%s", word->c_str());
+    std::snprintf(current_file.file, sizeof current_file.file, "%s", word->c_str());
   }
-  if (!plain_base_name(file)) {
+  if (!plain_base_name(current_file.file)) {
     errore(2);
     return;
   }
@@ -109,7 +109,7 @@ void bit() {
   const int16_t x1 = ask(20, "Start X: ");
   if (x1 == 1) {
     restore_schermo(ptr);
-    if (mapbit(0, 0, 640, 480, file) != 0) {
+    if (mapbit(0, 0, 640, 480, current_file.file) != 0) {
       errore(2);
     }
     return;
@@ -122,7 +122,7 @@ void bit() {
     return;
   }
   restore_schermo(ptr);
-  if (mapbit(x1, y1, x2, y2, file) != 0) {
+  if (mapbit(x1, y1, x2, y2, current_file.file) != 0) {
     errore(2);
     return;
   }

@@ -11,6 +11,8 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "zorblib/backing_store.h"
+#include "zorblib/file_names.h"
+#include "zorblib/file_picker.h"
 #include "zorblib/input.h"
 
 namespace zorbel {
@@ -29,6 +31,8 @@ void set_start_values() {
   maxx = maxy = midx = midy = 0;
   reset(raster_limits);
   reset(histogram);
+  reset(current_file);
+  reset(picker_panel);
   vtemp1 = nullptr;
   ystart = yend = yincr = block = 0;
 }

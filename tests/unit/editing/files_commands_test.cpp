@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "editing/file_picker.h"
 #include "editing/new_drawing.h"
 #include "editing/save_load.h"
 #include "platform/bgi/bgi.h"
@@ -18,6 +17,8 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "zorblib/backing_store.h"
+#include "zorblib/file_names.h"
+#include "zorblib/file_picker.h"
 
 using namespace zorbel;
 
@@ -79,7 +80,7 @@ TEST_F(DrawingFiles, SaveAsThenLoadGivesBackEveryKind) {
   drawing.approx = 2;
   must_run(save_as_command);
   expect_table(records);  // saving leaves the table alone
-  EXPECT_STREQ(file, "T1");
+  EXPECT_STREQ(current_file.file, "T1");
   EXPECT_EQ(dir_.get("T1.zbl"),
             drawing_files::zbl_text(records.data(), static_cast<int>(records.size())));
   EXPECT_EQ(dir_.get("T1.grd"), "10\r\n2\r\n");
@@ -120,7 +121,7 @@ TEST_F(DrawingFiles, SaveAsTakesTheFirstWordAndAnEmptyAnswerKeepsTheName) {
   start("type  pic2 and more\nkey enter\nkey enter\n");
   fill_table(three_objects());
   must_run(save_as_command);
-  EXPECT_STREQ(file, "pic2");
+  EXPECT_STREQ(current_file.file, "pic2");
   dir_.put("pic2.zbl", "old");
   must_run(save_as_command);  // Enter alone: the same name again
   EXPECT_EQ(dir_.get("pic2.zbl"), drawing_files::zbl_text(drawing.comando, 3));
@@ -146,7 +147,7 @@ TEST_F(DrawingFiles, SaveAsRefusesANameOfMoreThanEightCharacters) {
   must_run(save_as_command);
   EXPECT_TRUE(shot_shows_message(shot("long"), "Max 8 Carachters", nullptr));
   EXPECT_TRUE(dir_.names().empty());
-  EXPECT_STREQ(file, "ABCDEFGHI");
+  EXPECT_STREQ(current_file.file, "ABCDEFGHI");
   expect_table(three_objects());
 }
 
@@ -380,9 +381,9 @@ TEST_F(DrawingFiles, PickerHitZonesAreStrict) {
       EXPECT_EQ(picked_file(row), "b.zbl");
     }
   }
-  EXPECT_STREQ(direttorio[0].nome, "a.zbl          ");
-  EXPECT_EQ(direttorio[1].posizione_x, 319);
-  EXPECT_EQ(direttorio[1].posizione_y, 65);
+  EXPECT_STREQ(picker_panel.direttorio[0].nome, "a.zbl          ");
+  EXPECT_EQ(picker_panel.direttorio[1].posizione_x, 319);
+  EXPECT_EQ(picker_panel.direttorio[1].posizione_y, 65);
 }
 
 TEST_F(DrawingFiles, PickerWithNoFileDrawsAnEmptyPanel) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
 #include "raster/bitmap_files.h"
 #include "raster_fixture.h"
@@ -17,6 +16,8 @@
 #include "vector/drawing.h"
 #include "vector/grid.h"
 #include "zorblib/backing_store.h"
+#include "zorblib/file_names.h"
+#include "zorblib/file_picker.h"
 
 using namespace zorbel;
 
@@ -68,7 +69,7 @@ class BitmapFiles : public RasterFixture {
   void begin(const std::string& script = "") {
     RasterFixture::begin("wait 10\n" + script);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
-    file[0] = '\0';
+    current_file.file[0] = '\0';
   }
   void save(const std::string& script) {
     begin(script);
@@ -95,7 +96,7 @@ TEST_F(BitmapFiles, WholeScreenSaveHoldsTheScreensColourNumbers) {
   EXPECT_EQ(drawing.bitwork, 0);                                   // not a raster change
   EXPECT_EQ(first_difference(after_command), "");                  // the screen comes back
   EXPECT_EQ(dir_.names(), (std::vector<std::string>{"pic.bmp"}));  // no temporaries
-  EXPECT_STREQ(file, "pic");
+  EXPECT_STREQ(current_file.file, "pic");
 }
 
 TEST_F(BitmapFiles, StartXZeroOverTheWholeScreenWritesTheSameBytesButCounts) {
@@ -188,7 +189,7 @@ TEST_F(BitmapFiles, NamesThatAreNotOnePlainFileOfFourteenCharactersAreRefused) {
     EXPECT_TRUE(dir_.names().empty());
     EXPECT_FALSE(files_test::fs::exists(dir_.path().parent_path() / "up.bmp"));
     if (std::strlen(name) > kMaxBitmapName) {
-      EXPECT_STREQ(file, "");  // a word too long for it never reaches `file`
+      EXPECT_STREQ(current_file.file, "");  // a word too long for it never reaches `file`
     }
     EXPECT_TRUE(message_shown("Error during data insertin"));
   }
@@ -201,7 +202,7 @@ TEST_F(BitmapFiles, FourteenCharactersAndTheFirstWordOnly) {
 
 TEST_F(BitmapFiles, AnEmptyAnswerKeepsTheNameAndAnExistingFileInAnyCaseIsReplaced) {
   begin("key enter\ntype 1\nkey enter\n");
-  std::snprintf(file, sizeof file, "%s", "Keep");
+  std::snprintf(current_file.file, sizeof current_file.file, "%s", "Keep");
   dir_.put("KEEP.BMP", "old");
   paint(many_levels);
   must_run([] { dispatch(kSaveBitmap); });
@@ -254,8 +255,8 @@ TEST_F(BitmapFiles, FailedWriteShowsMessage2AndKeepsTheOlderFile) {
 TEST_F(BitmapFiles, SaveShowsEverySavedPixelInvertedAndClearsTheMenuStrip) {
   begin();
   paint(many_levels);
-  std::snprintf(file, sizeof file, "%s", "shown");
-  ASSERT_EQ(mapbit(100, 5, 300, 40, file), 0);
+  std::snprintf(current_file.file, sizeof current_file.file, "%s", "shown");
+  ASSERT_EQ(mapbit(100, 5, 300, 40, current_file.file), 0);
   EXPECT_EQ(first_difference([](int x, int y) {
               const int saved = as_saved(x, y);
               return x >= 100 && x < 300 && y >= 5 && y < 40 ? 15 - saved
@@ -299,7 +300,7 @@ TEST_F(BitmapLoad, AWholeScreenFileComesBackExactly) {
   EXPECT_EQ(first_difference(as_saved), "");
   EXPECT_EQ(drawing.flag, 0);
   EXPECT_EQ(drawing.bitwork, 3);
-  EXPECT_STREQ(file, "round.bmp");
+  EXPECT_STREQ(current_file.file, "round.bmp");
 }
 
 TEST_F(BitmapLoad, AWindowedFileIsReWrappedInto640ByteRowsFromRow0) {
@@ -324,7 +325,7 @@ TEST_F(BitmapLoad, ANameLongerThanTheFileNameHoldsIsStillTheFileOpened) {
   const std::string bytes(640, '\x0b');
   load("a_much_longer_name.bmp", bytes);
   EXPECT_EQ(first_difference_from(bytes), "");
-  EXPECT_STREQ(file, "a_much_longer_");  // `file` keeps the 14 characters it holds
+  EXPECT_STREQ(current_file.file, "a_much_longer_");  // `file` keeps the 14 characters it holds
   EXPECT_EQ(drawing.bitwork, 1);
 }
 
