@@ -102,13 +102,13 @@ void finish() {
 
 void editing() {
   if (drawing.bitwork != 0) {
-    errore(3);
+    errore(kNotAllowed);
     return;
   }
   bgi::cleardevice();
   view();
   if (!draw_handles_before_any_fill()) {
-    errore(10);
+    errore(kFilledImage);
     restore_schermo(ptr);
     return;
   }
@@ -123,7 +123,7 @@ void editing() {
     }
     const EditRoutine edit = edit_routine(drawing.comando[chosen].linea[0]);
     if (edit == nullptr) {
-      errore(9);
+      errore(kNotEditable);
       P_Close_Mouse();
       return;
     }

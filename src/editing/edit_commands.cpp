@@ -50,7 +50,7 @@ void move() {
 
 void cancel() {
   if (drawing.flag == 1) {
-    errore(1);
+    errore(kOnlyWithoutGrid);
     return;
   }
   P_Mostra_Mouse();

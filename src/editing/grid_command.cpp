@@ -18,7 +18,7 @@ namespace zorbel {
 
 namespace {
 
-constexpr int16_t kGridRefused = 7;
+constexpr int16_t kGridRefused = kGridTooHigh;
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void grid_switch() {
     return;
   }
   if (drawing.bitwork != 0) {
-    errore(3);
+    errore(kNotAllowed);
     return;
   }
   drawing.flag = 1;

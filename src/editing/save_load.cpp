@@ -74,7 +74,7 @@ void save_as_command() {
   if (!write_drawing_files(current_file.file,
                            drawing_files::zbl_text(drawing.comando, table_count()),
                            drawing_files::grd_text(drawing.gridx, drawing.approx))) {
-    errore(6);
+    errore(kFileNotFound);
     return;
   }
   restore_schermo(ptr);
@@ -116,7 +116,7 @@ void load_drawing_file(const std::string& name) {
   if (read.more_than_table) {
     // The message box writes in the justification it finds.
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
-    errore(4);
+    errore(kTableFullMessage);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
   }
 }

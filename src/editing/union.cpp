@@ -20,8 +20,8 @@ namespace zorbel {
 
 namespace {
 
-constexpr int16_t kCannotUnite = 8;  // "File not found or grid" / "is not alowed"
-constexpr int16_t kFullMessage = 4;  // "Vector database is full"
+constexpr int16_t kCannotUnite = kFileOrGridRefused;
+constexpr int16_t kFullMessage = kTableFullMessage;
 
 struct StoredDrawing {
   drawing_files::DrawingRead drawing;

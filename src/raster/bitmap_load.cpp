@@ -41,7 +41,7 @@ int16_t detect_immage(const char* string) {
                                    })
            : dos::ReadEnd::not_opened;
   if (end == dos::ReadEnd::not_opened || end == dos::ReadEnd::failed) {
-    errore(6);
+    errore(kFileNotFound);
     return 0;
   }
   bgi::cleardevice();

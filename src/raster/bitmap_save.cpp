@@ -85,7 +85,7 @@ void bit() {
   salva_schermo(ptr);
   salva_schermo(ptr1);
   if (drawing.flag == 1) {
-    errore(1);
+    errore(kOnlyWithoutGrid);
     return;
   }
   porta(450, 70);
@@ -95,13 +95,13 @@ void bit() {
   vtemp1 = input(200, 10);
   if (const std::optional<std::string> word = first_word(vtemp1)) {
     if (word->size() > static_cast<size_t>(kMaxBitmapName)) {
-      errore(2);
+      errore(kInsertionError);
       return;
     }
     std::snprintf(current_file.file, sizeof current_file.file, "%s", word->c_str());
   }
   if (!plain_base_name(current_file.file)) {
-    errore(2);
+    errore(kInsertionError);
     return;
   }
 
@@ -110,7 +110,7 @@ void bit() {
   if (x1 == 1) {
     restore_schermo(ptr);
     if (mapbit(0, 0, 640, 480, current_file.file) != 0) {
-      errore(2);
+      errore(kInsertionError);
     }
     return;
   }
@@ -118,12 +118,12 @@ void bit() {
   const int16_t x2 = ask(40, "End X: ");
   const int16_t y2 = ask(50, "End Y:  ");
   if (x1 > x2 || y1 > y2) {
-    errore(2);
+    errore(kInsertionError);
     return;
   }
   restore_schermo(ptr);
   if (mapbit(x1, y1, x2, y2, current_file.file) != 0) {
-    errore(2);
+    errore(kInsertionError);
     return;
   }
   ++drawing.bitwork;

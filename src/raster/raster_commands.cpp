@@ -15,8 +15,8 @@ namespace zorbel {
 
 namespace {
 
-constexpr int16_t kGridMessage = 1;
-constexpr int16_t kDataMessage = 2;
+constexpr int16_t kGridMessage = kOnlyWithoutGrid;
+constexpr int16_t kDataMessage = kInsertionError;
 
 // The sliding routines' results: -1 grid shown, -2 shift refused, 0 counted.
 void finish_sliding(int16_t result) {

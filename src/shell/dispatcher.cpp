@@ -24,13 +24,13 @@ constexpr int16_t kQuitCode = 21;
 int16_t refusal(Guard guard) {
   switch (guard) {
     case Guard::no_raster_work:
-      return drawing.bitwork != 0 ? 3 : 0;
+      return drawing.bitwork != 0 ? kNotAllowed : 0;
     case Guard::grid_hidden:
-      return drawing.flag == 1 ? 1 : 0;
+      return drawing.flag == 1 ? kOnlyWithoutGrid : 0;
     case Guard::grid_on_allowed:
-      return drawing.flag == 0 && drawing.bitwork != 0 ? 3 : 0;
+      return drawing.flag == 0 && drawing.bitwork != 0 ? kNotAllowed : 0;
     case Guard::table_has_room:
-      return drawing.cont >= kTableFull ? 4 : 0;
+      return drawing.cont >= kTableFull ? kTableFullMessage : 0;
     case Guard::none:
       break;
   }

@@ -135,7 +135,7 @@ void shape_by_handles(HandleFigure& f) {
 
 bool refused_with_grid() {
   if (drawing.flag == 1 && settings.fast == 0) {
-    errore(1);
+    errore(kOnlyWithoutGrid);
     return true;
   }
   return false;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "zorblib/messages.h"
+
 namespace zorbel {
 
 CurrentFile current_file;
@@ -34,9 +36,9 @@ bool plain_base_name(const char* name) {
 
 int16_t base_name_refusal(const char* name) {
   if (std::strlen(name) > static_cast<size_t>(kMaxBaseName)) {
-    return 5;
+    return kMaxEightCharacters;
   }
-  return plain_base_name(name) ? 0 : 2;
+  return plain_base_name(name) ? 0 : kInsertionError;
 }
 
 }  // namespace zorbel
