@@ -3,6 +3,7 @@
 #include "platform/bgi/bgi.h"
 #include "vector/grid.h"
 #include "vector/prompt_bar.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 
 namespace zorbel {
@@ -17,7 +18,7 @@ constexpr int16_t kLabelOffset = 10;
 
 void axis_command() {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   prompt_bar_open();
   const int16_t centre_x = prompt_value("INSERT X CENTER: ");
   const int16_t centre_y = prompt_value("INSERT Y CENTER: ");

@@ -5,6 +5,7 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
@@ -18,7 +19,7 @@ constexpr int16_t kBoundary = 15;  // every object is drawn in it
 // One typed number in the prompt bar; the drawing comes back afterwards.
 int16_t ask_setting(const char* prompt) {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   prompt_bar_open();
   const int16_t value = prompt_value(prompt);
   restore_schermo(ptr);
@@ -42,7 +43,7 @@ void change(int16_t x1, int16_t y1) {
 
 void riempimento() {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   porta(140, 50);
   bgi::setcolor(3);
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);

@@ -8,6 +8,7 @@
 #include "vector/drawing_files.h"
 #include "vector/grid.h"
 #include "vector/renderer.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/input.h"
@@ -27,7 +28,7 @@ void griglia() {
     return;
   }
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   porta(500, 80);
   bgi::setcolor(3);
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);

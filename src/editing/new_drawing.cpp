@@ -6,6 +6,7 @@
 #include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/yes_no_box.h"
 
@@ -13,7 +14,7 @@ namespace zorbel {
 
 bool novo_confermato() {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   draw_yes_no_box("This will delete all data from memory", "Are you sure ?", "Y", "N");
   if (wait_box_button() != BoxButton::left) {
     restore_schermo(ptr);

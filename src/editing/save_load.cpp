@@ -14,6 +14,7 @@
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
 #include "vector/renderer.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/file_names.h"
@@ -123,7 +124,7 @@ void load_drawing_file(const std::string& name) {
 
 void load_command(int16_t picker_x, int16_t picker_y) {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   const int16_t row = file_picker("*.zbl", picker_x, picker_y);
   if (row == kNothingChosen) {
     restore_schermo(ptr);
@@ -134,7 +135,7 @@ void load_command(int16_t picker_x, int16_t picker_y) {
 
 void open_drawing(const std::string& name) {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   load_drawing_file(name);
 }
 

@@ -1,29 +1,17 @@
 #include "editing/undo.h"
 
-#include <optional>
-
 #include "vector/drawing.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 
 namespace zorbel {
 
-namespace {
-
-// One step only: the drawing beside the undo screen, nothing older.
-std::optional<Drawing> kept;
-
-}  // namespace
-
-void keep_drawing_state() {
-  kept = drawing;
-}
-
 void undo() {
   restore_schermo(ptr1);
-  if (kept) {
+  if (const std::optional<Drawing>& kept = undo_kept_drawing()) {
     drawing = *kept;
   }
-  salva_schermo(ptr1);
+  mark_undo_point();
   salva_schermo(ptr);
 }
 

@@ -11,6 +11,7 @@
 #include "raster/bitmap_files.h"
 #include "vector/drawing.h"
 #include "vector/grid.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/file_names.h"
@@ -83,7 +84,7 @@ int16_t mapbit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* strin
 
 void bit() {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   if (drawing.flag == 1) {
     errore(kOnlyWithoutGrid);
     return;

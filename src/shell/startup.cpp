@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "editing/save_load.h"
-#include "editing/undo.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/close_request.h"
 #include "platform/dos/file_replace.h"
@@ -16,6 +15,7 @@
 #include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/mouse.h"
 #include "zorblib/pres_key.h"
@@ -114,9 +114,8 @@ int zorbel_main(const std::string& drawing_file) {
   grids();
   std::strcpy(drawing.griglie, "DEFAULT");
   settings.fill = 0;
-  set_undo_screen_keeper(keep_drawing_state);
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
 
   draw_startup_screen();
   Pres_Key();

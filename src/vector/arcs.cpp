@@ -6,13 +6,14 @@
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
 #include "vector/renderer.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 
 namespace zorbel {
 
 void dis_arco() {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   comando_rec& r = drawing.comando[drawing.cont];
   prompt_bar_open();
   r.pangolo = prompt_value("Insert start edge: ");
@@ -28,7 +29,7 @@ void dis_arco() {
 
 void dis_angolo() {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   comando_rec& r = drawing.comando[drawing.cont];
   prompt_bar_open();
   r.pangolo = prompt_value("Insert start edge: ");

@@ -5,6 +5,7 @@
 #include "vector/grid.h"
 #include "vector/renderer.h"
 #include "vector/settings.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/messages.h"
@@ -89,7 +90,7 @@ void confirm(HandleFigure& f, bool editing) {
   } else {
     restore_schermo(ptr);
   }
-  salva_schermo(ptr1);
+  mark_undo_point();
   bgi::setcolor(bgi::getmaxcolor());
   if (f.final_draw != nullptr) {
     f.final_draw(target);

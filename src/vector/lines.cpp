@@ -7,6 +7,7 @@
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
 #include "vector/renderer.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/screen_size.h"
 
@@ -14,7 +15,7 @@ namespace zorbel {
 
 void linea() {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   comando_rec& r = drawing.comando[drawing.cont];
   prompt_bar_open();
   r.x1 = prompt_value("Insert X coordinate of point NO.1: ");

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "editing/undo.h"
 #include "platform/bgi/bgi.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -28,9 +28,8 @@ void start_program(const std::string& script) {
     throw std::runtime_error("backing stores could not be allocated");
   }
   grids();
-  set_undo_screen_keeper(keep_drawing_state);
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
 }
 
 void stop_program() {

@@ -12,6 +12,7 @@
 #include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/mouse.h"
 
@@ -45,7 +46,7 @@ class PointTo : public EditFixture {
     put(0, 'c', 200, 200, 0, 0, 30);
     bgi::setcolor(9);
     bgi::line(10, 100, 600, 100);
-    salva_schermo(ptr1);
+    mark_undo_point();
     restore_schermo(ptr);
     show_table(1);
   }

@@ -12,6 +12,7 @@
 #include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -174,7 +175,7 @@ TEST_F(Undo, EverySaveOfTheUndoScreenKeepsTheDrawing) {
   put(0, 'c', 100, 100, 0, 0, 10);
   drawing.cont = 1;
   drawing.x = 7;
-  salva_schermo(ptr1);
+  mark_undo_point();
   drawing.cont = 0;
   drawing.x = 0;
   ASSERT_TRUE(command(kUndoCode));

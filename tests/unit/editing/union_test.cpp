@@ -16,6 +16,7 @@
 #include "vector/drawing_files.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 
@@ -73,7 +74,7 @@ class Union : public test_support::ProgramFixture {
     drawing.bitwork = 2;
     // An undo screen of its own, to see that nothing writes it.
     bgi::circle(300, 300, 50);
-    salva_schermo(ptr1);
+    mark_undo_point();
     restore_schermo(ptr);
     undo_before_ = store_bytes(ptr1);
     ASSERT_TRUE(run(unione)) << "Union waited for more input than the script gave";

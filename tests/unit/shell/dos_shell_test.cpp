@@ -27,6 +27,7 @@
 #include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -129,7 +130,7 @@ class DosShell : public test_support::ProgramFixture {
     drawing.cont = 1;
     bgi::setcolor(15);
     bgi::circle(x_pos(3), y_pos(3), lung(1));
-    salva_schermo(ptr1);
+    mark_undo_point();
     bgi::line(0, 0, 639, 479);
     salva_schermo(ptr);
     bgi::bar(0, 200, 639, 300);  // a screen that the clean one will replace
@@ -237,7 +238,7 @@ TEST(DosShellDeathTest, AFailedGraphicsRestartEndsAsAFailedStartUp) {
     read_screen_size();
     allocate_backing_stores();
     salva_schermo(ptr);
-    salva_schermo(ptr1);
+    mark_undo_point();
     dos_shell();
   };
   EXPECT_EXIT(shell_with_lost_display(), ::testing::ExitedWithCode(1),
