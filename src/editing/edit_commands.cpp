@@ -7,6 +7,7 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
+#include "vector/record_fields.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/messages.h"
 #include "zorblib/mouse.h"
@@ -44,6 +45,7 @@ void move() {
   drawing.y = r.y1;
   restore_schermo(ptr);
   bgi::setcolor(bgi::getmaxcolor());
+  r.linea[0] = kPointTo;
   salva_schermo(ptr);
   ++drawing.cont;
 }

@@ -5,6 +5,7 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
+#include "vector/record_fields.h"
 #include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
@@ -61,6 +62,7 @@ void riempimento() {
   bgi::setcolor(bgi::getmaxcolor());
   bgi::setfillstyle(r.y2, r.x2);
   bgi::floodfill(x_pos(r.x1), y_pos(r.y1), kBoundary);
+  r.linea[0] = kFloodFill;
   salva_schermo(ptr);
   ++drawing.cont;
 }

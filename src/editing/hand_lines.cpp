@@ -16,10 +16,8 @@ void draw_line(const HandleFigure& f, int) {
   bgi::line(f.point[kFirst].x, f.point[kFirst].y, f.point[kSecond].x, f.point[kSecond].y);
 }
 
-// The kind is written here: the dispatcher stamped the command's own '3'.
 void store_line(const HandleFigure& f, comando_rec& r) {
-  r.linea[0] = 'l';
-  r.linea[1] = '\0';
+  r.linea[1] = '\0';  // the kind is "l" whole
   r.x1 = f.point[kFirst].x;
   r.y1 = f.point[kFirst].y;
   r.x2 = f.point[kSecond].x;

@@ -78,20 +78,12 @@ void cancel_box() {
 }
 
 // The steps before a command's routine: the clean screen back, the status area
-// blanked, the action character and its stamp, the guard. False when the guard
-// refused the command (its message has been shown).
+// blanked, the action character, the guard. False when the guard refused the
+// command (its message has been shown).
 bool begin_command(const CommandRow& row) {
   restore_schermo(ptr);
   blank_status_area();
   command_loop.temp4 = row.action;
-  // A command that adds a record is refused on a full table before it stamps.
-  if (row.guard == Guard::table_has_room && refusal(row.guard) != 0) {
-    errore(refusal(row.guard));
-    return false;
-  }
-  if (row.stamps_kind && drawing.cont >= 0 && drawing.cont < kRecordCount) {
-    drawing.comando[drawing.cont].linea[0] = command_loop.temp4;
-  }
   if (const int16_t message = refusal(row.guard); message != 0) {
     errore(message);
     return false;

@@ -13,6 +13,7 @@
 #include "shell/menus.h"
 #include "shell/stale_keys.h"
 #include "vector/colour_state.h"
+#include "vector/command_settings.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/undo_point.h"
@@ -125,10 +126,7 @@ int zorbel_main(const std::string& drawing_file) {
   drawing.cont = 0;
   if (!drawing_file.empty()) {
     // Load finds the settings the command loop gives every command.
-    bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
-    bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
-    bgi::setfillstyle(bgi::EMPTY_FILL, 0);
-    bgi::setcolor(bgi::getmaxcolor());
+    give_command_settings();
     open_drawing(drawing_file);
   }
   Menu();

@@ -1,4 +1,5 @@
 #include "vector/arcs.h"
+#include "vector/record_fields.h"
 
 #include "platform/bgi/bgi.h"
 #include "vector/colour_state.h"
@@ -22,7 +23,8 @@ void dis_arco() {
   r.y1 = prompt_value("Insert Y coordinate of center: ");
   r.raggio = prompt_value("Insert radius of the arc: ");
   restore_schermo(ptr);
-  draw_record_as(r, 'a');
+  r.linea[0] = kArc;
+  draw_record(r);
   salva_schermo(ptr);
   ++drawing.cont;
 }
@@ -40,7 +42,8 @@ void dis_angolo() {
   r.x2 = settings.fill;
   r.y2 = settings.colore;
   restore_schermo(ptr);
-  draw_record_as(r, 'g');
+  r.linea[0] = kPieSlice;
+  draw_record(r);
   salva_schermo(ptr);
   ++drawing.cont;
 }

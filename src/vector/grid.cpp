@@ -16,9 +16,12 @@ int16_t wrap(int value) {
   return static_cast<int16_t>(value);
 }
 
-void compute_steps() {
-  drawing.passox = wrap((maxx - 191) / drawing.gridx);
-  drawing.passoy = wrap((maxy - 47) / drawing.gridx);
+int16_t step_x(const Drawing& d) {
+  return wrap((maxx - 191) / d.gridx);
+}
+
+int16_t step_y(const Drawing& d) {
+  return wrap((maxy - 47) / d.gridx);
 }
 
 void label(int px, int py, int value) {
@@ -29,48 +32,67 @@ void label(int px, int py, int value) {
 
 }  // namespace
 
-int16_t x_pos(int16_t xpos) {
-  if (drawing.gridx == 1) {
+int16_t x_pos(const Drawing& d, int16_t xpos) {
+  if (d.gridx == 1) {
     return xpos;
   }
-  compute_steps();
-  return wrap(wrap(xpos * wrap(drawing.passox + drawing.approx)) + kOrigin);
+  return wrap(wrap(xpos * wrap(step_x(d) + d.approx)) + kOrigin);
+}
+
+int16_t y_pos(const Drawing& d, int16_t ypos) {
+  if (d.gridx == 1) {
+    return ypos;
+  }
+  return wrap(wrap(ypos * wrap(step_y(d) + d.approx)) + kOrigin);
+}
+
+int16_t lung(const Drawing& d, int16_t oldlung) {
+  if (d.gridx == 1) {
+    return oldlung;
+  }
+  return wrap(oldlung * wrap(step_x(d) + d.approx));
+}
+
+int16_t X_POS(const Drawing& d, int16_t xpos) {
+  if (d.gridx == 1) {
+    return xpos;
+  }
+  return wrap(wrap(xpos - kOrigin) / wrap(step_x(d) + d.approx));
+}
+
+int16_t Y_POS(const Drawing& d, int16_t ypos) {
+  if (d.gridx == 1) {
+    return ypos;
+  }
+  return wrap(wrap(ypos - kOrigin) / wrap(step_y(d) + d.approx));
+}
+
+int16_t x_pos(int16_t xpos) {
+  return x_pos(drawing, xpos);
 }
 
 int16_t y_pos(int16_t ypos) {
-  if (drawing.gridx == 1) {
-    return ypos;
-  }
-  compute_steps();
-  return wrap(wrap(ypos * wrap(drawing.passoy + drawing.approx)) + kOrigin);
+  return y_pos(drawing, ypos);
 }
 
 int16_t lung(int16_t oldlung) {
-  if (drawing.gridx == 1) {
-    return oldlung;
-  }
-  compute_steps();
-  return wrap(oldlung * wrap(drawing.passox + drawing.approx));
+  return lung(drawing, oldlung);
 }
 
 int16_t X_POS(int16_t xpos) {
-  if (drawing.gridx == 1) {
-    return xpos;
-  }
-  compute_steps();
-  return wrap(wrap(xpos - kOrigin) / wrap(drawing.passox + drawing.approx));
+  return X_POS(drawing, xpos);
 }
 
 int16_t Y_POS(int16_t ypos) {
-  if (drawing.gridx == 1) {
-    return ypos;
-  }
-  compute_steps();
-  return wrap(wrap(ypos - kOrigin) / wrap(drawing.passoy + drawing.approx));
+  return Y_POS(drawing, ypos);
 }
 
 void grids() {
-  if (drawing.flag != 1) {
+  grids(drawing);
+}
+
+void grids(Drawing& d) {
+  if (d.flag != 1) {
     bgi::cleardevice();
     return;
   }
@@ -79,7 +101,7 @@ void grids() {
   bgi::setcolor(bgi::getmaxcolor() - 2);
   const int right = maxx - 21;
   const int bottom = maxy - 27;
-  if (drawing.gridx == 1) {
+  if (d.gridx == 1) {
     for (int c = kOrigin; c <= right; c += 32) {
       bgi::line(c, kOrigin, c, bottom);
       label(c, 30, c);
@@ -90,37 +112,38 @@ void grids() {
       label(15, r, r);
     }
   } else {
-    compute_steps();
+    d.passox = step_x(d);
+    d.passoy = step_y(d);
     // A step of 0 would never leave the first line; ranges that give one are
     // refused where the range is set, this only keeps the display finite.
-    for (int k = 0; kOrigin + 5 * k * drawing.passox <= right; ++k) {
-      const int c = kOrigin + 5 * k * drawing.passox;
+    for (int k = 0; kOrigin + 5 * k * d.passox <= right; ++k) {
+      const int c = kOrigin + 5 * k * d.passox;
       bgi::line(c, kOrigin, c, bottom);
-      label(c, k % 3 == 0 ? 30 : 1, k * drawing.passox);
-      if (drawing.passox <= 0) {
+      label(c, k % 3 == 0 ? 30 : 1, k * d.passox);
+      if (d.passox <= 0) {
         break;
       }
     }
     bgi::line(right, kOrigin, right, bottom);
-    for (int k = 0; kOrigin + 5 * k * drawing.passoy <= bottom; ++k) {
-      const int r = kOrigin + 5 * k * drawing.passoy;
+    for (int k = 0; kOrigin + 5 * k * d.passoy <= bottom; ++k) {
+      const int r = kOrigin + 5 * k * d.passoy;
       bgi::line(kOrigin, r, right, r);
       if (k % 2 == 0) {
-        label(15, r, k * drawing.passoy);
+        label(15, r, k * d.passoy);
       }
-      if (drawing.passoy <= 0) {
+      if (d.passoy <= 0) {
         break;
       }
     }
   }
   bgi::line(kOrigin, bottom, right, bottom);
-  if (drawing.gridx == 1) {
-    std::strcpy(drawing.griglie, "DEFAULT");
+  if (d.gridx == 1) {
+    std::strcpy(d.griglie, "DEFAULT");
   } else {
     char caption[16];
-    std::snprintf(caption, sizeof caption, "%d*%d", drawing.gridx, drawing.gridx);
-    std::strncpy(drawing.griglie, caption, sizeof drawing.griglie - 1);
-    drawing.griglie[sizeof drawing.griglie - 1] = '\0';
+    std::snprintf(caption, sizeof caption, "%d*%d", d.gridx, d.gridx);
+    std::strncpy(d.griglie, caption, sizeof d.griglie - 1);
+    d.griglie[sizeof d.griglie - 1] = '\0';
   }
 }
 

@@ -83,6 +83,9 @@ void drag(HandleFigure& f, int k) {
 void confirm(HandleFigure& f, bool editing) {
   P_Close_Mouse();
   comando_rec& target = *f.target;
+  if (!editing) {
+    target.linea[0] = f.kind;  // a new record: the figure's kind
+  }
   f.store(f, target);
   if (editing) {
     bgi::cleardevice();

@@ -1,4 +1,5 @@
 #include "vector/lines.h"
+#include "vector/record_fields.h"
 
 #include "platform/bgi/bgi.h"
 #include "vector/drawing.h"
@@ -23,7 +24,8 @@ void linea() {
   r.x2 = prompt_value("Insert X coordinate of point NO.2: ");
   r.y2 = prompt_value("Insert Y coordinate of point NO.2:");
   restore_schermo(ptr);
-  draw_record_as(r, 'l');
+  r.linea[0] = kLine;
+  draw_record(r);
   salva_schermo(ptr);
   ++drawing.cont;
 }

@@ -111,7 +111,7 @@ TEST_F(HandLines, RefusedWithTheGridShownAndFastDesignOff) {
   const Screen clean = screen();
   ASSERT_TRUE(run([] { dispatch(kHandLineCode); }));
   EXPECT_EQ(drawing.cont, 0);
-  EXPECT_EQ(drawing.comando[0].linea[0], '3');  // the dispatcher's stamp is all
+  EXPECT_EQ(drawing.comando[0].linea[0], '*');  // nothing stored
   EXPECT_EQ(ends_of(drawing.comando[0]), (Ends{0, 0, 0, 0}));
   EXPECT_EQ(test_support::differing_pixels(screen(), clean), 0);
 }

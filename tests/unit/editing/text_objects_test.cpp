@@ -238,7 +238,7 @@ TEST_F(TextObjects, RefusedWithTheGridShownAndFastDesignOff) {
   const Screen clean = screen();
   ASSERT_TRUE(run_dispatched(kTextCode));
   EXPECT_EQ(drawing.cont, 0);
-  EXPECT_EQ(drawing.comando[0].linea[0], 'x');  // the dispatcher's stamp, and nothing else
+  EXPECT_EQ(drawing.comando[0].linea[0], '*');  // nothing stored
   EXPECT_EQ(drawing.comando[0].x1, 0);
   EXPECT_EQ(drawing.comando[0].x2, 0);
   EXPECT_STREQ(drawing.comando[0].text, "*");

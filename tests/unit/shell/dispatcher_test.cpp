@@ -46,10 +46,10 @@ class Dispatcher : public test_support::ProgramFixture {
   }
 };
 
-TEST_F(Dispatcher, ADrawingCommandStampsItsKindBeforeItRuns) {
+TEST_F(Dispatcher, ADrawingCommandWritesNoKindBeforeItStoresItsRecord) {
   start();
-  run([] { dispatch(3); });  // Pointed Line: stamped whether or not it completes
-  EXPECT_EQ(drawing.comando[0].linea[0], 'l');
+  run([] { dispatch(3); });  // Pointed Line, ended by the script in its prompts
+  EXPECT_EQ(drawing.comando[0].linea[0], '*');
   EXPECT_EQ(command_loop.temp4, 'l');
 }
 
@@ -65,11 +65,10 @@ TEST_F(Dispatcher, AFullTableRefusesNewObjectsBeforeTheStamp) {
   EXPECT_EQ(test_support::differing_pixels(screen(), clean), 0);
 }
 
-TEST_F(Dispatcher, BelowTheLimitObjectsAreStillStamped) {
+TEST_F(Dispatcher, BelowTheLimitObjectsAreStillAccepted) {
   start();
   fill_table(kTableFull - 1);
-  run([] { dispatch(5); });
-  EXPECT_EQ(drawing.comando[kTableFull - 1].linea[0], 'c');
+  EXPECT_LT(timed_dispatch(5), kMessageTime);
 }
 
 TEST_F(Dispatcher, AFullerTableIsNeverWrittenPastItsEnd) {
@@ -187,7 +186,7 @@ TEST_F(Dispatcher, ViewShowsTheDrawingAloneUntilAClick) {
   const auto clean = screen();
   EXPECT_TRUE(run([] { dispatch(16); }));
   EXPECT_EQ(test_support::differing_pixels(screen(), clean), 0);
-  EXPECT_EQ(drawing.comando[1].linea[0], 'v');
+  EXPECT_EQ(drawing.comando[1].linea[0], '*');  // View stores nothing
   support::IndexedPng alone;
   std::string error;
   ASSERT_TRUE(support::read_indexed_png(shot, &alone, &error)) << error;
