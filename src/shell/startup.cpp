@@ -80,6 +80,23 @@ void draw_startup_screen() {
   bgi::line(305, 330, 310, 308);
 }
 
+StartFault start_screen_and_stores() {
+  gdriver = bgi::DETECT;
+  bgi::initgraph(&gdriver, &gmode, "");
+  errorcode = static_cast<int16_t>(bgi::graphresult());
+  if (errorcode != bgi::grOk) {
+    return StartFault::graphics;
+  }
+  read_screen_size();
+  if (!allocate_backing_stores()) {
+    return StartFault::heap;
+  }
+  grids();
+  salva_schermo(ptr);
+  mark_undo_point();
+  return StartFault::none;
+}
+
 int zorbel_main(const std::string& drawing_file) {
   // A save that a crash cut short is finished before anything can list or read
   // its files.
@@ -94,36 +111,22 @@ int zorbel_main(const std::string& drawing_file) {
     leave_program(1);
   }
 
-  drawing.approx = 0;
-  drawing.gridx = 1;
-  free_all_records(drawing);
-
-  gdriver = bgi::DETECT;
-  bgi::initgraph(&gdriver, &gmode, "");
-  errorcode = static_cast<int16_t>(bgi::graphresult());
-  if (errorcode != bgi::grOk) {
-    graphics_start_failed(errorcode);
+  switch (start_screen_and_stores()) {
+    case StartFault::graphics:
+      graphics_start_failed(errorcode);
+    case StartFault::heap:
+      bgi::closegraph();
+      dos::cprintf("ZORBEL: There is no sufficient space for heap allocation\n");
+      leave_program(1);
+    case StartFault::none:
+      break;
   }
-
-  read_screen_size();
-  if (!allocate_backing_stores()) {
-    bgi::closegraph();
-    dos::cprintf("ZORBEL: There is no sufficient space for heap allocation\n");
-    leave_program(1);
-  }
-
-  grids();
-  std::strcpy(drawing.griglie, "DEFAULT");
-  settings.fill = 0;
-  salva_schermo(ptr);
-  mark_undo_point();
 
   draw_startup_screen();
   Pres_Key();
   discard_waiting_keys();
   restore_schermo(ptr);
 
-  drawing.cont = 0;
   if (!drawing_file.empty()) {
     // Load finds the settings the command loop gives every command.
     give_command_settings();

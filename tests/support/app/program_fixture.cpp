@@ -16,20 +16,11 @@ namespace test_support {
 void start_program(const std::string& script) {
   stop_program();
   set_start_values();
-  free_all_records(drawing);
   bgi::reset_for_tests();
   host::start_script_for_tests(script);
-  gdriver = bgi::DETECT;
-  gmode = 0;
-  bgi::initgraph(&gdriver, &gmode, "");
-  errorcode = static_cast<int16_t>(bgi::graphresult());
-  read_screen_size();
-  if (!allocate_backing_stores()) {
-    throw std::runtime_error("backing stores could not be allocated");
+  if (start_screen_and_stores() != StartFault::none) {
+    throw std::runtime_error("the screen could not be started");
   }
-  grids();
-  salva_schermo(ptr);
-  mark_undo_point();
 }
 
 void stop_program() {
