@@ -129,7 +129,7 @@ void quit_command() {
 }
 
 bool drawing_at_stake() {
-  return drawing.cont > 0 || drawing.bitwork != 0;
+  return holds_unsaved_work(drawing);
 }
 
 void close_request_command() {
