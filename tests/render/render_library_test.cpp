@@ -121,6 +121,20 @@ TEST_F(RenderLibrary, RenderingADrawingTouchesNoEditorState) {
   EXPECT_TRUE(undo_kept_drawing() == kept);
 }
 
+// A fill pattern the library refuses keeps the fill in force: the editor's
+// command loop leaves an empty fill in colour 0, so a bar drawn first with such
+// a pattern has an empty face, in the PNG and in the SVG alike.
+TEST_F(RenderLibrary, ARefusedPatternDrawsWithTheCommandLoopsEmptyFill) {
+  Drawing d;
+  d.records = {make('h', {100, 300, 100, 300, 5, 99, 3})};
+  render::render_drawing(d, false);
+  EXPECT_EQ(bgi::getpixel(200, 200), 0);
+  EXPECT_EQ(bgi::getpixel(100, 100), 15);
+  const std::vector<uint8_t> rendered = screen();
+  render::svg_drawing(d, false, 1);
+  EXPECT_EQ(screen(), rendered);
+}
+
 TEST_F(RenderLibrary, TheSvgHoldsShapesPatternsAndPicturesOfTheFills) {
   Drawing d;
   d.records = {make('h', {50, 150, 50, 150, 0, bgi::HATCH_FILL, bgi::RED}),
