@@ -2,12 +2,6 @@
 
 namespace zorbel {
 
-Settings settings;
-
-void reset(Settings& s) {
-  s = Settings{};
-}
-
 const char* const fname[13] = {
     "STILE 0 EMPTY_FILL",      "STILE 1 SOLID_FILL",     "STILE 2 LINE_FILL",
     "STILE 3 LTSLASH_FILL",    "STILE 4 SLASH_FILL",     "STILE 5 BKSLASH_FILL",

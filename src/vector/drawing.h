@@ -18,8 +18,8 @@ struct Drawing {
 
   int16_t gridx = 1;   // grid range; 1 is the DEFAULT grid (grid units are pixels)
   int16_t approx = 0;  // pixels added to every grid step by the conversions
-  int16_t passox = 0;  // x step in pixels, (maxx - 191) / gridx
-  int16_t passoy = 0;  // y step in pixels, (maxy - 47) / gridx
+  int16_t passox = 0;  // x step in pixels, (maxx - 191) / gridx, as the grid display last drew it
+  int16_t passoy = 0;  // y step in pixels, (maxy - 47) / gridx, as the grid display last drew it
   // 1 while the grid is shown. Kept with the drawing, not with the display
   // switches: the screen kept beside Undo shows the grid or not, and the grid
   // display and the commands that redraw from the table read it with the

@@ -140,9 +140,10 @@ void grids(Drawing& d) {
   if (d.gridx == 1) {
     std::strcpy(d.griglie, "DEFAULT");
   } else {
-    char caption[16];
+    // Cut to the caption's room; the bytes after the text are zeros.
+    char caption[16] = {};
     std::snprintf(caption, sizeof caption, "%d*%d", d.gridx, d.gridx);
-    std::strncpy(d.griglie, caption, sizeof d.griglie - 1);
+    std::memcpy(d.griglie, caption, sizeof d.griglie - 1);
     d.griglie[sizeof d.griglie - 1] = '\0';
   }
 }

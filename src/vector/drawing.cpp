@@ -1,7 +1,3 @@
-#include "vector/object_table.h"
-
-#include <cstring>
-
 #include "vector/drawing.h"
 
 namespace zorbel {
