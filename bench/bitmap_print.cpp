@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/test_hooks.h"
 #include "platform/host/host.h"
 #include "raster/bitmap_files.h"
 #include "raster/printing.h"

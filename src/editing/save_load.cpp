@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/settings_saver.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 #include "vector/drawing.h"
@@ -99,9 +100,10 @@ void load_drawing_file(const std::string& name) {
   bgi::outtextxy(5, 10, "LOADING VECTORS");
 
   drawing_files::finish_pair_replacement(drawing_files::pair_base(name));
-  const drawing_files::PairRead pair = drawing_files::read_pair(name, maxx, maxy);
-  if (pair.fault != drawing_files::PairFault::none) {
-    errore(drawing_files::message_for(pair.fault));
+  const drawing_files::PairRead pair =
+      drawing_files::read_pair(name, drawing_files::GridFile::optional, maxx, maxy);
+  if (pair.fault().happened()) {
+    errore(drawing_files::message_for(pair.fault()));
     return;
   }
   const drawing_files::DrawingRead& read = pair.drawing;
@@ -116,9 +118,9 @@ void load_drawing_file(const std::string& name) {
   show_drawing_afresh();
   if (read.more_than_table) {
     // The message box writes in the justification it finds.
+    const bgi::SettingsSaver kept(bgi::kJustification);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
     errore(kTableFullMessage);
-    bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/pixel_rows.h"
 #include "platform/dos/file_reading.h"
 #include "platform/dos/files.h"
 #include "raster/bitmap_files.h"

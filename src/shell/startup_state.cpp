@@ -1,6 +1,5 @@
 #include <cstring>
 
-#include "platform/bgi/bgi.h"
 #include "raster/histogram.h"
 #include "raster/limit_prompt.h"
 #include "shell/dispatcher.h"

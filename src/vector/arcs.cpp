@@ -1,7 +1,6 @@
 #include "vector/arcs.h"
 #include "vector/record_fields.h"
 
-#include "platform/bgi/bgi.h"
 #include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
