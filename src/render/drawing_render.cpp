@@ -17,7 +17,7 @@ bool start_graphics() {
 
 zorbel::Drawing as_drawing(const Drawing& file_drawing, bool with_grid) {
   zorbel::Drawing d;
-  free_all_records(d);
+  reset(d);
   const size_t count = std::min(file_drawing.records.size(), static_cast<size_t>(kRecordCount));
   std::copy_n(file_drawing.records.begin(), count, d.comando);
   d.cont = static_cast<int16_t>(count);

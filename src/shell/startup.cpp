@@ -29,8 +29,6 @@ namespace {
 constexpr int kNameShift = 2;
 constexpr char kScrambledName[] = "Vjg\"\\QTDGN\"vgco";  // "The ZORBEL team"
 
-char mio[20];
-
 void unscramble(char* text) {
   for (; *text != '\0'; ++text) {
     *text = static_cast<char>(*text - kNameShift);
@@ -62,6 +60,7 @@ void draw_startup_screen() {
   bgi::outtextxy(midx, midy - 80, "ZORBEL 407 V1.0");
 
   bgi::settextstyle(bgi::SMALL_FONT, bgi::HORIZ_DIR, 4);
+  char mio[20];  // the maker's name
   std::memcpy(mio, kScrambledName, sizeof kScrambledName);
   unscramble(mio);
   bgi::outtextxy(midx - 50, midy - 50, "Made by");
