@@ -88,9 +88,9 @@ void start_program() {
   set_start_values();
   free_all_records(drawing);
   host::start_script_for_tests("");
-  gdriver = bgi::DETECT;
-  gmode = 0;
-  bgi::initgraph(&gdriver, &gmode, "");
+  graphics_start.gdriver = bgi::DETECT;
+  graphics_start.gmode = 0;
+  bgi::initgraph(&graphics_start.gdriver, &graphics_start.gmode, "");
   read_screen_size();
   allocate_backing_stores();
   grids();

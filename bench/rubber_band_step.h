@@ -25,7 +25,7 @@ inline void start_screen() {
   set_start_values();
   free_all_records(drawing);
   bgi::reset_for_tests();
-  bgi::initgraph(&gdriver, &gmode, "");
+  bgi::initgraph(&graphics_start.gdriver, &graphics_start.gmode, "");
   read_screen_size();
   allocate_backing_stores();
   grids();

@@ -80,10 +80,10 @@ void draw_startup_screen() {
 }
 
 StartFault start_screen_and_stores() {
-  gdriver = bgi::DETECT;
-  bgi::initgraph(&gdriver, &gmode, "");
-  errorcode = static_cast<int16_t>(bgi::graphresult());
-  if (errorcode != bgi::grOk) {
+  graphics_start.gdriver = bgi::DETECT;
+  bgi::initgraph(&graphics_start.gdriver, &graphics_start.gmode, "");
+  graphics_start.errorcode = static_cast<int16_t>(bgi::graphresult());
+  if (graphics_start.errorcode != bgi::grOk) {
     return StartFault::graphics;
   }
   read_screen_size();
@@ -112,7 +112,7 @@ int zorbel_main(const std::string& drawing_file) {
 
   switch (start_screen_and_stores()) {
     case StartFault::graphics:
-      graphics_start_failed(errorcode);
+      graphics_start_failed(graphics_start.errorcode);
     case StartFault::heap:
       bgi::closegraph();
       dos::cprintf("ZORBEL: There is no sufficient space for heap allocation\n");

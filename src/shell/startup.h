@@ -8,9 +8,19 @@
 
 namespace zorbel {
 
-extern int gdriver;  // graphics driver (0 = detect); the detected one afterwards
-extern int gmode;
-extern int16_t errorcode;  // result of the graphics start-up
+// The graphics start: what initgraph was given and answered.
+struct GraphicsStart {
+  int gdriver = 0;  // graphics driver (0 = detect); the detected one afterwards
+  int gmode = 0;
+  int16_t errorcode = 0;  // result of the graphics start-up
+
+  bool operator==(const GraphicsStart&) const = default;
+};
+
+extern GraphicsStart graphics_start;
+
+// Nothing started yet.
+void reset(GraphicsStart& start);
 
 // Gives the program's state its start values: the drawing (every record
 // free), the command loop, the settings and the other owners.

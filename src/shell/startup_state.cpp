@@ -16,16 +16,16 @@
 
 namespace zorbel {
 
-int gdriver = 0;
-int gmode = 0;
-int16_t errorcode = 0;
+GraphicsStart graphics_start;
+
+void reset(GraphicsStart& start) {
+  start = GraphicsStart{};
+}
 
 void set_start_values() {
   reset(drawing);
   reset(command_loop);
-  gdriver = 0;
-  gmode = 0;
-  errorcode = 0;
+  reset(graphics_start);
   reset(settings);
   maxx = maxy = midx = midy = 0;
   reset(raster_limits);

@@ -234,8 +234,8 @@ TEST(DosShellDeathTest, AFailedGraphicsRestartEndsAsAFailedStartUp) {
     setenv("SHELL", "/bin/true", 1);
     dup2(STDERR_FILENO, STDOUT_FILENO);  // the death test reads standard error
     host::install_backend(std::make_unique<DisplayThatDoesNotComeBack>());
-    gdriver = bgi::DETECT;
-    bgi::initgraph(&gdriver, &gmode, "");
+    graphics_start.gdriver = bgi::DETECT;
+    bgi::initgraph(&graphics_start.gdriver, &graphics_start.gmode, "");
     read_screen_size();
     allocate_backing_stores();
     salva_schermo(ptr);
