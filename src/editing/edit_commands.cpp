@@ -4,11 +4,11 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/settings_saver.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
 #include "vector/prompt_bar.h"
+#include "vector/record_fields.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/messages.h"
 #include "zorblib/mouse.h"
@@ -38,21 +38,22 @@ void rub_out(int16_t cx, int16_t cy) {
 }  // namespace
 
 void move() {
-  comando_rec& r = comando[cont];
+  comando_rec& r = drawing.comando[drawing.cont];
   prompt_bar_open();
   r.x1 = prompt_value("New value of X pointer: ");
   r.y1 = prompt_value("New value of Y pointer: ");
-  x = r.x1;
-  y = r.y1;
+  drawing.x = r.x1;
+  drawing.y = r.y1;
   restore_schermo(ptr);
   bgi::setcolor(bgi::getmaxcolor());
+  r.linea[0] = kPointTo;
   salva_schermo(ptr);
-  ++cont;
+  ++drawing.cont;
 }
 
 void cancel() {
-  if (flag == 1) {
-    errore(1);
+  if (drawing.flag == 1) {
+    errore(kOnlyWithoutGrid);
     return;
   }
   P_Mostra_Mouse();
@@ -66,7 +67,7 @@ void cancel() {
       P_Mostra_Mouse();
     }
   }
-  ++bitwork;
+  ++drawing.bitwork;
   P_Close_Mouse();
 }
 

@@ -21,8 +21,9 @@ bool save_drawing_as(const std::string& base);
 void say_file_fault(const drawing_files::ReadFault& fault);
 
 // Load: the picker with "*.zbl"; the chosen drawing and its grid file replace
-// the table and the grid only when both read without a fault.
-void load_command();
+// the table and the grid only when both read without a fault. The picker's
+// cursor starts at (picker_x, picker_y), where the menu was clicked.
+void load_command(int16_t picker_x, int16_t picker_y);
 
 // The drawing file `name` (any path) and its grid file replace the table and
 // the grid as Load does it, with Load's checks and messages.
@@ -35,16 +36,6 @@ void show_drawing_afresh();
 // Opens a drawing named when the program starts: saves the clean and the undo
 // screen, then loads it as Load does.
 void open_drawing(const std::string& name);
-
-// True when every character of `name` may stand in a file name of the current
-// directory (no separators, dots, wildcards, control characters and the like).
-bool plain_base_name(const char* name);
-
-// 0 when `name` may be a drawing's base name: one file of the current
-// directory. Otherwise the message that refuses it: 5 for more than 8
-// characters, 2 for a character a file name may not hold (separators, dots,
-// wildcards, control characters and the like).
-int16_t base_name_refusal(const char* name);
 
 // Writes NAME.zbl and NAME.grd with these texts. An existing file of either
 // name in any letter case is the one replaced. Both texts go to temporary files

@@ -11,6 +11,7 @@
 #include "vector/object_table.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
+#include "zorblib/file_names.h"
 #include "zorblib/input.h"
 #include "zorblib/messages.h"
 #include "zorblib/screen_size.h"
@@ -19,8 +20,8 @@ namespace zorbel {
 
 namespace {
 
-constexpr int16_t kCannotUnite = 8;  // "File not found or grid" / "is not alowed"
-constexpr int16_t kFullMessage = 4;  // "Vector database is full"
+constexpr int16_t kCannotUnite = kFileOrGridRefused;
+constexpr int16_t kFullMessage = kTableFullMessage;
 
 // BASE.zbl and BASE.grd read and checked as Load checks them (an interrupted
 // save of the pair finished first); nothing when either is missing, cannot be
@@ -85,12 +86,12 @@ void unione() {
     return;
   }
 
-  gridx = first->grid.range;
-  approx = second->grid.approximation;
-  cont = 0;
+  drawing.gridx = first->grid.range;
+  drawing.approx = second->grid.approximation;
+  drawing.cont = 0;
   for (const drawing_files::PairRead* stored : {&*first, &*second}) {
     for (const comando_rec& record : stored->drawing.records) {
-      comando[cont++] = record;
+      drawing.comando[drawing.cont++] = record;
     }
   }
 

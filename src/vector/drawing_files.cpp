@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "zorblib/messages.h"
+
 namespace zorbel {
 
 namespace drawing_files {
@@ -73,12 +75,12 @@ std::string grd_text(int16_t range, int16_t approximation) {
 int16_t message_for(const ReadFault& fault) {
   switch (fault.kind) {
     case ReadFault::Kind::drawing_unreadable:
-      return 6;
+      return kFileNotFound;
     case ReadFault::Kind::drawing_damaged:
-      return 2;
+      return kInsertionError;
     case ReadFault::Kind::grid_missing:
     case ReadFault::Kind::grid_damaged:
-      return 8;
+      return kFileOrGridRefused;
     case ReadFault::Kind::none:
       break;
   }

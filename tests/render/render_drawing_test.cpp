@@ -41,9 +41,9 @@ class RenderDrawing : public ::testing::Test {
     bgi::initgraph(&driver, &mode, "");
     ASSERT_EQ(bgi::graphresult(), bgi::grOk);
     read_screen_size();
-    gridx = 1;
-    approx = 0;
-    free_all_records();
+    drawing.gridx = 1;
+    drawing.approx = 0;
+    free_all_records(drawing);
   }
   void TearDown() override {
     bgi::closegraph();
@@ -62,12 +62,12 @@ TEST_F(RenderDrawing, ALoadedFileDrawsItsRecordsIntoThePng) {
   const drawing_files::PairRead pair =
       drawing_files::read_pair(zbl, drawing_files::GridFile::optional, maxx, maxy);
   ASSERT_FALSE(pair.fault().happened()) << pair.fault().why;
-  const drawing_files::DrawingRead& drawing = pair.drawing;
-  ASSERT_EQ(drawing.records.size(), 3u);
-  for (size_t k = 0; k < drawing.records.size(); ++k) {
-    comando[k] = drawing.records[k];
+  const drawing_files::DrawingRead& read = pair.drawing;
+  ASSERT_EQ(read.records.size(), 3u);
+  for (size_t k = 0; k < read.records.size(); ++k) {
+    drawing.comando[k] = read.records[k];
   }
-  cont = static_cast<int16_t>(drawing.records.size());
+  drawing.cont = static_cast<int16_t>(read.records.size());
 
   bgi::cleardevice();
   view();

@@ -1,4 +1,4 @@
-#include "editing/file_picker.h"
+#include "zorblib/file_picker.h"
 
 #include <cstdio>
 #include <vector>
@@ -12,8 +12,11 @@
 
 namespace zorbel {
 
-char file[kFileNameCapacity] = "";
-voce_dir direttorio[kPickerRows];
+PickerPanel picker_panel;
+
+void reset(PickerPanel& panel) {
+  panel = PickerPanel{};
+}
 
 namespace {
 
@@ -24,27 +27,26 @@ constexpr int16_t kHalfHeight = 5;
 constexpr int16_t kFilesPerPage = kPickerRows - 1;  // when paging: the last row is "more"
 constexpr const char* kMoreLabel = "more files...";
 
-std::vector<std::string> page_names;  // the whole names of the last panel's file rows
-
 int16_t row_y(int row) {
   return static_cast<int16_t>(kFirstRowY + kRowStep * row);
 }
 
 void set_row(int row, const std::string& label) {
-  std::snprintf(direttorio[row].nome, sizeof direttorio[row].nome, "%-15s", label.c_str());
-  direttorio[row].posizione_x = midx;
-  direttorio[row].posizione_y = row_y(row);
+  std::snprintf(picker_panel.direttorio[row].nome, sizeof picker_panel.direttorio[row].nome,
+                "%-15s", label.c_str());
+  picker_panel.direttorio[row].posizione_x = midx;
+  picker_panel.direttorio[row].posizione_y = row_y(row);
 }
 
 // The panel's rows from `first` on; returns the number of rows (the "more" row
 // included when `paging`).
 int fill_rows(const std::vector<std::string>& names, size_t first, bool paging) {
-  page_names.clear();
+  picker_panel.page_names.clear();
   const size_t per_page = paging ? kFilesPerPage : kPickerRows;
   int rows = 0;
-  for (size_t k = first; k < names.size() && page_names.size() < per_page; ++k) {
+  for (size_t k = first; k < names.size() && picker_panel.page_names.size() < per_page; ++k) {
     set_row(rows++, names[k]);
-    page_names.push_back(names[k]);
+    picker_panel.page_names.push_back(names[k]);
   }
   if (paging) {
     set_row(rows++, kMoreLabel);
@@ -64,13 +66,14 @@ void draw_panel(int rows) {
   bgi::bar3d(midx - kHalfWidth, 40, midx + kHalfWidth, bottom, 5, 1);
   bgi::setcolor(3);
   for (int row = 0; row < rows; ++row) {
-    bgi::outtextxy(direttorio[row].posizione_x, direttorio[row].posizione_y, direttorio[row].nome);
+    bgi::outtextxy(picker_panel.direttorio[row].posizione_x,
+                   picker_panel.direttorio[row].posizione_y, picker_panel.direttorio[row].nome);
   }
 }
 
 int16_t row_hit(int16_t px, int16_t py, int rows) {
   for (int row = 0; row < rows; ++row) {
-    const voce_dir& entry = direttorio[row];
+    const voce_dir& entry = picker_panel.direttorio[row];
     if (px > entry.posizione_x - kHalfWidth && px < entry.posizione_x + kHalfWidth &&
         py > entry.posizione_y - kHalfHeight && py < entry.posizione_y + kHalfHeight) {
       return static_cast<int16_t>(row);
@@ -136,10 +139,10 @@ int16_t file_picker(const char* pattern, int16_t mouse_x, int16_t mouse_y) {
 }
 
 std::string picked_file(int16_t row) {
-  if (row < 0 || static_cast<size_t>(row) >= page_names.size()) {
+  if (row < 0 || static_cast<size_t>(row) >= picker_panel.page_names.size()) {
     return "";
   }
-  return page_names[static_cast<size_t>(row)];
+  return picker_panel.page_names[static_cast<size_t>(row)];
 }
 
 }  // namespace zorbel
