@@ -25,10 +25,11 @@ test_packages=(
   xvfb xauth xdotool libx11-dev
   librsvg2-bin nodejs=node
   xdg-utils shared-mime-info man-db
+  imagemagick gifsicle x11-utils
 )
 web_packages=(
   emscripten binaryen chromium
-  nodejs=node npm=npm
+  nodejs=node npm=npm python3
 )
 package_packages=(
   dpkg-dev lintian mandoc desktop-file-utils

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the editor as a web page in build/web/ (index.html, zorbel_page.js,
-# zorbel.js, zorbel.wasm), or serves that folder on localhost.
+# zorbel.js, zorbel.wasm, manual.html and its pictures), or serves that folder
+# on localhost.
 #   scripts/web.sh           build
 #   scripts/web.sh serve     build, then serve on http://localhost:${ZORBEL_WEB_PORT:-8080}/
 # Uses Debian's emscripten and binaryen; nothing is downloaded.
@@ -34,6 +35,8 @@ build() {
   cmake --build "$work" --target zorbel rubber_band_timing -- -j "${ZORBEL_WEB_JOBS:-6}"
   mkdir -p "$out/bench"
   cp src/platform/host/web/page/index.html src/platform/host/web/page/zorbel_page.js "$out/"
+  # The manual, as one page with its pictures, for the page's Manual link.
+  python3 scripts/manual_html.py docs/manual.md "$out"
   cp "$work/src/shell/zorbel.js" "$work/src/shell/zorbel.wasm" "$out/"
   cp bench/rubber_band.html "$out/bench/"
   cp "$work/bench/rubber_band_timing.js" "$work/bench/rubber_band_timing.wasm" "$out/bench/"

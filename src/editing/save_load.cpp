@@ -59,6 +59,17 @@ bool write_drawing_files(const std::string& base, const std::string& zbl_text,
       {{target_name(base + ".zbl"), zbl_text}, {target_name(base + ".grd"), grd_text}});
 }
 
+bool save_drawing_as(const std::string& base) {
+  return write_drawing_files(base, drawing_files::zbl_text(drawing.comando, table_count()),
+                             drawing_files::grd_text(drawing.gridx, drawing.approx));
+}
+
+void say_file_fault(const drawing_files::ReadFault& fault) {
+  const std::string where =
+      fault.line > 0 ? fault.file + ":" + std::to_string(fault.line) : fault.file;
+  std::fprintf(stderr, "zorbel: %s: %s\n", where.c_str(), fault.why.c_str());
+}
+
 void save_as_command() {
   salva_schermo(ptr);
   prompt_bar_open();
@@ -73,9 +84,7 @@ void save_as_command() {
     errore(refusal);
     return;
   }
-  if (!write_drawing_files(current_file.file,
-                           drawing_files::zbl_text(drawing.comando, table_count()),
-                           drawing_files::grd_text(drawing.gridx, drawing.approx))) {
+  if (!save_drawing_as(current_file.file)) {
     errore(kFileNotFound);
     return;
   }
@@ -103,6 +112,7 @@ void load_drawing_file(const std::string& name) {
   const drawing_files::PairRead pair =
       drawing_files::read_pair(name, drawing_files::GridFile::optional, maxx, maxy);
   if (pair.fault().happened()) {
+    say_file_fault(pair.fault());
     errore(drawing_files::message_for(pair.fault()));
     return;
   }

@@ -4,11 +4,21 @@
 #include <cstdint>
 #include <string>
 
+#include "vector/drawing_files.h"
+
 namespace zorbel {
 
 // Save as..: asks for a base name (its first word; none keeps `file`) and
 // writes the table and the grid under it.
 void save_as_command();
+
+// The table and the grid written as BASE.zbl and BASE.grd, as Save as.. writes
+// them (write_drawing_files); false when that fails.
+bool save_drawing_as(const std::string& base);
+
+// A file that Load or Union refuses, told on standard error as zorbel-render
+// tells it: "zorbel: FILE:LINE: why" (no LINE where the fault has none).
+void say_file_fault(const drawing_files::ReadFault& fault);
 
 // Load: the picker with "*.zbl"; the chosen drawing and its grid file replace
 // the table and the grid only when both read without a fault. The picker's

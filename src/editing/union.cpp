@@ -32,12 +32,11 @@ std::optional<drawing_files::PairRead> read_stored(const std::string& base) {
   }
   drawing_files::finish_pair_replacement(base);
   const std::optional<std::string> drawing_name = dos::existing_name(base + ".zbl");
-  if (!drawing_name) {
-    return std::nullopt;
-  }
-  drawing_files::PairRead stored =
-      drawing_files::read_pair(*drawing_name, drawing_files::GridFile::required, maxx, maxy);
+  // A missing drawing is read all the same, for the fault that names it.
+  drawing_files::PairRead stored = drawing_files::read_pair(
+      drawing_name ? *drawing_name : base + ".zbl", drawing_files::GridFile::required, maxx, maxy);
   if (stored.fault().happened()) {
+    say_file_fault(stored.fault());
     return std::nullopt;
   }
   return stored;

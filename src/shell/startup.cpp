@@ -2,15 +2,19 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "editing/save_load.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/close_request.h"
+#include "platform/dos/ending_signals.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/text_screen.h"
 #include "shell/dispatcher.h"
 #include "shell/menus.h"
+#include "shell/signal_save.h"
 #include "shell/stale_keys.h"
 #include "vector/colour_state.h"
 #include "vector/command_settings.h"
@@ -36,6 +40,17 @@ void unscramble(char* text) {
 }
 
 }  // namespace
+
+std::string enter_drawing_folder(const std::string& drawing_path) {
+  const std::filesystem::path path(drawing_path);
+  const std::filesystem::path folder = path.parent_path();
+  if (drawing_path.empty() || folder.empty() || !path.has_filename()) {
+    return drawing_path;
+  }
+  std::error_code error;
+  std::filesystem::current_path(folder, error);
+  return error ? drawing_path : path.filename().string();
+}
 
 [[noreturn]] void leave_program(int code) {
   std::exit(code);
@@ -96,12 +111,16 @@ StartFault start_screen_and_stores() {
   return StartFault::none;
 }
 
-int zorbel_main(const std::string& drawing_file) {
+int zorbel_main(const std::string& drawing_path) {
+  // A drawing opened by its path (from the desktop, say) is worked on in its
+  // own folder: Load lists that folder and Save as.. writes there.
+  const std::string drawing_file = enter_drawing_folder(drawing_path);
   // A save that a crash cut short is finished before anything can list or read
   // its files.
   dos::finish_all_replacements();
   set_start_values();
   dos::set_work_at_stake_test(drawing_at_stake);
+  dos::set_last_words(save_before_signal_end);
 
   P_Interrupt_Mouse(0);
   if (mouse_ax() == 0) {

@@ -41,8 +41,14 @@ StartFault start_screen_and_stores();
 
 // The whole program: probe the mouse, start graphics, show the start-up
 // screen, open `drawing_file` (when not empty) as Load does, run the command loop.
+// A drawing named with a folder makes that folder the working one first.
 // Returns only through an exit.
 int zorbel_main(const std::string& drawing_file = {});
+
+// Makes the folder of `drawing_path` the working folder and returns the
+// drawing's name there; `drawing_path` as it is when it names no folder or the
+// folder cannot be entered.
+std::string enter_drawing_folder(const std::string& drawing_path);
 
 // Draws the start-up screen (panel, title, credits, emblem) over the screen.
 void draw_startup_screen();
