@@ -35,3 +35,14 @@ if(X11_FOUND)
   set_tests_properties(window_event_to_a_closed_window_is_no_error PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 90 LABELS window)
 endif()
+
+# What the editor costs while it waits (title screen, menus) beside an empty
+# window, and how soon a pointer move reaches the screen; fails only far
+# beyond the goals (a busy loop), the figures themselves are in bench/.
+add_executable(window_empty_window "${CMAKE_CURRENT_LIST_DIR}/empty_window.cpp")
+target_link_libraries(window_empty_window PRIVATE zorbel_host_sdl)
+add_test(NAME window_idle_costs_next_to_nothing
+  COMMAND bash "${PROJECT_SOURCE_DIR}/bench/host_idle_cpu.sh" --test
+    $<TARGET_FILE:zorbel> $<TARGET_FILE:window_empty_window>)
+set_tests_properties(window_idle_costs_next_to_nothing PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 150 LABELS window)

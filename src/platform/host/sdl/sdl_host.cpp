@@ -1,6 +1,8 @@
 #include "platform/host/sdl/sdl_host.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -14,8 +16,19 @@ namespace host::sdl {
 
 namespace {
 
-// How long a poll that found nothing new sleeps, waiting for an event.
-constexpr int kIdleWaitMs = 4;
+// A poll that finds nothing new sleeps at most this long, waiting for an
+// event: a single mouse call between other work (show the cursor, place it)
+// costs no more.
+constexpr int kShortWaitMs = 4;
+// Polls that come back to back (at most kBackToBackMs apart) with nothing new
+// for kSettleMs are the program waiting for input: from then on a poll sleeps
+// until an event comes, or a changed screen is due to be shown.
+constexpr std::uint64_t kBackToBackMs = 5;
+constexpr std::uint64_t kSettleMs = 40;
+// A wait with nothing to wait for but input still ends this often, so that
+// a request a signal handler left on another thread (the audio's, the GL
+// driver's), which wakes no wait, is seen by the next poll.
+constexpr int kLongestWaitMs = 1000;
 // Polls a pressed button stays down for at least, whatever the release's timing.
 constexpr int kPollsBeforeRelease = 6;
 
@@ -37,7 +50,11 @@ int button_index(std::uint8_t sdl_button) {
 SdlHost::SdlHost()
     : frame_(static_cast<std::size_t>(bgi::kScreenWidth * bgi::kScreenHeight)),
       shown_(static_cast<std::size_t>(bgi::kScreenWidth * bgi::kScreenHeight)),
-      started_(std::chrono::steady_clock::now()) {}
+      started_(std::chrono::steady_clock::now()) {
+  if (const char* path = std::getenv("ZORBEL_FRAME_LOG"); path != nullptr && *path != '\0') {
+    frame_log_ = std::fopen(path, "w");
+  }
+}
 
 // closegraph has closed the window on every orderly end. This runs at exit,
 // possibly from inside Xlib after the display connection broke (its handler
@@ -45,6 +62,9 @@ SdlHost::SdlHost()
 // connection; the window goes with the process anyway.
 SdlHost::~SdlHost() {
   speaker_.set_frequency(0);
+  if (frame_log_ != nullptr) {
+    std::fclose(frame_log_);
+  }
 }
 
 std::uint64_t SdlHost::now_ms() const {
@@ -215,6 +235,9 @@ bool SdlHost::take_events(bool counts_as_poll) {
 }
 
 bool SdlHost::sleep_until_event(int timeout_ms) {
+  if (timeout_ms == kNoDeadline || timeout_ms > kLongestWaitMs) {
+    timeout_ms = kLongestWaitMs;
+  }
   return timeout_ms <= 0 || SDL_WaitEventTimeout(nullptr, timeout_ms) == 1;
 }
 
@@ -224,14 +247,24 @@ void SdlHost::poll() {
   }
   const bool fresh = take_events(true);
   present_if_due(false);
+  const std::uint64_t now = now_ms();
+  if (fresh || now - last_poll_end_ms_ > kBackToBackMs) {
+    quiet_since_ms_ = now;
+  }
   if (!fresh) {
+    const int present_due = ms_until_present_due();
+    int timeout = present_due;  // the program waits for input: no limit but that
+    if (now - quiet_since_ms_ < kSettleMs) {
+      timeout = present_due == kNoDeadline ? kShortWaitMs : std::min(kShortWaitMs, present_due);
+    }
     // Each look for events asks the display server several times, so none is
     // made after a wait that timed out with nothing arrived.
-    if (sleep_until_event(std::min(kIdleWaitMs, std::max(1, ms_until_present_due())))) {
+    if (sleep_until_event(timeout)) {
       take_events(false);
     }
     present_if_due(false);
   }
+  last_poll_end_ms_ = now_ms();
 }
 
 bool SdlHost::key_waiting() {
@@ -264,8 +297,9 @@ void SdlHost::delay(unsigned milliseconds) {
     if (now >= deadline) {
       break;
     }
-    const int left = static_cast<int>(std::min<std::uint64_t>(deadline - now, 1000));
-    sleep_until_event(std::min(left, std::max(1, ms_until_present_due())));
+    const int left = static_cast<int>(std::min<std::uint64_t>(deadline - now, kLongestWaitMs));
+    const int present_due = ms_until_present_due();
+    sleep_until_event(present_due == kNoDeadline ? left : std::min(left, present_due));
   }
 }
 
@@ -300,7 +334,7 @@ void SdlHost::show_cursor(bool visible, std::int16_t x, std::int16_t y) {
 
 int SdlHost::ms_until_present_due() const {
   if (!screen_dirty_ && !cursor_dirty_ && !must_present_) {
-    return kIdleWaitMs;
+    return kNoDeadline;
   }
   const std::uint64_t since = now_ms() - last_present_ms_;
   return since >= static_cast<std::uint64_t>(refresh_ms_) ? 0
@@ -357,6 +391,14 @@ void SdlHost::present() {
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
   last_present_ms_ = now_ms();
+  if (frame_log_ != nullptr) {
+    // Wall-clock time, so that a tool outside can set it beside its own.
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(frame_log_, "%lld\n",
+                 static_cast<long long>(
+                     std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count()));
+    std::fflush(frame_log_);
+  }
   screen_dirty_ = cursor_dirty_ = must_present_ = false;
 }
 
