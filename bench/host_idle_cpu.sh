@@ -100,13 +100,15 @@ measure_latency() {
 : >figures
 for round in $(seq "$rounds"); do
   rm -f frames.log editor.err
+  # The empty window first, so that the editor's opens over it.
   "$empty" >empty.out 2>empty.err &
   empty_pid=$!
+  visible_window EMPTY 200 >/dev/null || fail "the empty window did not open"
   ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" ZORBEL_FRAME_LOG="$work/frames.log" "$zorbel" \
     </dev/null >editor.out 2>editor.err &
   editor_pid=$!
-  visible_window EMPTY 200 >/dev/null || fail "the empty window did not open"
   window=$(visible_window ZORBEL 200) || fail "the editor did not open its window"
+  xdotool windowraise "$window"
   width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
   scale=$((width / 640))
   [ "$scale" -ge 1 ] || fail "window width $width"
