@@ -96,13 +96,8 @@ void WebHost::handle(const PageEvent& event) {
 
 bool WebHost::take_events(bool counts_as_poll) {
   PageEvent event;
-  bool arrived = false;
   while (page_->take_event(&event)) {
     pending_.push_back(std::move(event));
-    arrived = true;
-  }
-  if (arrived) {
-    last_input_ms_ = now_ms();
   }
   bool fresh = false;
   while (!pending_.empty() && !release_must_wait(pending_.front())) {
@@ -154,12 +149,16 @@ void WebHost::hand_over(int timeout_ms) {
 }
 
 void WebHost::poll() {
-  if (take_events(true)) {
-    return;
+  const bool fresh = take_events(true);
+  const std::uint64_t now = now_ms();
+  if (fresh || now - last_poll_end_ms_ > kBackToBackMs) {
+    quiet_since_ms_ = now;
   }
-  const bool active = now_ms() - last_input_ms_ < static_cast<std::uint64_t>(kActiveSpanMs);
-  hand_over(active ? kActiveWaitMs : kIdleWaitMs);
-  take_events(false);
+  if (!fresh) {
+    hand_over(now - quiet_since_ms_ < kSettleMs ? kShortWaitMs : Page::kNoTimeout);
+    take_events(false);
+  }
+  last_poll_end_ms_ = now_ms();
 }
 
 bool WebHost::key_waiting() {
@@ -184,7 +183,7 @@ void WebHost::delay(unsigned milliseconds) {
     if (now >= deadline) {
       break;
     }
-    hand_over(static_cast<int>(std::min<std::uint64_t>(deadline - now, 1000)));
+    hand_over(static_cast<int>(std::min<std::uint64_t>(deadline - now, 1u << 30)));
   }
 }
 

@@ -146,7 +146,8 @@ var Module = (function () {
   };
 
   // The program's waits end here: Asyncify has put it to sleep until an event
-  // arrives or the time is up.
+  // arrives or the time is up. A negative timeout sets no timer: a program
+  // waiting for input costs the browser nothing until the input comes.
   page.waitForEvent = function (timeoutMs) {
     keepFiles();
     if (page.events.length > 0) {
@@ -154,13 +155,15 @@ var Module = (function () {
     }
     return new Promise(function (resolve) {
       page.waiting = true;
-      const timer = setTimeout(function () {
+      const timer = timeoutMs < 0 ? null : setTimeout(function () {
         page.wake = null;
         page.waiting = false;
         resolve();
-      }, Math.max(0, timeoutMs));
+      }, timeoutMs);
       page.wake = function () {
-        clearTimeout(timer);
+        if (timer !== null) {
+          clearTimeout(timer);
+        }
         page.waiting = false;
         resolve();
       };
