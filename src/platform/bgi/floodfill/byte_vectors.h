@@ -8,7 +8,6 @@
 #if !defined(ZORBEL_NO_SIMD) && (defined(__SSE2__) || defined(__wasm_simd128__))
 #define ZORBEL_FILL_VECTORS 1
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -45,9 +44,9 @@ inline Bytes16 positions16() {
 // Bit i set where byte i has its high bit set (a comparison held).
 inline unsigned bits16(Bytes16 v) {
 #if defined(__SSE2__)
-  return static_cast<unsigned>(_mm_movemask_epi8(std::bit_cast<__m128i>(v)));
+  return static_cast<unsigned>(_mm_movemask_epi8(__builtin_bit_cast(__m128i, v)));
 #else
-  return static_cast<unsigned>(wasm_i8x16_bitmask(std::bit_cast<v128_t>(v)));
+  return static_cast<unsigned>(wasm_i8x16_bitmask(__builtin_bit_cast(v128_t, v)));
 #endif
 }
 

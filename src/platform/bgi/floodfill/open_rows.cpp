@@ -1,11 +1,11 @@
 // A run as wide as the screen with nothing behind it left to look at, over
 // rows the fill has not reached: the rows ahead up to the first with a border
-// pixel are one block of memory, looked at with one memchr and painted at
+// pixel are one block of memory, looked at in one pass and painted at
 // once (the "open" and "hatch" scenes of bench/bgi_floodfill).
 #include <algorithm>
-#include <cstring>
 
 #include "platform/bgi/floodfill/filler.h"
+#include "platform/bgi/floodfill/row_scans.h"
 
 namespace bgi::fill {
 
@@ -22,13 +22,11 @@ void Filler::take_open_rows(Task& task) {
   const auto bytes = static_cast<std::size_t>(hi - lo + 1) * kScreenWidth;
   int clear_lo = lo, clear_hi = hi;
   if (task.dir > 0) {
-    if (const void* b = std::memchr(block, edge_, bytes)) {
-      clear_hi =
-          lo + static_cast<int>((static_cast<const std::uint8_t*>(b) - block) / kScreenWidth) - 1;
+    if (const std::size_t at = find_edge(block, bytes, edge_); at < bytes) {
+      clear_hi = lo + static_cast<int>(at / kScreenWidth) - 1;
     }
-  } else if (const void* b = memrchr(block, edge_, bytes)) {
-    clear_lo =
-        lo + static_cast<int>((static_cast<const std::uint8_t*>(b) - block) / kScreenWidth) + 1;
+  } else if (const std::size_t at = find_last_edge(block, bytes, edge_); at < bytes) {
+    clear_lo = lo + static_cast<int>(at / kScreenWidth) + 1;
   }
   if (clear_lo > clear_hi) {
     return;

@@ -113,6 +113,49 @@ inline bool has_edge(const std::uint8_t* r, int left, int right, std::uint8_t ed
   return std::memchr(r + left, edge, static_cast<std::size_t>(right - left + 1)) != nullptr;
 }
 
+// Whole blocks of rows are searched with the C library's memchr where it is
+// vectorised already (glibc); elsewhere (the web build's C library takes a
+// word at a time) the vectors look at 64 bytes a step first.
+#if defined(ZORBEL_FILL_VECTORS) && !defined(__GLIBC__)
+#define ZORBEL_FILL_BLOCK_SEARCH 1
+#endif
+
+// The offset of the first byte `edge` of bytes[0, n), or n when there is none.
+inline std::size_t find_edge(const std::uint8_t* bytes, std::size_t n, std::uint8_t edge) {
+  std::size_t i = 0;
+#if defined(ZORBEL_FILL_BLOCK_SEARCH)
+  const Bytes16 e = splat16(edge);
+  for (; i + 64 <= n; i += 64) {
+    const std::uint8_t* p = bytes + i;
+    const Bytes16 any =
+        (load16(p) == e) | (load16(p + 16) == e) | (load16(p + 32) == e) | (load16(p + 48) == e);
+    if (bits16(any) != 0) {
+      break;
+    }
+  }
+#endif
+  const void* b = std::memchr(bytes + i, edge, n - i);
+  return b ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(b) - bytes) : n;
+}
+
+// The offset of the last byte `edge` of bytes[0, n), or n when there is none.
+inline std::size_t find_last_edge(const std::uint8_t* bytes, std::size_t n, std::uint8_t edge) {
+  std::size_t end = n;
+#if defined(ZORBEL_FILL_BLOCK_SEARCH)
+  const Bytes16 e = splat16(edge);
+  for (; end >= 64; end -= 64) {
+    const std::uint8_t* p = bytes + end - 64;
+    const Bytes16 any =
+        (load16(p) == e) | (load16(p + 16) == e) | (load16(p + 32) == e) | (load16(p + 48) == e);
+    if (bits16(any) != 0) {
+      break;
+    }
+  }
+#endif
+  const void* b = memrchr(bytes, edge, end);
+  return b ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(b) - bytes) : n;
+}
+
 // Paints row y (pixels r) from x rightwards while its pixels are not the
 // edge, up to limit; gives the first x left as it was (an edge pixel, or
 // limit + 1). One pass over the pixels where memchr and a fill would make two.
