@@ -172,6 +172,8 @@ var Module = (function () {
 
   // --- the speaker: a square wave, silent until the page is first clicked ----
   const audio = { context: null, oscillator: null, gain: null, hz: 0 };
+  // A silent speaker suspends the audio context, whose rendering would
+  // otherwise keep a thread of the tab busy while the editor waits.
   function applyTone() {
     if (!audio.context) {
       return;
@@ -181,6 +183,11 @@ var Module = (function () {
       audio.oscillator.frequency.setValueAtTime(audio.hz, now);
     }
     audio.gain.gain.setValueAtTime(audio.hz > 0 ? 0.08 : 0, now);
+    if (audio.hz > 0) {
+      audio.context.resume();
+    } else {
+      audio.context.suspend();
+    }
   }
   function unlockAudio() {
     const AudioContext = window.AudioContext || window.webkitAudioContext;
