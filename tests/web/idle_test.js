@@ -6,7 +6,8 @@
 // Fails only far beyond the goals (a busy loop); the figures are printed.
 'use strict';
 
-const { sleep, kStart, play, openEditor, cpuSeconds, test } = require('./harness');
+const fs = require('fs');
+const { sleep, kStart, play, openEditor, test } = require('./harness');
 
 const kSeconds = 10;
 
@@ -18,17 +19,61 @@ async function taskClock(context, page) {
     .find((m) => m.name === 'TaskDuration').value;
 }
 
-// Percent of a core over kSeconds: the renderer processes together, and the
-// main-thread tasks of each page given.
-async function measure(pages) {
+// CPU seconds of each renderer process under this test's process (other
+// browsers may run on the machine meanwhile), by process id.
+function rendererSeconds(browserPid) {
+  const parent = new Map();
+  const times = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'latin1');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parent.set(Number(pid), Number(fields[1]));
+      if (fs.readFileSync(`/proc/${pid}/cmdline`, 'latin1').includes('--type=renderer')) {
+        // Time on a CPU of each of its threads, in nanoseconds.
+        let ns = 0;
+        for (const task of fs.readdirSync(`/proc/${pid}/task`)) {
+          ns += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'latin1').split(' ')[0]);
+        }
+        times.set(Number(pid), ns / 1e9);
+      }
+    } catch (error) {
+      // the process ended meanwhile
+    }
+  }
+  const ours = new Map();
+  for (const [pid, seconds] of times) {
+    for (let p = pid; p > 1; p = parent.get(p) || 0) {
+      if (p === browserPid) {
+        ours.set(pid, seconds);
+        break;
+      }
+    }
+  }
+  return ours;
+}
+
+// Percent of a core over kSeconds: this browser's renderer processes together
+// (a process that ended meanwhile left out), and the main-thread tasks of each
+// page given.
+async function measure(browserPid, pages) {
   const before = await Promise.all(pages.map((p) => p.tasks()));
-  const cpuBefore = cpuSeconds('--type=renderer');
+  const cpuBefore = rendererSeconds(browserPid);
   const started = Date.now();
   await sleep(kSeconds * 1000);
   const seconds = (Date.now() - started) / 1000;
   const after = await Promise.all(pages.map((p) => p.tasks()));
+  const renderers = new Map();
+  for (const [pid, spent] of rendererSeconds(browserPid)) {
+    renderers.set(pid, 100 * (spent - (cpuBefore.get(pid) || 0)) / seconds);
+  }
+  const sum = (keep) => [...renderers].filter(([pid]) => keep(pid))
+    .reduce((total, [, percent]) => total + percent, 0);
   return {
-    renderer: 100 * (cpuSeconds('--type=renderer') - cpuBefore) / seconds,
+    renderer: sum(() => true),
+    // The processes started since `since` was taken: the editor's renderer
+    // (and a spare one the browser keeps ready).
+    since: (known) => sum((pid) => !known.has(pid)),
     tasks: after.map((a, k) => 100 * (a - before[k]) / seconds),
   };
 }
@@ -52,6 +97,7 @@ function countScheduling() {
 }
 
 async function run({ context, newContext, url, palette }) {
+  const browserPid = process.pid;  // the browser runs under this test's process
   const figures = [];
   const busy = (what, value) => {
     if (value > 25) {
@@ -66,33 +112,40 @@ async function run({ context, newContext, url, palette }) {
   await empty.goto('about:blank');
   empty.tasks = await taskClock(emptyContext, empty);
   let editor = null;
+  let alone = null;
+  let editorsOwn = null;
   try {
     await sleep(1000);
-    const alone = await measure([empty]);
-    figures.push(`empty page alone: renderer processes ${alone.renderer.toFixed(3)} %, ` +
+    alone = await measure(browserPid, [empty]);
+    figures.push(`empty page alone: this browser's renderer processes ${alone.renderer.toFixed(3)} %, ` +
                  `its main-thread tasks ${alone.tasks[0].toFixed(3)} %`);
 
     await test('the title screen waiting costs next to no CPU', async () => {
+      editorsOwn = new Set(rendererSeconds(browserPid).keys());  // processes before it
       editor = await openEditor(context, url);
       editor.tasks = await taskClock(context, editor);
       await editor.mouse.move(10, 10);
       await sleep(1000);
-      const title = await measure([editor, empty]);
-      figures.push(`title screen: renderer processes ${title.renderer.toFixed(3)} %, ` +
+      const title = await measure(browserPid, [editor, empty]);
+      figures.push(`title screen: the editor's renderer processes ${title.since(editorsOwn).toFixed(3)} %, ` +
+                   `the empty page's and the browser's others ` +
+                   `${(title.renderer - title.since(editorsOwn)).toFixed(3)} %; ` +
                    `main-thread tasks ${title.tasks[0].toFixed(3)} % (the empty page beside it ` +
                    `${title.tasks[1].toFixed(3)} %) (goal <= 0.5 %)`);
-      busy('the title screen', title.renderer);
+      busy('the title screen', title.since(editorsOwn));
     });
 
     await test('the menus waiting for a click cost next to no CPU', async () => {
       await play(editor, kStart, palette, {});
       await editor.mouse.move(600, 300);
       await sleep(1000);
-      const menus = await measure([editor, empty]);
-      figures.push(`menus, waiting: renderer processes ${menus.renderer.toFixed(3)} %, ` +
+      const menus = await measure(browserPid, [editor, empty]);
+      figures.push(`menus, waiting: the editor's renderer processes ${menus.since(editorsOwn).toFixed(3)} %, ` +
+                   `the empty page's and the browser's others ` +
+                   `${(menus.renderer - menus.since(editorsOwn)).toFixed(3)} %; ` +
                    `main-thread tasks ${menus.tasks[0].toFixed(3)} % (the empty page beside it ` +
                    `${menus.tasks[1].toFixed(3)} %) (goal <= 0.5 %)`);
-      busy('the menus', menus.renderer);
+      busy('the menus', menus.since(editorsOwn));
     });
 
     await test('a pointer move reaches a painted frame within a few frames', async () => {
@@ -150,7 +203,7 @@ async function run({ context, newContext, url, palette }) {
       await sleep(500);
       const state = await editor.evaluate(() => document.visibilityState);
       await editor.evaluate(countScheduling);
-      const hidden = await measure([editor]);
+      const hidden = await measure(browserPid, [editor]);
       const counts = await editor.evaluate(() => window.zorbelScheduling);
       figures.push(`hidden tab (${state}): main-thread tasks ${hidden.tasks[0].toFixed(3)} %, ` +
                    `${counts.timers} timers and ${counts.frames} frame callbacks asked for ` +
