@@ -1,5 +1,7 @@
 // The fill's state and its steps, shared by the core (floodfill.cpp) and the
-// fast paths beside it. Internal to the flood fill.
+// fast paths beside it, each a header the core includes, so that the fill is
+// still compiled as one unit and inlines as it did in one file. Internal to
+// the flood fill.
 #pragma once
 
 #include <algorithm>
@@ -88,7 +90,7 @@ class Filler {
   void list_found(int y, int dir, int from_left, int from_right, const Found& found, int first);
   void mark(int y, int left, int right);
 
-  // --- rows of many runs, as bits (many_runs.cpp) ---
+  // --- rows of many runs, as bits (many_runs.h) ---
   void take_bits(int y, int from, int right, Found& found);
   bool grow(RowMarks& m, int y, std::uint64_t (&seeds)[kWords], int lo, int hi,
             std::uint64_t (&out)[kWords], int& out_lo, int& out_hi);
@@ -99,14 +101,14 @@ class Filler {
   void push_bits(int y, int dir, const std::uint64_t (&bits)[kWords], int lo, int hi);
   std::uint64_t available(RowMarks& m, int y, int w);
 
-  // --- the same run again, or a narrow corridor (corridors.cpp) ---
+  // --- the same run again, or a narrow corridor (corridors.h) ---
   bool same_run(int y, int left, int right) const;
   void walk_narrow(Task& task);
 
-  // --- a shape's outline moving a little (outlines.cpp) ---
+  // --- a shape's outline moving a little (outlines.h) ---
   bool take_similar_run(int y, int left, int right, Run& run);
 
-  // --- rows as wide as the screen (open_rows.cpp) ---
+  // --- rows as wide as the screen (open_rows.h) ---
   void take_open_rows(Task& task);
 
   const std::uint8_t* row(int y) const {

@@ -9,7 +9,11 @@
 #include <new>
 #include <vector>
 
+#include "platform/bgi/floodfill/corridors.h"
 #include "platform/bgi/floodfill/filler.h"
+#include "platform/bgi/floodfill/many_runs.h"
+#include "platform/bgi/floodfill/open_rows.h"
+#include "platform/bgi/floodfill/outlines.h"
 #include "platform/bgi/floodfill/row_scans.h"
 
 namespace bgi {

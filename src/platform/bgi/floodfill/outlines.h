@@ -2,6 +2,8 @@
 // bench/bgi_floodfill): the run ahead is found from one look at 16 pixels
 // around each end of the run before, and the pixels between are checked with
 // no early exit, so the work is much the same from row to row.
+#pragma once
+
 #include <algorithm>
 #include <bit>
 
@@ -13,7 +15,7 @@ namespace bgi::fill {
 // When row y has not been reached yet and under [left, right] holds one run
 // whose ends lie within 8 pixels of left and right, takes that run into
 // `run` and says so. Otherwise it changes nothing.
-bool Filler::take_similar_run(int y, int left, int right, Run& run) {
+inline bool Filler::take_similar_run(int y, int left, int right, Run& run) {
 #if defined(ZORBEL_FILL_VECTORS)
   if (touched(y) || right - left < 16 || left < 8 || right + 8 >= kScreenWidth) {
     return false;

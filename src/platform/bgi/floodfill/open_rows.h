@@ -2,6 +2,8 @@
 // rows the fill has not reached: the rows ahead up to the first with a border
 // pixel are one block of memory, looked at in one pass and painted at
 // once (the "open" and "hatch" scenes of bench/bgi_floodfill).
+#pragma once
+
 #include <algorithm>
 
 #include "platform/bgi/floodfill/filler.h"
@@ -9,7 +11,7 @@
 
 namespace bgi::fill {
 
-void Filler::take_open_rows(Task& task) {
+inline void Filler::take_open_rows(Task& task) {
   int far = task.y;
   while (row_inside(far + task.dir) && !touched(far + task.dir)) {
     far += task.dir;

@@ -4,6 +4,8 @@
 // The bits of the runs holding a seed grow to the runs' right ends with one
 // carrying addition per word, and to their left ends from the few runs that
 // start before their first seed.
+#pragma once
+
 #include <algorithm>
 #include <bit>
 
@@ -12,12 +14,13 @@
 
 namespace bgi::fill {
 
-namespace {
+namespace many_runs {
 
 // Sets the available pixels left of bit `bit` of word w, back to the first
 // pixel that is not available.
 template <typename AvailOf>
-void extend_left(std::uint64_t (&out)[kWords], AvailOf& avail_of, int w, int bit, int& first) {
+inline void extend_left(std::uint64_t (&out)[kWords], AvailOf& avail_of, int w, int bit,
+                        int& first) {
   std::uint64_t below = bit == 0 ? 0 : kAll >> (64 - bit);
   for (;;) {
     if (below != 0) {
@@ -41,10 +44,10 @@ void extend_left(std::uint64_t (&out)[kWords], AvailOf& avail_of, int w, int bit
   }
 }
 
-}  // namespace
+}  // namespace many_runs
 
 // The open pixels of word w of a touched row that are not taken yet.
-std::uint64_t Filler::available(RowMarks& m, int y, int w) {
+inline std::uint64_t Filler::available(RowMarks& m, int y, int w) {
   if (!((marks_.open_known[y] >> w) & 1)) {
     marks_.open[y][w] = clip_bits_[w] & not_edge_bits(row(y) + w * 64, edge_);
     marks_.open_known[y] |= 1u << w;
@@ -54,7 +57,7 @@ std::uint64_t Filler::available(RowMarks& m, int y, int w) {
 
 // Takes the runs of row y holding an available pixel of [from, right] at
 // once; from - 1 is not available.
-void Filler::take_bits(int y, int from, int right, Found& found) {
+inline void Filler::take_bits(int y, int from, int right, Found& found) {
   RowMarks& m = marks(y);
   std::uint64_t seeds[kWords] = {};
   for (int w = from >> 6; w <= right >> 6; ++w) {
@@ -66,8 +69,8 @@ void Filler::take_bits(int y, int from, int right, Found& found) {
 // Grows the seeds (available pixels, in words lo..hi) to the whole runs of
 // available pixels holding them, takes and paints those runs, and gives them
 // as bits in words out_lo..out_hi. False when there were none.
-bool Filler::grow(RowMarks& m, int y, std::uint64_t (&seeds)[kWords], int lo, int hi,
-                  std::uint64_t (&out)[kWords], int& out_lo, int& out_hi) {
+inline bool Filler::grow(RowMarks& m, int y, std::uint64_t (&seeds)[kWords], int lo, int hi,
+                         std::uint64_t (&out)[kWords], int& out_lo, int& out_hi) {
   std::fill_n(out, kWords, 0);
   std::uint64_t avail[kWords];
   unsigned known = 0;
@@ -116,7 +119,7 @@ bool Filler::grow(RowMarks& m, int y, std::uint64_t (&seeds)[kWords], int lo, in
     while (starts != 0) {
       const int bit = std::countr_zero(starts);
       starts &= starts - 1;
-      extend_left(out, avail_of, w, bit, first);
+      many_runs::extend_left(out, avail_of, w, bit, first);
     }
   }
   for (int w = first; w <= last; ++w) {
@@ -130,7 +133,7 @@ bool Filler::grow(RowMarks& m, int y, std::uint64_t (&seeds)[kWords], int lo, in
   return true;
 }
 
-void Filler::push_bits(int y, int dir, const std::uint64_t (&bits)[kWords], int lo, int hi) {
+inline void Filler::push_bits(int y, int dir, const std::uint64_t (&bits)[kWords], int lo, int hi) {
   const int at = static_cast<int>(pool_.size());
   pool_.insert(pool_.end(), bits, bits + kWords);
   work_.push_back({y, dir, lo, hi, 1, 0, at});
@@ -139,7 +142,7 @@ void Filler::push_bits(int y, int dir, const std::uint64_t (&bits)[kWords], int 
 // Follows taken bits of row y from row to row in direction dir, both
 // neighbouring rows seeded from them, while the bits ahead hold more than
 // one run; a single run goes on as a run.
-void Filler::follow_bits(int y, int dir, std::uint64_t (&bits)[kWords], int lo, int hi) {
+inline void Filler::follow_bits(int y, int dir, std::uint64_t (&bits)[kWords], int lo, int hi) {
   for (;;) {
     const int behind = y - dir;
     if (row_inside(behind)) {
@@ -169,8 +172,8 @@ void Filler::follow_bits(int y, int dir, std::uint64_t (&bits)[kWords], int lo, 
 }
 
 // Seeds row y from the taken bits of its neighbour and grows them.
-bool Filler::seed_and_grow(int y, const std::uint64_t (&bits)[kWords], int lo, int hi,
-                           std::uint64_t (&grown)[kWords], int& grown_lo, int& grown_hi) {
+inline bool Filler::seed_and_grow(int y, const std::uint64_t (&bits)[kWords], int lo, int hi,
+                                  std::uint64_t (&grown)[kWords], int& grown_lo, int& grown_hi) {
   if (whole(y)) {
     return false;
   }
@@ -189,8 +192,8 @@ bool Filler::seed_and_grow(int y, const std::uint64_t (&bits)[kWords], int lo, i
 // Bits of one run go on as that run (followed at once when `now`, else
 // listed); more runs are listed as bits unless followed by the caller. True
 // when the bits were handed on.
-bool Filler::hand_on(int y, int dir, const std::uint64_t (&bits)[kWords], int lo, int hi,
-                     bool now) {
+inline bool Filler::hand_on(int y, int dir, const std::uint64_t (&bits)[kWords], int lo, int hi,
+                            bool now) {
   int runs = 0;
   std::uint64_t below = 0;
   for (int w = lo; w <= hi && runs < 2; ++w) {

@@ -2,6 +2,8 @@
 // a straight stretch of corridor, or a rectangle's inside. A corridor of at
 // most 14 pixels goes on with one look at 16 pixels a row, which also paints
 // it (the "spiral" scene of bench/bgi_floodfill, 3 pixels wide).
+#pragma once
+
 #include "platform/bgi/floodfill/byte_vectors.h"
 #include "platform/bgi/floodfill/filler.h"
 #include "platform/bgi/floodfill/row_scans.h"
@@ -9,7 +11,7 @@
 namespace bgi::fill {
 
 // Whether [left, right] is exactly a run of available pixels of row y.
-bool Filler::same_run(int y, int left, int right) const {
+inline bool Filler::same_run(int y, int left, int right) const {
   if (whole(y)) {
     return false;
   }
@@ -25,7 +27,7 @@ bool Filler::same_run(int y, int left, int right) const {
 
 // Follows a run of at most 14 pixels while the next row holds exactly the
 // same run: the run and both its neighbours are one look at 16 pixels.
-void Filler::walk_narrow(Task& task) {
+inline void Filler::walk_narrow(Task& task) {
 #if defined(ZORBEL_FILL_VECTORS)
   const int left = task.left, right = task.right, from = left - 1, n = right - left + 1;
   if (task.from_left != left || task.from_right != right || n > 14 || left < 1 ||
