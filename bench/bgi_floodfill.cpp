@@ -10,6 +10,8 @@
 #include "floodfill_scenes.h"
 #include "median_summary.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 
 namespace {
 
