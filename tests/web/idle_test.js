@@ -1,9 +1,10 @@
 // What the page costs while the editor waits, each figure beside an empty
 // page measured in the same run: 10 s of the title screen and 10 s of the
 // menus waiting for a click (goal: at most 0.5 % of a core), the editor's tab
-// hidden (goal: nothing at all: no task, no timer), and the time from a
-// pointer move to the next frame the browser paints (goal: at most 17 ms).
-// Fails only far beyond the goals (a busy loop); the figures are printed.
+// in the background (goal: nothing at all, no timer and no frame asked for),
+// and the time from a pointer move to the next frame the browser paints
+// (goal: at most 17 ms). Fails only far beyond the goals (a busy loop); the
+// figures are printed.
 'use strict';
 
 const fs = require('fs');
@@ -195,8 +196,10 @@ async function run({ context, newContext, url, palette }) {
       }
     });
 
-    await test('the editor in a hidden tab does nothing at all', async () => {
-      // The empty page's tab in front hides the editor's.
+    await test('the waiting editor in a background tab asks for no timer and no frame', async () => {
+      // Another tab in front puts the editor's behind it (headless Chromium may
+      // still call it visible: the state is printed); waiting for input, the
+      // page has nothing to run whatever its visibility.
       const front = await context.newPage();
       await front.goto('about:blank');
       await front.bringToFront();
@@ -205,7 +208,7 @@ async function run({ context, newContext, url, palette }) {
       await editor.evaluate(countScheduling);
       const hidden = await measure(browserPid, [editor]);
       const counts = await editor.evaluate(() => window.zorbelScheduling);
-      figures.push(`hidden tab (${state}): main-thread tasks ${hidden.tasks[0].toFixed(3)} %, ` +
+      figures.push(`background tab (document ${state}): main-thread tasks ${hidden.tasks[0].toFixed(3)} %, ` +
                    `${counts.timers} timers and ${counts.frames} frame callbacks asked for ` +
                    `over ${kSeconds} s (goal: none)`);
       await front.close();
