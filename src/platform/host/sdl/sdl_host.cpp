@@ -21,9 +21,11 @@ namespace {
 // event: a single mouse call between other work (show the cursor, place it)
 // costs no more.
 constexpr int kShortWaitMs = 4;
-// Polls that come back to back (at most kBackToBackMs apart) with nothing new
-// for kSettleMs are the program waiting for input: from then on a poll sleeps
-// until an event comes, or a changed screen is due to be shown.
+// So it does while input came in the last kActiveSpanMs. Polls that come
+// back to back (at most kBackToBackMs apart) with nothing new for kSettleMs,
+// with no input for kActiveSpanMs, are the program waiting for input: from
+// then on a poll sleeps until an event comes, or a changed screen is due.
+constexpr std::uint64_t kActiveSpanMs = 500;
 constexpr std::uint64_t kBackToBackMs = 5;
 constexpr std::uint64_t kSettleMs = 40;
 // A wait with nothing to wait for but input still ends this often, so that
@@ -249,13 +251,16 @@ void SdlHost::poll() {
   const bool fresh = take_events(true);
   present_if_due(false);
   const std::uint64_t now = now_ms();
+  if (fresh) {
+    last_input_ms_ = now;
+  }
   if (fresh || now - last_poll_end_ms_ > kBackToBackMs) {
     quiet_since_ms_ = now;
   }
   if (!fresh) {
     const int present_due = ms_until_present_due();
     int timeout = present_due;  // the program waits for input: no limit but that
-    if (now - quiet_since_ms_ < kSettleMs) {
+    if (now - last_input_ms_ < kActiveSpanMs || now - quiet_since_ms_ < kSettleMs) {
       timeout = present_due == kNoDeadline ? kShortWaitMs : std::min(kShortWaitMs, present_due);
     }
     // Each look for events asks the display server several times, so none is

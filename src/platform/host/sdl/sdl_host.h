@@ -83,8 +83,9 @@ class SdlHost : public Backend {
   PointerState pointer_;
   std::deque<SDL_Event> pending_;
   int polls_held_[2] = {0, 0};  // polls that have seen each button down
-  // Since when the polls have come back to back with nothing new, and when
-  // the last one ended.
+  // When input last came, since when the polls have come back to back with
+  // nothing new, and when the last one ended.
+  std::uint64_t last_input_ms_ = 0;
   std::uint64_t quiet_since_ms_ = 0;
   std::uint64_t last_poll_end_ms_ = 0;
 

@@ -97,8 +97,13 @@ void WebHost::handle(const PageEvent& event) {
 
 bool WebHost::take_events(bool counts_as_poll) {
   PageEvent event;
+  bool arrived = false;
   while (page_->take_event(&event)) {
     pending_.push_back(std::move(event));
+    arrived = true;
+  }
+  if (arrived) {
+    last_input_ms_ = now_ms();
   }
   bool fresh = false;
   while (!pending_.empty() && !release_must_wait(pending_.front())) {
@@ -156,7 +161,10 @@ void WebHost::poll() {
     quiet_since_ms_ = now;
   }
   if (!fresh) {
-    hand_over(now - quiet_since_ms_ < kSettleMs ? kShortWaitMs : Page::kNoTimeout);
+    // Soon after input the program is at work with the user: its polls wait
+    // briefly, as do a few of a wait's first ones.
+    const bool active = now - last_input_ms_ < kActiveSpanMs || now - quiet_since_ms_ < kSettleMs;
+    hand_over(active ? kShortWaitMs : Page::kNoTimeout);
     take_events(false);
   }
   last_poll_end_ms_ = now_ms();

@@ -35,11 +35,13 @@ class WebHost : public Backend {
   std::string command_interpreter_absence() const override { return "not available in a web page"; }
 
   // A poll that finds nothing new leaves the browser running for at most
-  // kShortWaitMs, so a single mouse call between other work costs no more.
-  // Polls that come back to back (at most kBackToBackMs apart) with nothing
-  // new for kSettleMs are the program waiting for input: from then on a poll
+  // kShortWaitMs while input came in the last kActiveSpanMs, and for a
+  // single mouse call between other work. Polls that come back to back (at
+  // most kBackToBackMs apart) with nothing new for kSettleMs, with no input
+  // for kActiveSpanMs, are the program waiting for input: from then on a poll
   // hands over until the page has an event, with no timer running.
   static constexpr int kShortWaitMs = 4;
+  static constexpr std::uint64_t kActiveSpanMs = 500;
   static constexpr std::uint64_t kBackToBackMs = 5;
   static constexpr std::uint64_t kSettleMs = 40;
   // Polls a pressed button stays down for at least, whatever the release's timing.
@@ -62,8 +64,9 @@ class WebHost : public Backend {
 
   std::unique_ptr<Page> page_;
   double started_ms_;
-  // Since when the polls have come back to back with nothing new, and when
-  // the last one ended.
+  // When input last came, since when the polls have come back to back with
+  // nothing new, and when the last one ended.
+  std::uint64_t last_input_ms_ = 0;
   std::uint64_t quiet_since_ms_ = 0;
   std::uint64_t last_poll_end_ms_ = 0;
 
