@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/test_hooks.h"
 
 namespace floodfill_scenes {
 
