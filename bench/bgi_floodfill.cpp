@@ -1,20 +1,13 @@
-// Flood fills of five scenes, each against a memset of the whole screen:
-//   open    an empty screen, solid fill
-//   hatch   an empty screen, cross-hatch pattern
-//   comb    a line at every even x down to row 439 over an open strip: 320
-//           one-pixel runs a row
-//   spiral  a square spiral corridor 3 pixels wide, 59 turns
-//   circle  the inside of a circle of radius 200
-// Every fill paints the same region again in the next colour (never the
-// border's), so the scene is drawn once. The summary prints the medians, and
-// for the circle also what its rows cost a flat loop (memchr and memset of
-// each row's span).
+// Flood fills of the five scenes of floodfill_scenes.h, each against a
+// memset of the whole screen. The summary prints the medians, and for the
+// circle also what its rows cost a flat loop (memchr and memset of each
+// row's span).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "floodfill_scenes.h"
 #include "median_summary.h"
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/screen_access.h"
@@ -22,86 +15,41 @@
 
 namespace {
 
-constexpr int kBorder = bgi::WHITE;
+using floodfill_scenes::kBorder;
+using floodfill_scenes::kScenes;
+using floodfill_scenes::start_screen;
 
-void start_screen() {
-  bgi::reset_for_tests();
-  int driver = bgi::DETECT;
-  int mode = 0;
-  bgi::initgraph(&driver, &mode, "");
-  bgi::cleardevice();
-  bgi::setcolor(kBorder);
-}
-
-void draw_comb() {
-  for (int x = 0; x < bgi::kScreenWidth; x += 2) {
-    bgi::line(x, 0, x, 439);
-  }
-}
-
-// A wall that winds outwards from the centre in straight pieces 4, 4, 8, 8,
-// 12, 12, ... pixels long (right, down, left, up), so neighbouring turns
-// stand 4 pixels apart, until a piece runs off the screen; a frame around
-// the outer turn closes the corridor's outer end.
-void draw_spiral() {
-  int x = 320, y = 240, left = x, right = x;
-  const int dx[4] = {1, 0, -1, 0};
-  const int dy[4] = {0, 1, 0, -1};
-  for (int piece = 0;; ++piece) {
-    const int length = 4 * (piece / 2 + 1);
-    const int nx = x + dx[piece % 4] * length, ny = y + dy[piece % 4] * length;
-    bgi::line(x, y, nx, ny);
-    if (ny < 0 || ny >= bgi::kScreenHeight || nx < 0 || nx >= bgi::kScreenWidth) {
-      break;
-    }
-    x = nx;
-    y = ny;
-    left = std::min(left, x);
-    right = std::max(right, x);
-  }
-  bgi::rectangle(left, 0, right, bgi::kScreenHeight - 1);
-}
-
-void fill_scene(benchmark::State& state, int pattern, int seed_x, int seed_y) {
+void fill_scene(benchmark::State& state, const floodfill_scenes::Scene& scene) {
+  floodfill_scenes::draw(scene);
   int colour = 1;
   for (auto _ : state) {
-    bgi::setfillstyle(pattern, colour);
-    bgi::floodfill(seed_x, seed_y, kBorder);
-    colour = colour % 14 + 1;
+    floodfill_scenes::fill_once(scene, colour);
     benchmark::ClobberMemory();
   }
 }
 
 void BM_FillOpen(benchmark::State& state) {
-  start_screen();
-  fill_scene(state, bgi::SOLID_FILL, 320, 240);
+  fill_scene(state, kScenes[0]);
 }
 BENCHMARK(BM_FillOpen);
 
 void BM_FillHatch(benchmark::State& state) {
-  start_screen();
-  fill_scene(state, bgi::XHATCH_FILL, 320, 240);
+  fill_scene(state, kScenes[1]);
 }
 BENCHMARK(BM_FillHatch);
 
 void BM_FillComb(benchmark::State& state) {
-  start_screen();
-  draw_comb();
-  fill_scene(state, bgi::SOLID_FILL, 321, 460);
+  fill_scene(state, kScenes[2]);
 }
 BENCHMARK(BM_FillComb);
 
 void BM_FillSpiral(benchmark::State& state) {
-  start_screen();
-  draw_spiral();
-  fill_scene(state, bgi::SOLID_FILL, 322, 242);
+  fill_scene(state, kScenes[3]);
 }
 BENCHMARK(BM_FillSpiral);
 
 void BM_FillCircle(benchmark::State& state) {
-  start_screen();
-  bgi::circle(320, 240, 200);
-  fill_scene(state, bgi::SOLID_FILL, 320, 240);
+  fill_scene(state, kScenes[4]);
 }
 BENCHMARK(BM_FillCircle);
 

@@ -28,7 +28,7 @@ test_packages=(
   imagemagick gifsicle x11-utils
 )
 web_packages=(
-  emscripten binaryen chromium
+  emscripten binaryen chromium googletest
   nodejs=node npm=npm python3
 )
 package_packages=(

@@ -32,14 +32,19 @@ build() {
   emcmake cmake -S . -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZORBEL_BUILD_TESTS=OFF -DZORBEL_BUILD_BENCH=ON -DZORBEL_PNG=OFF \
     -DZORBEL_FONT8X8_SOURCE="$font_source" -DZORBEL_WERROR="${ZORBEL_WERROR:-OFF}" >/dev/null
-  cmake --build "$work" --target zorbel rubber_band_timing -- -j "${ZORBEL_WEB_JOBS:-6}"
+  cmake --build "$work" --target zorbel rubber_band_timing floodfill_timing web_unit_floodfill \
+    -- -j "${ZORBEL_WEB_JOBS:-6}"
   mkdir -p "$out/bench"
   cp src/platform/host/web/page/index.html src/platform/host/web/page/zorbel_page.js "$out/"
   # The manual, as one page with its pictures, for the page's Manual link.
   python3 scripts/manual_html.py docs/manual.md "$out"
   cp "$work/src/shell/zorbel.js" "$work/src/shell/zorbel.wasm" "$out/"
-  cp bench/rubber_band.html "$out/bench/"
+  cp bench/rubber_band.html bench/floodfill.html "$out/bench/"
   cp "$work/bench/rubber_band_timing.js" "$work/bench/rubber_band_timing.wasm" "$out/bench/"
+  cp "$work/bench/floodfill_timing.js" "$work/bench/floodfill_timing.wasm" "$out/bench/"
+  # The flood fill's tests under Node, as the page's build compiles them.
+  mkdir -p "$out/tests"
+  cp "$work/tests/web/web_unit_floodfill.js" "$work/tests/web/web_unit_floodfill.wasm" "$out/tests/"
   echo "web: built $out ($(stat -c %s "$out/zorbel.wasm") bytes of wasm)"
 }
 

@@ -1,7 +1,7 @@
 // The editor in the page against the script host: the title screen, a circle
 // with a handle drag, a saved drawing across a reload, a download, an upload,
-// Print's stream, Dos-Shell's notice, the idle tab's CPU, Quit, and the page's
-// speed figures.
+// Print's stream, Dos-Shell's notice, Quit, and the page's speed figures (the
+// idle page's cost is idle_test.js's).
 'use strict';
 
 const fs = require('fs');
@@ -10,7 +10,7 @@ const { execFileSync } = require('child_process');
 const {
   kWidth, timingBinary, sleep, kStart, project, kLoad, kFirstFile, move,
   kCircle, saveAs, runNative, nativeShot, play, readCanvas, sameScreen, openEditor,
-  waitForTitleScreen, cpuSeconds, test,
+  waitForTitleScreen, test,
 } = require('./harness');
 
 async function run({ context, url, palette, nativeTitle, webDir, workDir }) {
@@ -144,29 +144,6 @@ async function run({ context, url, palette, nativeTitle, webDir, workDir }) {
     sameScreen(shots['after.png'], { pixels: shots['before.png'], palette }, 'after Dos-Shell');
   });
 
-  let idle = null;
-  await test('the idle tab costs next to no CPU over 10 s', async () => {
-    // A busy wait would hold a whole core; the goal is under 2 %.
-    await page.mouse.move(10, 10);
-    await sleep(1000);
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Performance.enable');
-    const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics
-      .find((m) => m.name === 'TaskDuration').value;
-    const tasksBefore = await taskSeconds();
-    const cpuBefore = cpuSeconds('--type=renderer');
-    const started = Date.now();
-    await sleep(10000);
-    const seconds = (Date.now() - started) / 1000;
-    idle = {
-      renderer: 100 * (cpuSeconds('--type=renderer') - cpuBefore) / seconds,
-      tasks: 100 * (await taskSeconds() - tasksBefore) / seconds,
-    };
-    if (idle.renderer > 50 || idle.tasks > 50) {
-      throw new Error(`the idle page keeps a core busy: ${idle.renderer.toFixed(1)} %`);
-    }
-  });
-
   await test('Quit ends the program and leaving asks no more', async () => {
     // The table holds the uploaded drawing: the confirmation box, then "Y".
     await play(page, project(7) + 'wait 100\nclick 125 115\nwait 500\n', palette, {});
@@ -207,21 +184,6 @@ async function run({ context, url, palette, nativeTitle, webDir, workDir }) {
   console.log(`# speed: zorbel.wasm ${(wasmBytes / 1048576).toFixed(2)} MB (goal < 2 MB)`);
   console.log(`# speed: rubber-band step in the page ${pageStep.toFixed(1)} us, native ` +
               `${nativeStep.toFixed(1)} us: ${(pageStep / nativeStep).toFixed(2)}x (goal < 3x)`);
-  if (idle) {
-    // The baseline: the same browser showing an empty page.
-    await page.close();
-    await timingPage.close();
-    const empty = await context.newPage();
-    await empty.goto('about:blank');
-    await sleep(1000);
-    const before = cpuSeconds('--type=renderer');
-    const started = Date.now();
-    await sleep(10000);
-    const baseline = 100 * (cpuSeconds('--type=renderer') - before) / ((Date.now() - started) / 1000);
-    console.log(`# speed: idle tab over 10 s: renderer processes ${idle.renderer.toFixed(2)} % ` +
-                `of a core (an empty page: ${baseline.toFixed(2)} %), main-thread tasks ` +
-                `${idle.tasks.toFixed(2)} % (goal < 2 %)`);
-  }
 }
 
 module.exports = { run };

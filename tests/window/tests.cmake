@@ -55,3 +55,14 @@ add_test(NAME window_minimum_size_and_signals
     $<TARGET_FILE:zorbel> "${CMAKE_CURRENT_BINARY_DIR}/window_minimum_size_and_signals")
 set_tests_properties(window_minimum_size_and_signals PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RESOURCE_LOCK x_server)
+
+# What the editor costs while it waits (title screen, menus) beside an empty
+# window, and how soon a pointer move reaches the screen; fails only far
+# beyond the goals (a busy loop), the figures themselves are in bench/.
+add_executable(window_empty_window "${CMAKE_CURRENT_LIST_DIR}/empty_window.cpp")
+target_link_libraries(window_empty_window PRIVATE zorbel_host_sdl)
+add_test(NAME window_idle_costs_next_to_nothing
+  COMMAND bash "${PROJECT_SOURCE_DIR}/bench/host_idle_cpu.sh" --test
+    $<TARGET_FILE:zorbel> $<TARGET_FILE:window_empty_window>)
+set_tests_properties(window_idle_costs_next_to_nothing PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 150 LABELS window RESOURCE_LOCK x_server)

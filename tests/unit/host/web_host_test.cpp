@@ -50,7 +50,9 @@ class FakePage : public host::web::Page {
   }
   void wait_for_event(int timeout_ms) override {
     log_->waits.push_back(timeout_ms);
-    const double until = log_->now_ms + timeout_ms;
+    // With no timeout the wait lasts until the next event; with none to come,
+    // a long while.
+    const double until = log_->now_ms + (timeout_ms < 0 ? 1e9 : timeout_ms);
     if (!log_->later.empty() && log_->later.front().first <= until) {
       log_->now_ms = std::max(log_->now_ms, log_->later.front().first);
       log_->events.push_back(log_->later.front().second);
@@ -180,24 +182,37 @@ TEST_F(WebHostTest, AReleaseWithoutItsPressHoldsNothingUp) {
   EXPECT_EQ(log_.waits.size(), waits + 1) << "a poll with nothing new hands over to the browser";
 }
 
-TEST_F(WebHostTest, PollsWaitShortlyAfterInputAndLongerWhenIdle) {
+// A lone poll between other work waits briefly; polls back to back with
+// nothing new are the program waiting for input, and soon wait with no timer.
+TEST_F(WebHostTest, PollsWaitShortlyAtFirstAndForAnEventOnceTheyGoOnAndOn) {
   log_.events = {move(1, 1)};
   host::poll();  // takes the move
   host::poll();
   ASSERT_FALSE(log_.waits.empty());
-  EXPECT_EQ(log_.waits.back(), WebHost::kActiveWaitMs);
-  log_.now_ms += WebHost::kActiveSpanMs;
+  EXPECT_EQ(log_.waits.back(), WebHost::kShortWaitMs);
+  log_.now_ms += 1000;  // other work: the next poll is a lone one again
   host::poll();
-  EXPECT_EQ(log_.waits.back(), WebHost::kIdleWaitMs);
+  EXPECT_EQ(log_.waits.back(), WebHost::kShortWaitMs);
+  for (int k = 0; k < 20 && log_.waits.back() != host::web::Page::kNoTimeout; ++k) {
+    host::poll();
+  }
+  EXPECT_EQ(log_.waits.back(), host::web::Page::kNoTimeout);
+  EXPECT_LE(log_.waits.size(), 3 + WebHost::kSettleMs / WebHost::kShortWaitMs + 1);
 }
 
-TEST_F(WebHostTest, AnEventEndsTheWaitOfAnIdlePoll) {
+TEST_F(WebHostTest, AnEventEndsTheWaitOfAProgramWaitingForInput) {
   log_.now_ms += 10000;
-  log_.later = {{log_.now_ms + 30, press(PageButton::left, 9, 9)}};
-  host::poll();
+  const double pressed_at = log_.now_ms + 5000;
+  log_.later = {{pressed_at, press(PageButton::left, 9, 9)}};
+  int polls = 0;
+  while (!host::pointer().left && polls < 100) {
+    host::poll();
+    ++polls;
+  }
   EXPECT_TRUE(host::pointer().left);
   EXPECT_EQ(host::pointer().x, 9);
-  EXPECT_LT(log_.now_ms, 10000 + 1000 + WebHost::kIdleWaitMs);
+  EXPECT_EQ(log_.now_ms, pressed_at) << "the wait ended when the press came";
+  EXPECT_LT(polls, 20) << "the waiting program was woken by a timer";
 }
 
 TEST_F(WebHostTest, KeysArriveAsTheirCodes) {

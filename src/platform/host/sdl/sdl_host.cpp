@@ -1,6 +1,8 @@
 #include "platform/host/sdl/sdl_host.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -17,8 +19,21 @@ namespace host::sdl {
 
 namespace {
 
-// How long a poll that found nothing new sleeps, waiting for an event.
-constexpr int kIdleWaitMs = 4;
+// A poll that finds nothing new sleeps at most this long, waiting for an
+// event: a single mouse call between other work (show the cursor, place it)
+// costs no more.
+constexpr int kShortWaitMs = 4;
+// So it does while input came in the last kActiveSpanMs. Polls that come
+// back to back (at most kBackToBackMs apart) with nothing new for kSettleMs,
+// with no input for kActiveSpanMs, are the program waiting for input: from
+// then on a poll sleeps until an event comes, or a changed screen is due.
+constexpr std::uint64_t kActiveSpanMs = 500;
+constexpr std::uint64_t kBackToBackMs = 5;
+constexpr std::uint64_t kSettleMs = 40;
+// A wait with nothing to wait for but input still ends this often, so that
+// a request a signal handler left on another thread (the audio's, the GL
+// driver's), which wakes no wait, is seen by the next poll.
+constexpr int kLongestWaitMs = 1000;
 // Polls a pressed button stays down for at least, whatever the release's timing.
 constexpr int kPollsBeforeRelease = 6;
 
@@ -44,6 +59,9 @@ SdlHost::SdlHost()
   // The program ends on SIGTERM, SIGINT and SIGHUP by its own handler; SDL's
   // would turn them into a close request that waits for an answer.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (const char* path = std::getenv("ZORBEL_FRAME_LOG"); path != nullptr && *path != '\0') {
+    frame_log_ = std::fopen(path, "w");
+  }
 }
 
 // closegraph has closed the window on every orderly end. This runs at exit,
@@ -52,6 +70,9 @@ SdlHost::SdlHost()
 // connection; the window goes with the process anyway.
 SdlHost::~SdlHost() {
   speaker_.set_frequency(0);
+  if (frame_log_ != nullptr) {
+    std::fclose(frame_log_);
+  }
 }
 
 std::uint64_t SdlHost::now_ms() const {
@@ -236,6 +257,9 @@ bool SdlHost::take_events(bool counts_as_poll) {
 }
 
 bool SdlHost::sleep_until_event(int timeout_ms) {
+  if (timeout_ms == kNoDeadline || timeout_ms > kLongestWaitMs) {
+    timeout_ms = kLongestWaitMs;
+  }
   return timeout_ms <= 0 || SDL_WaitEventTimeout(nullptr, timeout_ms) == 1;
 }
 
@@ -245,14 +269,27 @@ void SdlHost::poll() {
   }
   const bool fresh = take_events(true);
   present_if_due(false);
+  const std::uint64_t now = now_ms();
+  if (fresh) {
+    last_input_ms_ = now;
+  }
+  if (fresh || now - last_poll_end_ms_ > kBackToBackMs) {
+    quiet_since_ms_ = now;
+  }
   if (!fresh) {
+    const int present_due = ms_until_present_due();
+    int timeout = present_due;  // the program waits for input: no limit but that
+    if (now - last_input_ms_ < kActiveSpanMs || now - quiet_since_ms_ < kSettleMs) {
+      timeout = present_due == kNoDeadline ? kShortWaitMs : std::min(kShortWaitMs, present_due);
+    }
     // Each look for events asks the display server several times, so none is
     // made after a wait that timed out with nothing arrived.
-    if (sleep_until_event(std::min(kIdleWaitMs, std::max(1, ms_until_present_due())))) {
+    if (sleep_until_event(timeout)) {
       take_events(false);
     }
     present_if_due(false);
   }
+  last_poll_end_ms_ = now_ms();
 }
 
 bool SdlHost::key_waiting() {
@@ -286,8 +323,9 @@ void SdlHost::delay(unsigned milliseconds) {
     if (now >= deadline) {
       break;
     }
-    const int left = static_cast<int>(std::min<std::uint64_t>(deadline - now, 1000));
-    sleep_until_event(std::min(left, std::max(1, ms_until_present_due())));
+    const int left = static_cast<int>(std::min<std::uint64_t>(deadline - now, kLongestWaitMs));
+    const int present_due = ms_until_present_due();
+    sleep_until_event(present_due == kNoDeadline ? left : std::min(left, present_due));
   }
 }
 
@@ -322,7 +360,7 @@ void SdlHost::show_cursor(bool visible, std::int16_t x, std::int16_t y) {
 
 int SdlHost::ms_until_present_due() const {
   if (!screen_dirty_ && !cursor_dirty_ && !must_present_) {
-    return kIdleWaitMs;
+    return kNoDeadline;
   }
   const std::uint64_t since = now_ms() - last_present_ms_;
   return since >= static_cast<std::uint64_t>(refresh_ms_) ? 0
@@ -379,6 +417,14 @@ void SdlHost::present() {
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
   last_present_ms_ = now_ms();
+  if (frame_log_ != nullptr) {
+    // Wall-clock time, so that a tool outside can set it beside its own.
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(frame_log_, "%lld\n",
+                 static_cast<long long>(
+                     std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count()));
+    std::fflush(frame_log_);
+  }
   screen_dirty_ = cursor_dirty_ = must_present_ = false;
 }
 

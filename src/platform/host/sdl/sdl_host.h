@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <vector>
@@ -53,9 +54,13 @@ class SdlHost : public Backend {
   // has passed since the last time; `force` shows it at once.
   void present_if_due(bool force);
   void present();
+  // Milliseconds until a changed screen is due to be shown (0: now), or
+  // kNoDeadline when nothing waits to be shown.
   int ms_until_present_due() const;
-  // Waits up to timeout_ms for an event; false when none came.
+  // Waits up to timeout_ms (kNoDeadline: no limit but kLongestWaitMs) for an
+  // event; false when none came.
   bool sleep_until_event(int timeout_ms);
+  static constexpr int kNoDeadline = -1;
 
   SDL_Window* window_ = nullptr;
   // Once a window was open, a display that is gone later is an error for the
@@ -81,8 +86,16 @@ class SdlHost : public Backend {
   PointerState pointer_;
   std::deque<SDL_Event> pending_;
   int polls_held_[2] = {0, 0};  // polls that have seen each button down
+  // When input last came, since when the polls have come back to back with
+  // nothing new, and when the last one ended.
+  std::uint64_t last_input_ms_ = 0;
+  std::uint64_t quiet_since_ms_ = 0;
+  std::uint64_t last_poll_end_ms_ = 0;
 
   SquareWave speaker_;
+  // ZORBEL_FRAME_LOG=FILE: one line per presented frame, its wall-clock time
+  // in microseconds (for the input-to-screen latency measurement).
+  std::FILE* frame_log_ = nullptr;
   std::chrono::steady_clock::time_point started_;
 };
 

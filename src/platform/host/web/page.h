@@ -28,7 +28,9 @@ class Page {
   // Takes the oldest event gathered since the last call; false when none.
   virtual bool take_event(PageEvent* event) = 0;
   // Hands control to the browser until an event arrives or timeout_ms have
-  // passed; the page paints, runs its handlers and keeps its files meanwhile.
+  // passed (kNoTimeout: until an event, with no timer); the page paints, runs
+  // its handlers and keeps its files meanwhile.
+  static constexpr int kNoTimeout = -1;
   virtual void wait_for_event(int timeout_ms) = 0;
   // Milliseconds on a steady clock.
   virtual double now_ms() const = 0;

@@ -155,12 +155,19 @@ void WebHost::hand_over(int timeout_ms) {
 }
 
 void WebHost::poll() {
-  if (take_events(true)) {
-    return;
+  const bool fresh = take_events(true);
+  const std::uint64_t now = now_ms();
+  if (fresh || now - last_poll_end_ms_ > kBackToBackMs) {
+    quiet_since_ms_ = now;
   }
-  const bool active = now_ms() - last_input_ms_ < static_cast<std::uint64_t>(kActiveSpanMs);
-  hand_over(active ? kActiveWaitMs : kIdleWaitMs);
-  take_events(false);
+  if (!fresh) {
+    // Soon after input the program is at work with the user: its polls wait
+    // briefly, as do a few of a wait's first ones.
+    const bool active = now - last_input_ms_ < kActiveSpanMs || now - quiet_since_ms_ < kSettleMs;
+    hand_over(active ? kShortWaitMs : Page::kNoTimeout);
+    take_events(false);
+  }
+  last_poll_end_ms_ = now_ms();
 }
 
 bool WebHost::key_waiting() {
@@ -185,7 +192,7 @@ void WebHost::delay(unsigned milliseconds) {
     if (now >= deadline) {
       break;
     }
-    hand_over(static_cast<int>(std::min<std::uint64_t>(deadline - now, 1000)));
+    hand_over(static_cast<int>(std::min<std::uint64_t>(deadline - now, 1u << 30)));
   }
 }
 

@@ -34,11 +34,16 @@ class WebHost : public Backend {
   // A web page runs no command interpreter.
   std::string command_interpreter_absence() const override { return "not available in a web page"; }
 
-  // How long a poll that found nothing new leaves the browser running while
-  // input came in the last kActiveSpanMs, and after that.
-  static constexpr int kActiveWaitMs = 4;
-  static constexpr int kIdleWaitMs = 250;
-  static constexpr int kActiveSpanMs = 500;
+  // A poll that finds nothing new leaves the browser running for at most
+  // kShortWaitMs while input came in the last kActiveSpanMs, and for a
+  // single mouse call between other work. Polls that come back to back (at
+  // most kBackToBackMs apart) with nothing new for kSettleMs, with no input
+  // for kActiveSpanMs, are the program waiting for input: from then on a poll
+  // hands over until the page has an event, with no timer running.
+  static constexpr int kShortWaitMs = 4;
+  static constexpr std::uint64_t kActiveSpanMs = 500;
+  static constexpr std::uint64_t kBackToBackMs = 5;
+  static constexpr std::uint64_t kSettleMs = 40;
   // Polls a pressed button stays down for at least, whatever the release's timing.
   static constexpr int kPollsBeforeRelease = 6;
 
@@ -52,13 +57,18 @@ class WebHost : public Backend {
   void set_pointer(int x, int y);
 
   // Shows the screen and the arrow when either changed, updates the page's
-  // leave question, then lets the browser run for up to timeout_ms.
+  // leave question, then lets the browser run for up to timeout_ms
+  // (Page::kNoTimeout: until an event).
   void hand_over(int timeout_ms);
   void present_if_changed();
 
   std::unique_ptr<Page> page_;
   double started_ms_;
+  // When input last came, since when the polls have come back to back with
+  // nothing new, and when the last one ended.
   std::uint64_t last_input_ms_ = 0;
+  std::uint64_t quiet_since_ms_ = 0;
+  std::uint64_t last_poll_end_ms_ = 0;
 
   PointerState pointer_;
   std::deque<PageEvent> pending_;

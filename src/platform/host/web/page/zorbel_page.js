@@ -147,7 +147,8 @@ var Module = (function () {
   };
 
   // The program's waits end here: Asyncify has put it to sleep until an event
-  // arrives or the time is up.
+  // arrives or the time is up. A negative timeout sets no timer: a program
+  // waiting for input costs the browser nothing until the input comes.
   page.waitForEvent = function (timeoutMs) {
     keepFiles();
     if (page.events.length > 0) {
@@ -155,13 +156,15 @@ var Module = (function () {
     }
     return new Promise(function (resolve) {
       page.waiting = true;
-      const timer = setTimeout(function () {
+      const timer = timeoutMs < 0 ? null : setTimeout(function () {
         page.wake = null;
         page.waiting = false;
         resolve();
-      }, Math.max(0, timeoutMs));
+      }, timeoutMs);
       page.wake = function () {
-        clearTimeout(timer);
+        if (timer !== null) {
+          clearTimeout(timer);
+        }
         page.waiting = false;
         resolve();
       };
@@ -170,6 +173,8 @@ var Module = (function () {
 
   // --- the speaker: a square wave, silent until the page is first clicked ----
   const audio = { context: null, oscillator: null, gain: null, hz: 0 };
+  // A silent speaker suspends the audio context, whose rendering would
+  // otherwise keep a thread of the tab busy while the editor waits.
   function applyTone() {
     if (!audio.context) {
       return;
@@ -179,6 +184,11 @@ var Module = (function () {
       audio.oscillator.frequency.setValueAtTime(audio.hz, now);
     }
     audio.gain.gain.setValueAtTime(audio.hz > 0 ? 0.08 : 0, now);
+    if (audio.hz > 0) {
+      audio.context.resume();
+    } else {
+      audio.context.suspend();
+    }
   }
   function unlockAudio() {
     const AudioContext = window.AudioContext || window.webkitAudioContext;
