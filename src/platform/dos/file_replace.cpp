@@ -12,6 +12,7 @@
 #include "platform/dos/dos_pattern.h"
 #include "platform/dos/file_reading.h"
 #include "platform/dos/files.h"
+#include "platform/dos/folder_lock.h"
 
 namespace dos {
 
@@ -333,6 +334,19 @@ void finish_in(const std::string& dir, Wanted wanted) {
   }
 }
 
+// finish_in for the sets that take in one of these names (compared without
+// regard to case). The caller holds the folder's lock.
+void finish_named_in(const std::string& dir, const std::vector<Entry>& named) {
+  finish_in(dir, [&named](const std::string& name) {
+    for (const Entry& e : named) {
+      if (same_name_ignoring_case(e.name, name)) {
+        return true;
+      }
+    }
+    return false;
+  });
+}
+
 }  // namespace
 
 bool replace_files(const std::vector<FileReplacement>& files) {
@@ -341,16 +355,20 @@ bool replace_files(const std::vector<FileReplacement>& files) {
   }
   Set set;
   set.dir = place_of(files.front().path).dir;
-  std::vector<std::string> paths;
   for (const FileReplacement& file : files) {
     const Place place = place_of(file.path);
     if (place.dir != set.dir || place.name.empty() || place.name.find('\n') != std::string::npos) {
       return false;
     }
-    paths.push_back(file.path);
     set.entries.push_back(Entry{place.name, false});
   }
-  finish_replacements(paths);
+  // Another program's replacement in this folder ends before this one starts,
+  // and no program's recovery takes this set while it is being written.
+  const FolderLock lock(set.dir);
+  if (!lock.held()) {
+    return false;
+  }
+  finish_named_in(set.dir, set.entries);
 
   for (std::size_t k = 0; k < files.size(); ++k) {
     if (!write_complete(set.working(set.entries[k], Role::fresh), files[k].bytes, files[k].mode)) {
@@ -395,23 +413,28 @@ void finish_replacements(const std::vector<std::string>& paths) {
       continue;
     }
     const std::string dir = places[k].dir;
-    finish_in(dir, [&places, &dir](const std::string& name) {
-      for (const Place& place : places) {
-        if (place.dir == dir && same_name_ignoring_case(place.name, name)) {
-          return true;
-        }
+    std::vector<Entry> named;
+    for (const Place& place : places) {
+      if (place.dir == dir) {
+        named.push_back(Entry{place.name, false});
       }
-      return false;
-    });
+    }
+    const FolderLock lock(dir);
+    if (lock.held()) {
+      finish_named_in(dir, named);
+    }
   }
 }
 
 void finish_all_replacements() {
-  finish_in("", [](const std::string&) { return true; });
+  const FolderLock lock("");
+  if (lock.held()) {
+    finish_in("", [](const std::string&) { return true; });
+  }
 }
 
 bool is_replacement_file(std::string_view name) {
-  return parse_working(name).has_value();
+  return name == kFolderLockName || parse_working(name).has_value();
 }
 
 }  // namespace dos
