@@ -1,6 +1,8 @@
 // A small program over the DOS file services, for runs under the fault shim:
 //   replace_probe replace PATH BYTES [PATH BYTES ...]   replaces the set as one
 //   replace_probe finish PATH [PATH ...]                finishes its replacements
+//   replace_probe command LINE                          runs one command line of
+//       the DOS command interpreter and prints "status N"
 //   replace_probe saves TAG FIRST COUNT LOG             saves numbered FIRST on
 //       of the pair A.zbl, A.grd (save_bytes), appending "start N TIME" before
 //       each and "done N TIME" after each that succeeded to LOG (TIME in
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/command_interpreter.h"
 #include "platform/dos/file_replace.h"
 #include "save_bytes.h"
 
@@ -52,6 +55,11 @@ int saves(const std::string& tag, long first, long count, const char* log_path) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "command") == 0) {
+    const int status = dos::run_command_line(argv[2]);
+    std::printf("status %d\n", status);
+    return 0;
+  }
   if (argc == 6 && std::strcmp(argv[1], "saves") == 0) {
     return saves(argv[2], std::atol(argv[3]), std::atol(argv[4]), argv[5]);
   }
@@ -70,7 +78,7 @@ int main(int argc, char** argv) {
   }
   std::fputs(
       "usage: replace_probe replace PATH BYTES ... | finish PATH ... | "
-      "saves TAG FIRST COUNT LOG\n",
+      "command LINE | saves TAG FIRST COUNT LOG\n",
       stderr);
   return 2;
 }

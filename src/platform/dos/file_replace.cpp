@@ -155,6 +155,26 @@ bool write_complete(const std::string& path, std::string_view bytes, int mode = 
   });
 }
 
+// The working file of `file`'s new content; `unread` is set when its
+// `copy_of` source could not be read to its end.
+bool write_fresh(const std::string& path, const FileReplacement& file, bool& unread) {
+  if (file.copy_of.empty()) {
+    return write_complete(path, file.bytes, file.mode);
+  }
+  return write_complete_with(path, [&file, &unread](int fd) {
+    if (file.mode >= 0 && ::fchmod(fd, static_cast<mode_t>(file.mode)) != 0) {
+      return false;
+    }
+    bool written = true;
+    const ReadEnd end = read_file_pieces(file.copy_of, [fd, &written](std::string_view piece) {
+      written = write_all(fd, piece);
+      return written;
+    });
+    unread = written && end != ReadEnd::end_of_file;
+    return written && end == ReadEnd::end_of_file;
+  });
+}
+
 // The old file under its kept name: a hard link, or a copy where the file
 // system has no links (FAT drives).
 bool keep_old(const std::string& path, const std::string& kept) {
@@ -349,7 +369,11 @@ void finish_named_in(const std::string& dir, const std::vector<Entry>& named) {
 
 }  // namespace
 
-bool replace_files(const std::vector<FileReplacement>& files) {
+bool replace_files(const std::vector<FileReplacement>& files, bool* source_unread) {
+  bool unread = false;
+  if (source_unread != nullptr) {
+    *source_unread = false;
+  }
   if (files.empty()) {
     return true;
   }
@@ -371,7 +395,10 @@ bool replace_files(const std::vector<FileReplacement>& files) {
   finish_named_in(set.dir, set.entries);
 
   for (std::size_t k = 0; k < files.size(); ++k) {
-    if (!write_complete(set.working(set.entries[k], Role::fresh), files[k].bytes, files[k].mode)) {
+    if (!write_fresh(set.working(set.entries[k], Role::fresh), files[k], unread)) {
+      if (source_unread != nullptr) {
+        *source_unread = unread;
+      }
       discard(set);
       return false;
     }

@@ -21,6 +21,9 @@ struct FileReplacement {
   std::string path;   // the file to write, relative to the current directory or absolute
   std::string bytes;  // its whole new content
   int mode = -1;      // its permission bits; -1: the mode a new file gets
+  // When not empty, the new content is this file's, read piece by piece so
+  // that a file of any size costs one piece of memory (`bytes` is unused).
+  std::string copy_of{};
 };
 
 // True when every file now holds its new bytes; false, with every file as it
@@ -28,7 +31,9 @@ struct FileReplacement {
 // target that is not a plain file, a folder whose lock cannot be made). The
 // files of a set share one folder. First finishes any replacement of these
 // files that a crash interrupted.
-bool replace_files(const std::vector<FileReplacement>& files);
+// `source_unread`, when given, is set to whether a `copy_of` file could not be
+// read to its end (the set is then left as it was).
+bool replace_files(const std::vector<FileReplacement>& files, bool* source_unread = nullptr);
 
 // Finishes any interrupted replacement of a set that takes in one of these
 // paths (names compared without regard to case) and removes its working files.
