@@ -24,6 +24,7 @@ all=(
   "script 4096"
   "dos_names 512"
   "command_line 256"
+  "upload_name 256"
   "svg_writer 4096"
   "graphics_calls 1024"
 )

@@ -7,13 +7,16 @@
 const fs = require('fs');
 const path = require('path');
 const {
-  sleep, kStart, primitives, drag, kLoad, saveAs, runNative, nativeShot, play, sameScreen, openEditor, waitForTitleScreen, test,
+  sleep, kStart, primitives, project, drag, kLoad, runNative, nativeShot, play, sameScreen, openEditor, waitForTitleScreen, test,
 } = require('./harness');
 
 const kWorkingFile = /^\.(.+\.)?zorbel-(new|old|set|back|part|lock)$/;
 
 // A circle whose radius handle is dragged to x = `to` (the radius is to - 319).
 const circle = (to) => primitives(3) + drag(419, 239, to, 239) + 'key a\nwait 100\n';
+// Save as.. with room for a busy machine: the prompt is up before the name
+// is typed.
+const saveAs = (name) => project(2) + `wait 500\ntype ${name}\nwait 100\nkey enter\nwait 400\n`;
 // The picker's row k (names sorted).
 const row = (k) => `click 319 ${50 + 15 * k}\nwait 200\n`;
 
@@ -98,9 +101,19 @@ async function run({ context, url, palette, workDir }) {
   // Saves the tab's drawing under `name` and takes what it wrote as that
   // name's last save.
   async function save(page, name, before = '') {
+    const earlier = await directoryOf(page);
     await play(page, before + saveAs(name), palette, {});
-    await settled(page);
-    const mine = await directoryOf(page);
+    let mine = null;
+    for (let tries = 0; tries < 50; ++tries) {
+      await settled(page);
+      mine = await directoryOf(page);
+      if (mine[name + '.grd'] !== undefined && (mine[name + '.zbl'] !== earlier[name + '.zbl'] ||
+                                                 mine[name + '.grd'] !== earlier[name + '.grd'] ||
+                                                 earlier[name + '.zbl'] !== undefined)) {
+        break;
+      }
+      await sleep(100);
+    }
     for (const ext of ['.zbl', '.grd']) {
       if (mine[name + ext] === undefined) {
         throw new Error(`the tab did not write ${name + ext}`);

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "platform/host/web/upload_name.h"
+
 namespace host::web {
 
 namespace {
@@ -64,3 +66,8 @@ std::unique_ptr<Page> make_browser_page() {
 }
 
 }  // namespace host::web
+
+// For the page (zorbel_page.js), which asks before it writes an upload.
+extern "C" EMSCRIPTEN_KEEPALIVE int zorbel_upload_name_accepted(const char* name) {
+  return name != nullptr && host::web::upload_name_accepted(name) ? 1 : 0;
+}

@@ -8,7 +8,6 @@ var Module = (function () {
   const kWidth = 640;
   const kHeight = 480;
   const kDirectory = '/zorbel';  // the editor's current directory
-  const kUploadable = /\.(zbl|grd|bmp)$/i;
   const kPrintFile = 'lpt1.prn';
 
   const canvas = document.getElementById('screen');
@@ -556,9 +555,10 @@ var Module = (function () {
     download(printFileName());
   });
 
-  // An upload is one plain file of the directory, named as on the user's disk.
+  // An upload is one plain file of the directory, named as on the user's disk;
+  // the program's own rule (upload_name.cpp) says which names may be.
   function uploadName(name) {
-    return kUploadable.test(name) && !/[\/\\]/.test(name) && name[0] !== '.' ? name : null;
+    return Module.ccall('zorbel_upload_name_accepted', 'number', ['string'], [name]) ? name : null;
   }
   document.getElementById('upload').addEventListener('change', function (event) {
     const chosen = Array.from(event.target.files);
