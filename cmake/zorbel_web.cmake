@@ -26,7 +26,7 @@ function(zorbel_web_program target)
     -sEXIT_RUNTIME=1
     -sFORCE_FILESYSTEM=1
     -sENVIRONMENT=web
-    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','ccall']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','stackSave','stackAlloc','stackRestore','stringToUTF8','lengthBytesUTF8']"
     ${embedded})
 endfunction()
 

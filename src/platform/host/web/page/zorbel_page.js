@@ -556,9 +556,19 @@ var Module = (function () {
   });
 
   // An upload is one plain file of the directory, named as on the user's disk;
-  // the program's own rule (upload_name.cpp) says which names may be.
+  // the program's own rule (upload_name.cpp) says which names may be. The
+  // program is asleep in a wait meanwhile: the rule is called straight, with
+  // the name on the stack (ccall would take it for the sleeping call's end).
   function uploadName(name) {
-    return Module.ccall('zorbel_upload_name_accepted', 'number', ['string'], [name]) ? name : null;
+    const length = Module.lengthBytesUTF8(name);
+    const top = Module.stackSave();
+    try {
+      const at = Module.stackAlloc(length + 1);
+      Module.stringToUTF8(name, at, length + 1);
+      return Module._zorbel_upload_name_accepted(at, length) ? name : null;
+    } finally {
+      Module.stackRestore(top);
+    }
   }
   document.getElementById('upload').addEventListener('change', function (event) {
     const chosen = Array.from(event.target.files);
