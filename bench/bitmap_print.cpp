@@ -23,6 +23,7 @@
 
 #include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/test_hooks.h"
 #include "platform/host/host.h"
 #include "raster/bitmap_files.h"
 #include "raster/printing.h"

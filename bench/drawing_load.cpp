@@ -163,7 +163,9 @@ void BM_WholeFileReadThenParse_64MBFile(benchmark::State& state) {
     reset_peak();
     state.ResumeTiming();
     const std::optional<std::string> bytes = dos::read_whole_file(file.string());
-    const drawing_files::DrawingRead drawing = drawing_files::read_zbl(bytes ? *bytes : "");
+    drawing_files::ZblReader reader;
+    reader.take(bytes ? *bytes : "");
+    const drawing_files::DrawingRead drawing = reader.finish();
     benchmark::DoNotOptimize(drawing.records.data());
     state.PauseTiming();
     const long above = status_kb("VmHWM") - idle_kb;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/test_hooks.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/handles.h"

@@ -9,13 +9,14 @@
 # A crash, a sanitizer report, a hang (10 s) or a leak fails the run; its
 # input is left as build/fuzz/fuzz_NAME-crash-... (or -timeout-, -leak-, -oom-).
 # Ends with one line per target: "fuzz NAME: RUNS runs in SECONDS s".
+# Exits 77 (skipped) without clang++.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 seconds="${FUZZ_SECONDS:-5}"
 if ! command -v clang++ >/dev/null 2>&1; then
-  echo "fuzz: clang++ not found, skipped"
-  exit 0
+  echo "fuzz: clang++ is not installed (scripts/setup.sh test installs clang)"
+  exit 77
 fi
 # name and longest input
 all=(
@@ -37,7 +38,7 @@ for entry in "${all[@]}"; do
 done
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORBEL_BUILD_FUZZ=ON \
   -DZORBEL_BUILD_TESTS=ON -DZORBEL_BUILD_BENCH=OFF -DZORBEL_BUILD_EXAMPLES=OFF \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  -DZORBEL_WERROR="${ZORBEL_WERROR:-OFF}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 targets=()
 for entry in "${chosen[@]}"; do
   targets+=("fuzz_${entry%% *}")

@@ -15,9 +15,9 @@ work="$root/build/web-cmake"
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 build() {
-  scripts/setup.sh
+  scripts/setup.sh run web
   for tool in emcmake em++ c++; do
-    command -v "$tool" >/dev/null || { echo "web: $tool is not installed (scripts/setup.sh)" >&2; exit 2; }
+    command -v "$tool" >/dev/null || { echo "web: $tool is not installed (scripts/setup.sh web)" >&2; exit 2; }
   done
   # The 8 x 8 font source is made by the generator built for this machine.
   mkdir -p "$work/native"
@@ -30,7 +30,7 @@ build() {
   fi
   emcmake cmake -S . -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZORBEL_BUILD_TESTS=OFF -DZORBEL_BUILD_BENCH=ON -DZORBEL_PNG=OFF \
-    -DZORBEL_FONT8X8_SOURCE="$font_source" >/dev/null
+    -DZORBEL_FONT8X8_SOURCE="$font_source" -DZORBEL_WERROR="${ZORBEL_WERROR:-OFF}" >/dev/null
   cmake --build "$work" --target zorbel rubber_band_timing -- -j "${ZORBEL_WEB_JOBS:-6}"
   mkdir -p "$out/bench"
   cp src/platform/host/web/page/index.html src/platform/host/web/page/zorbel_page.js "$out/"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
 
 extern "C" {
 

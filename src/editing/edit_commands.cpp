@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/settings_saver.h"
 #include "vector/bitwork.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
@@ -24,14 +25,14 @@ constexpr int16_t kRubTop = 22;
 constexpr int16_t kRubRight = 612;
 constexpr int16_t kRubBottom = 450;
 
-// The ring drawn in the highest colour and then in colour 0 leaves black.
+// The ring drawn in the highest colour and then in colour 0 leaves black;
+// the drawing colour comes back.
 void rub_out(int16_t cx, int16_t cy) {
-  const int top = bgi::getmaxcolor();
-  bgi::setcolor(top);
+  const bgi::SettingsSaver kept(bgi::kDrawingColour);
+  bgi::setcolor(bgi::getmaxcolor());
   bgi::circle(cx, cy, kRubberRadius);
   bgi::setcolor(0);
   bgi::circle(cx, cy, kRubberRadius);
-  bgi::setcolor(top);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/settings_saver.h"
 #include "platform/dos/files.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
@@ -53,6 +54,8 @@ int fill_rows(const std::vector<std::string>& names, size_t first, bool paging) 
 
 void draw_panel(int rows) {
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
+  // The names are centred; the justification comes back for the command.
+  const bgi::SettingsSaver kept(bgi::kJustification);
   bgi::settextjustify(bgi::CENTER_TEXT, 1);
   // With no rows the panel is as tall as one empty row.
   const int16_t bottom = static_cast<int16_t>((rows > 0 ? row_y(rows - 1) : row_y(0)) + 10);
@@ -63,7 +66,6 @@ void draw_panel(int rows) {
   for (int row = 0; row < rows; ++row) {
     bgi::outtextxy(direttorio[row].posizione_x, direttorio[row].posizione_y, direttorio[row].nome);
   }
-  bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
 }
 
 int16_t row_hit(int16_t px, int16_t py, int rows) {

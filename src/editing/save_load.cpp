@@ -6,6 +6,7 @@
 
 #include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/settings_saver.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 #include "vector/bitwork.h"
@@ -121,9 +122,10 @@ void load_drawing_file(const std::string& name) {
   bgi::outtextxy(5, 10, "LOADING VECTORS");
 
   drawing_files::finish_pair_replacement(drawing_files::pair_base(name));
-  const drawing_files::PairRead pair = drawing_files::read_pair(name, maxx, maxy);
-  if (pair.fault != drawing_files::PairFault::none) {
-    errore(drawing_files::message_for(pair.fault));
+  const drawing_files::PairRead pair =
+      drawing_files::read_pair(name, drawing_files::GridFile::optional, maxx, maxy);
+  if (pair.fault().happened()) {
+    errore(drawing_files::message_for(pair.fault()));
     return;
   }
   const drawing_files::DrawingRead& drawing = pair.drawing;
@@ -138,9 +140,9 @@ void load_drawing_file(const std::string& name) {
   show_drawing_afresh();
   if (drawing.more_than_table) {
     // The message box writes in the justification it finds.
+    const bgi::SettingsSaver kept(bgi::kJustification);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
     errore(4);
-    bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
   }
 }
 

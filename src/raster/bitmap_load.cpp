@@ -7,6 +7,7 @@
 
 #include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/pixel_rows.h"
 #include "platform/dos/file_reading.h"
 #include "platform/dos/files.h"
 #include "raster/bitmap_files.h"

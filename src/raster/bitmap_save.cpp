@@ -8,6 +8,7 @@
 #include "editing/file_picker.h"
 #include "editing/save_load.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/pixel_rows.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 #include "raster/bitmap_files.h"

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/drawn_shapes.h"
+#include "platform/bgi/png.h"
+#include "platform/bgi/screen_access.h"
 #include "render/svg_document.h"
 #include "vector/grid.h"
 #include "vector/pen.h"

@@ -1,6 +1,5 @@
 #include <cstring>
 
-#include "platform/bgi/bgi.h"
 #include "shell/dispatcher.h"
 #include "shell/menus.h"
 #include "shell/startup.h"

@@ -1,6 +1,5 @@
 #include "vector/arcs.h"
 
-#include "platform/bgi/bgi.h"
 #include "vector/colour_state.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"

@@ -10,9 +10,12 @@ if(ZORBEL_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   endfunction()
 
-  # The drawing-file readers, compiled into the target itself.
+  # The drawing-file readers, compiled into the target itself; the file
+  # services they read through are linked.
   zorbel_fuzz_target(fuzz_drawing_files drawing_files_fuzz.cpp
-                     "${PROJECT_SOURCE_DIR}/src/vector/drawing_files.cpp")
+                     "${PROJECT_SOURCE_DIR}/src/vector/drawing_files.cpp"
+                     "${PROJECT_SOURCE_DIR}/src/vector/drawing_pair.cpp")
+  target_link_libraries(fuzz_drawing_files PRIVATE zorbel_dos)
   zorbel_fuzz_target(fuzz_print_stream print_stream_fuzz.cpp)
   target_link_libraries(fuzz_print_stream PRIVATE zorbel_render)
   zorbel_fuzz_target(fuzz_script script_fuzz.cpp)

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
 #include "support/platform/png_read.h"
-#include "vector/drawing_files.h"
+#include "vector/drawing_pair.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
@@ -58,8 +59,10 @@ TEST_F(RenderDrawing, ALoadedFileDrawsItsRecordsIntoThePng) {
   std::ofstream(zbl, std::ios::binary)
       << record("l", 100, 300, 50, 50, 0, 0, 0) << record("c", 400, 0, 300, 0, 0, 0, 40)
       << record("h", 50, 150, 350, 420, 0, 0, 0);
-  const drawing_files::DrawingRead drawing = drawing_files::read_zbl_file(zbl);
-  ASSERT_EQ(drawing.problem, drawing_files::Problem::none);
+  const drawing_files::PairRead pair =
+      drawing_files::read_pair(zbl, drawing_files::GridFile::optional, maxx, maxy);
+  ASSERT_FALSE(pair.fault().happened()) << pair.fault().why;
+  const drawing_files::DrawingRead& drawing = pair.drawing;
   ASSERT_EQ(drawing.records.size(), 3u);
   for (size_t k = 0; k < drawing.records.size(); ++k) {
     comando[k] = drawing.records[k];

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "render/drawing_render.h"
 #include "render/print_page.h"
 #include "render/render_options.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bgi/screen_access.h"
 #include "support/platform/png_read.h"
 #include "support/platform/run_zorbel.h"
 #include "vector/drawing_files.h"

@@ -21,8 +21,10 @@ using zorbel::comando_rec;
 // Load's reading of a drawing, one record a line as the readers print it:
 // kind, x1, x2, y1, y2, pangolo, fangolo, raggio, curv, text.
 std::string editors_reading(const std::string& zbl) {
-  const zorbel::drawing_files::DrawingRead read = zorbel::drawing_files::read_zbl(zbl);
-  EXPECT_EQ(read.problem, zorbel::drawing_files::Problem::none) << read.why;
+  zorbel::drawing_files::ZblReader reader;
+  reader.take(zbl);
+  const zorbel::drawing_files::DrawingRead read = reader.finish();
+  EXPECT_FALSE(read.fault.happened()) << read.fault.why;
   std::string lines;
   for (const comando_rec& r : read.records) {
     char line[160];

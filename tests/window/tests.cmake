@@ -34,4 +34,10 @@ if(X11_FOUND)
       "${CMAKE_CURRENT_BINARY_DIR}/window_event_to_a_closed_window_is_no_error")
   set_tests_properties(window_event_to_a_closed_window_is_no_error PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 90 LABELS window)
+else()
+  # Without Xlib's headers the probe cannot be built: a skip that says so.
+  add_test(NAME window_event_to_a_closed_window_is_no_error
+    COMMAND sh -c "echo 'libx11-dev is not installed: skipped'; exit 77")
+  set_tests_properties(window_event_to_a_closed_window_is_no_error PROPERTIES
+    SKIP_RETURN_CODE 77 LABELS window)
 endif()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/bgi/drawn_shapes.h"
 #include "platform/bgi/text_fonts.h"
 
 namespace bgi {

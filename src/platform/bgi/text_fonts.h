@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/bgi/drawn_shapes.h"
 #include "platform/bgi/screen_state.h"
 
 namespace bgi::detail {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/bgi/test_hooks.h"
 #include "platform/bgi/text_fonts.h"
 
 #ifndef ZORBEL_DATA_DIR

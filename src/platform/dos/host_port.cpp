@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/bgi/bgi.h"
+#include "platform/bgi/host_hooks.h"
 #include "platform/dos/mouse_driver.h"
 
 namespace host {

@@ -4,6 +4,8 @@
 
 #include "editing/undo.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"

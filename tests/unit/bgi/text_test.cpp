@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "platform/bgi/test_hooks.h"
 #include "screen_fixture.h"
 #include "support/platform/scratch.h"
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/bgi/bgi.h"
 #include "platform/dos/keyboard.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"

@@ -425,7 +425,7 @@ TEST_F(DrawingFiles, PickerPagesThroughMoreThanTwentyFiles) {
 
 TEST_F(DrawingFiles, PickerPageReplacesTheLongerPanelBeforeIt) {
   for (int k = 0; k < 25; ++k) {
-    dir_.put("p" + std::to_string(100 + k) + ".zbl", "");
+    dir_.put(std::string("p").append(std::to_string(100 + k)).append(".zbl"), "");
   }
   start("click 319 335\nwait 50\nshot " + shot("page2") + "\nclick 600 400\n");
   const test_support::Screen before = screen();

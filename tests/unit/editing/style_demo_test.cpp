@@ -70,7 +70,7 @@ class StyleDemo : public test_support::ProgramFixture {
     salva_schermo(ptr);
   }
   std::string shot_name(int s) const {
-    return (shots_ / ("s" + std::to_string(s) + ".png")).string();
+    return (shots_ / std::string("s").append(std::to_string(s)).append(".png")).string();
   }
 
   std::filesystem::path shots_;

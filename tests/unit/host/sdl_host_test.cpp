@@ -11,6 +11,8 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "platform/dos/close_request.h"
 #include "platform/dos/host_port.h"
 #include "platform/dos/keyboard.h"

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/bgi/bgi.h"
 #include "raster/convolution.h"
 #include "raster/kernels.h"
 #include "raster/raster_commands.h"

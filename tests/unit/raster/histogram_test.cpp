@@ -3,7 +3,6 @@
 // the screen given back after the click.
 #include <gtest/gtest.h>
 
-#include "platform/bgi/bgi.h"
 #include "raster/histogram.h"
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/bgi/bgi.h"
 #include "raster/point_ops.h"
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"

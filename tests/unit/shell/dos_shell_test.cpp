@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/host_hooks.h"
 #include "platform/host/script/script.h"
 #include "platform/host/script/script_host.h"
 #include "shell/menus.h"

@@ -5,7 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
+#include "platform/bgi/screen_access.h"
 
 namespace host::script {
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
 #include "platform/dos/arrow_cursor.h"
 #include "platform/host/sdl/renderer_choice.h"
 #include "platform/host/sdl/sdl_keys.h"
