@@ -1,6 +1,7 @@
 // Fuzz target for the graphics library's promise that no call reads or writes
-// outside the screen, whatever its arguments: the input is a sequence of
-// classic calls with their arguments (16- and 32-bit extremes among them),
+// outside the screen, whatever its arguments: the input is a sequence of the
+// classic calls of bgi.h (and the row calls and text shapes besides) with
+// their arguments (16- and 32-bit extremes among them),
 // run under the address and undefined-behaviour sanitizers. With a clipping
 // viewport, a drawing call leaves the screen outside the viewport as it was;
 // every pixel always holds a colour number 0..15.
@@ -13,6 +14,9 @@
 
 #include "fuzz_check.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/drawn_shapes.h"
+#include "platform/bgi/pixel_rows.h"
+#include "platform/bgi/screen_access.h"
 
 using fuzz::check;
 
