@@ -11,7 +11,8 @@ add_link_options(-msimd128 -mbulk-memory)
 
 # zorbel_web_program(TARGET): links TARGET as the page's program.
 #  - Asyncify lets the program's waits hand control back to the browser;
-#  - IDBFS keeps the current directory in the browser's storage;
+#  - the page keeps the current directory in the browser's storage itself,
+#    file by file (a folder of the memory file system, no IDBFS);
 #  - the stroke fonts are packaged at the path the graphics library reads them from.
 function(zorbel_web_program target)
   get_property(fonts GLOBAL PROPERTY ZORBEL_STROKE_FONTS)
@@ -27,8 +28,7 @@ function(zorbel_web_program target)
     -sEXIT_RUNTIME=1
     -sFORCE_FILESYSTEM=1
     -sENVIRONMENT=web
-    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
-    -lidbfs.js
+    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','stackSave','stackAlloc','stackRestore','stringToUTF8','lengthBytesUTF8']"
     ${embedded})
 endfunction()
 

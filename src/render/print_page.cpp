@@ -11,6 +11,9 @@ namespace {
 constexpr char kEsc = '\x1b';
 constexpr size_t kBandHeader = 5;  // ESC "*" m n1 n2
 constexpr int kMaxBands = 4096;
+// A page this large is no print of a screen (the editor's are 640 x 480): a
+// stream of 100 KB could otherwise ask for 2 GB of page.
+constexpr size_t kMaxDots = size_t{1} << 26;
 
 PrintedPage refused(const std::string& why, size_t at) {
   PrintedPage page;
@@ -60,6 +63,12 @@ PrintedPage decode_print_stream(std::string_view stream) {
   size_t width = 0;
   for (const std::string_view band : bands) {
     width = std::max(width, band.size());
+  }
+  if (width * bands.size() * 8 > kMaxDots) {
+    return refused("the page of " + std::to_string(bands.size()) + " bands " +
+                       std::to_string(width) + " columns wide would hold more than " +
+                       std::to_string(kMaxDots) + " dots",
+                   stream.size());
   }
   PrintedPage printed;
   printed.ok = true;

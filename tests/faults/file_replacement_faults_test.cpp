@@ -139,9 +139,11 @@ TEST(ReplaceFinish, TakesNamesInAnyCaseAndOnlyTheSetItIsAskedFor) {
   ASSERT_EQ(probe(dir, kReplace, {"ZORBEL_FAULT_KILL_AT=" + std::to_string(first_target_rename)})
                 .end_signal,
             SIGKILL);
-  const Files cut_short = folder(dir);
+  // The killed program's lock file stays until the next program's lock is let go.
+  const std::vector<std::string> lock = {".zorbel-lock"};
+  const Files cut_short = folder(dir, lock);
   ASSERT_EQ(probe(dir, {"finish", "B.zbl", "A.bmp"}).out, "done\n");
-  EXPECT_EQ(folder(dir), cut_short) << "another set's names touch nothing";
+  EXPECT_EQ(folder(dir, lock), cut_short) << "another set's names touch nothing";
   ASSERT_EQ(probe(dir, {"finish", "a.GRD"}).out, "done\n");
   EXPECT_EQ(folder(dir), kNewPair) << "one name of the set, in another case, finishes it all";
 }

@@ -201,6 +201,29 @@ TEST(PrintPage, AZeroWidthBandIsRefused) {
   EXPECT_NE(printed.why.find("announces no columns at byte 2"), std::string::npos) << printed.why;
 }
 
+TEST(PrintPage, APageOutOfProportionToAnyScreenIsRefused) {
+  // One band as wide as a band may be and 4095 narrow ones: 100 KB of stream
+  // for 2 GB of page.
+  std::string stream = std::string(
+                           "\x1b"
+                           "1") +
+                       band(std::string(65535, '\x01'));
+  for (int k = 0; k < 4095; ++k) {
+    stream += band(std::string(1, '\x01'));
+  }
+  const render::PrintedPage printed = render::decode_print_stream(stream);
+  EXPECT_FALSE(printed.ok);
+  EXPECT_NE(printed.why.find("would hold more than"), std::string::npos) << printed.why;
+  // The editor's own page goes through.
+  std::string screen =
+      "\x1b"
+      "1";
+  for (int k = 0; k < 60; ++k) {
+    screen += band(std::string(640, '\x80'));
+  }
+  EXPECT_TRUE(render::decode_print_stream(screen).ok);
+}
+
 TEST(RenderOptions, OutputNamesAndDefaults) {
   EXPECT_EQ(render::output_name("samples/house.zbl", ".png"), "house.png");
   EXPECT_EQ(render::output_name("house", ".png"), "house.png");

@@ -1,5 +1,7 @@
 // Text settings and placement: the box of a string and its justification.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/bgi/drawn_shapes.h"
@@ -142,12 +144,14 @@ TextShapes text_shapes(int x, int y, const char* textstring) {
   return shapes;
 }
 
-// Moves the pen past the string only for horizontal, left-justified text.
+// Moves the pen past the string only for horizontal, left-justified text; a
+// pen that would pass the last int stops there.
 void outtext(const char* textstring) {
   detail::Screen& s = screen();
   outtextxy(s.pen_x, s.pen_y, textstring);
   if (textstring != nullptr && s.text.direction == HORIZ_DIR && s.text.horiz == LEFT_TEXT) {
-    s.pen_x += textwidth(textstring);
+    const std::int64_t past = static_cast<std::int64_t>(s.pen_x) + textwidth(textstring);
+    s.pen_x = static_cast<int>(std::clamp<std::int64_t>(past, INT_MIN, INT_MAX));
   }
 }
 

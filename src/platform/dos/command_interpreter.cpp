@@ -143,15 +143,17 @@ bool copy_one(const std::string& from, const std::string& name, const std::strin
     return false;
   }
   struct stat source {};
-  const std::optional<std::string> bytes =
-      stat(from.c_str(), &source) == 0 ? read_whole_file(from) : std::nullopt;
-  if (!bytes) {
+  if (stat(from.c_str(), &source) != 0) {
     cprintf("Read fault - %s\n", name.c_str());
     return false;
   }
-  // The copy keeps the source's permissions, so a copied program still runs.
-  if (!replace_files({FileReplacement{to, *bytes, static_cast<int>(source.st_mode & 07777)}})) {
-    cprintf("File creation error - %s\n", name.c_str());
+  // The copy keeps the source's permissions, so a copied program still runs;
+  // it is read and written piece by piece, however large the file.
+  FileReplacement copy{to, {}, static_cast<int>(source.st_mode & 07777)};
+  copy.copy_of = from;
+  bool unread = false;
+  if (!replace_files({copy}, &unread)) {
+    cprintf(unread ? "Read fault - %s\n" : "File creation error - %s\n", name.c_str());
     return false;
   }
   return true;

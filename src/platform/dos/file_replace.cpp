@@ -12,6 +12,7 @@
 #include "platform/dos/dos_pattern.h"
 #include "platform/dos/file_reading.h"
 #include "platform/dos/files.h"
+#include "platform/dos/folder_lock.h"
 
 namespace dos {
 
@@ -151,6 +152,26 @@ bool write_complete_with(const std::string& path, Fill fill) {
 bool write_complete(const std::string& path, std::string_view bytes, int mode = -1) {
   return write_complete_with(path, [bytes, mode](int fd) {
     return (mode < 0 || ::fchmod(fd, static_cast<mode_t>(mode)) == 0) && write_all(fd, bytes);
+  });
+}
+
+// The working file of `file`'s new content; `unread` is set when its
+// `copy_of` source could not be read to its end.
+bool write_fresh(const std::string& path, const FileReplacement& file, bool& unread) {
+  if (file.copy_of.empty()) {
+    return write_complete(path, file.bytes, file.mode);
+  }
+  return write_complete_with(path, [&file, &unread](int fd) {
+    if (file.mode >= 0 && ::fchmod(fd, static_cast<mode_t>(file.mode)) != 0) {
+      return false;
+    }
+    bool written = true;
+    const ReadEnd end = read_file_pieces(file.copy_of, [fd, &written](std::string_view piece) {
+      written = write_all(fd, piece);
+      return written;
+    });
+    unread = written && end != ReadEnd::end_of_file;
+    return written && end == ReadEnd::end_of_file;
   });
 }
 
@@ -333,27 +354,51 @@ void finish_in(const std::string& dir, Wanted wanted) {
   }
 }
 
+// finish_in for the sets that take in one of these names (compared without
+// regard to case). The caller holds the folder's lock.
+void finish_named_in(const std::string& dir, const std::vector<Entry>& named) {
+  finish_in(dir, [&named](const std::string& name) {
+    for (const Entry& e : named) {
+      if (same_name_ignoring_case(e.name, name)) {
+        return true;
+      }
+    }
+    return false;
+  });
+}
+
 }  // namespace
 
-bool replace_files(const std::vector<FileReplacement>& files) {
+bool replace_files(const std::vector<FileReplacement>& files, bool* source_unread) {
+  bool unread = false;
+  if (source_unread != nullptr) {
+    *source_unread = false;
+  }
   if (files.empty()) {
     return true;
   }
   Set set;
   set.dir = place_of(files.front().path).dir;
-  std::vector<std::string> paths;
   for (const FileReplacement& file : files) {
     const Place place = place_of(file.path);
     if (place.dir != set.dir || place.name.empty() || place.name.find('\n') != std::string::npos) {
       return false;
     }
-    paths.push_back(file.path);
     set.entries.push_back(Entry{place.name, false});
   }
-  finish_replacements(paths);
+  // Another program's replacement in this folder ends before this one starts,
+  // and no program's recovery takes this set while it is being written.
+  const FolderLock lock(set.dir);
+  if (!lock.held()) {
+    return false;
+  }
+  finish_named_in(set.dir, set.entries);
 
   for (std::size_t k = 0; k < files.size(); ++k) {
-    if (!write_complete(set.working(set.entries[k], Role::fresh), files[k].bytes, files[k].mode)) {
+    if (!write_fresh(set.working(set.entries[k], Role::fresh), files[k], unread)) {
+      if (source_unread != nullptr) {
+        *source_unread = unread;
+      }
       discard(set);
       return false;
     }
@@ -395,23 +440,28 @@ void finish_replacements(const std::vector<std::string>& paths) {
       continue;
     }
     const std::string dir = places[k].dir;
-    finish_in(dir, [&places, &dir](const std::string& name) {
-      for (const Place& place : places) {
-        if (place.dir == dir && same_name_ignoring_case(place.name, name)) {
-          return true;
-        }
+    std::vector<Entry> named;
+    for (const Place& place : places) {
+      if (place.dir == dir) {
+        named.push_back(Entry{place.name, false});
       }
-      return false;
-    });
+    }
+    const FolderLock lock(dir);
+    if (lock.held()) {
+      finish_named_in(dir, named);
+    }
   }
 }
 
 void finish_all_replacements() {
-  finish_in("", [](const std::string&) { return true; });
+  const FolderLock lock("");
+  if (lock.held()) {
+    finish_in("", [](const std::string&) { return true; });
+  }
 }
 
 bool is_replacement_file(std::string_view name) {
-  return parse_working(name).has_value();
+  return name == kFolderLockName || parse_working(name).has_value();
 }
 
 }  // namespace dos

@@ -5,7 +5,10 @@
 // (".NAME.zorbel-new"), and each old file is kept under ".NAME.zorbel-old".
 // A journal named after the first target (".NAME.zorbel-set") is put in place
 // once every new file is complete: from then on an interrupted replacement is
-// finished forward, before it backward.
+// finished forward, before it backward. A replacement and every recovery hold
+// the folder's lock (folder_lock.h), so two programs in one folder never work
+// on the same set at once: a recovery waits for a live replacement to end
+// and then finds nothing of it left to finish.
 #pragma once
 
 #include <string>
@@ -18,13 +21,19 @@ struct FileReplacement {
   std::string path;   // the file to write, relative to the current directory or absolute
   std::string bytes;  // its whole new content
   int mode = -1;      // its permission bits; -1: the mode a new file gets
+  // When not empty, the new content is this file's, read piece by piece so
+  // that a file of any size costs one piece of memory (`bytes` is unused).
+  std::string copy_of{};
 };
 
 // True when every file now holds its new bytes; false, with every file as it
 // was, when any step failed (a full disk, a failed sync, rename or link, a
-// target that is not a plain file). The files of a set share one folder. First
-// finishes any replacement of these files that a crash interrupted.
-bool replace_files(const std::vector<FileReplacement>& files);
+// target that is not a plain file, a folder whose lock cannot be made). The
+// files of a set share one folder. First finishes any replacement of these
+// files that a crash interrupted.
+// `source_unread`, when given, is set to whether a `copy_of` file could not be
+// read to its end (the set is then left as it was).
+bool replace_files(const std::vector<FileReplacement>& files, bool* source_unread = nullptr);
 
 // Finishes any interrupted replacement of a set that takes in one of these
 // paths (names compared without regard to case) and removes its working files.
@@ -33,7 +42,8 @@ void finish_replacements(const std::vector<std::string>& paths);
 // The same for every set with working files in the current directory.
 void finish_all_replacements();
 
-// True for a name that only a replacement uses; listings leave such files out.
+// True for a name that only a replacement uses (its working files, the
+// folder's lock); listings leave such files out.
 bool is_replacement_file(std::string_view name);
 
 }  // namespace dos

@@ -179,6 +179,13 @@ TEST_F(TextTest, OuttextAdvancesThePen) {
   EXPECT_EQ(gety(), 10);
 }
 
+TEST_F(TextTest, OuttextNearTheLastIntStopsThePenThere) {
+  settextstyle(DEFAULT_FONT, HORIZ_DIR, 10);
+  moveto(INT_MAX - 3, 10);
+  outtext("abc");
+  EXPECT_EQ(getx(), INT_MAX);
+}
+
 TEST_F(TextTest, InvalidJustificationIsRefused) {
   settextjustify(3, 0);
   EXPECT_EQ(graphresult(), grError);

@@ -88,10 +88,22 @@ TEST(DosPattern, Matching) {
     bool matches;
   };
   const Case cases[] = {
-      {"*.zbl", "a.zbl", true},   {"*.zbl", "A.ZBL", true}, {"*.zbl", "a.zbl.bak", false},
-      {"*.zbl", "azbl", false},   {"a?c", "abc", true},     {"a?c", "ac", false},
-      {"*", "anything", true},    {"*.*", "noext", true},   {"x*y*z", "xaaybbz", true},
-      {"x*y*z", "xaaybb", false}, {"NAME.*", "name", true}, {"", "", true},
+      {"*.zbl", "a.zbl", true},
+      {"*.zbl", "A.ZBL", true},
+      {"*.zbl", "a.zbl.bak", false},
+      {"*.zbl", "azbl", false},
+      {"a?c", "abc", true},
+      {"a?c", "ac", false},
+      {"*", "anything", true},
+      {"*.*", "noext", true},
+      {"x*y*z", "xaaybbz", true},
+      {"x*y*z", "xaaybb", false},
+      {"NAME.*", "name", true},
+      {"", "", true},
+      // A star of the pattern is a star even where the name holds one.
+      {"*", "*&?", true},
+      {"a*", "a*b", true},
+      {"*?", "?x", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(dos::matches_pattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;

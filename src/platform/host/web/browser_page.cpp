@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "platform/host/web/upload_name.h"
 
 namespace host::web {
 
@@ -64,3 +68,13 @@ std::unique_ptr<Page> make_browser_page() {
 }
 
 }  // namespace host::web
+
+// For the page (zorbel_page.js), which asks before it writes an upload: the
+// name's UTF-8 bytes, which may hold a NUL.
+extern "C" EMSCRIPTEN_KEEPALIVE int zorbel_upload_name_accepted(const char* name, int length) {
+  return name != nullptr && length >= 0 &&
+                 host::web::upload_name_accepted(
+                     std::string_view(name, static_cast<std::size_t>(length)))
+             ? 1
+             : 0;
+}

@@ -8,7 +8,6 @@ var Module = (function () {
   const kWidth = 640;
   const kHeight = 480;
   const kDirectory = '/zorbel';  // the editor's current directory
-  const kUploadable = /\.(zbl|grd|bmp)$/i;
   const kPrintFile = 'lpt1.prn';
 
   const canvas = document.getElementById('screen');
@@ -218,56 +217,306 @@ var Module = (function () {
     }
   });
 
-  // --- the editor's directory, kept in IndexedDB -----------------------------
-  const files = { dirty: false, syncing: false, ready: false };
+  // --- the editor's directory, kept file by file in IndexedDB ---------------
+  // Every tab keeps the directory in its own memory and the browser's storage
+  // holds one record per file (the records IDBFS kept: key "/zorbel/NAME",
+  // {timestamp, mode, contents}). A tab writes to the storage only the names
+  // it changed itself, in one transaction, then tells the other tabs which
+  // names changed; they read those back. So no tab's copy takes away a file
+  // another tab wrote. The working files of a replacement and the folder's
+  // lock never go to the storage, nor come back from it.
+  const kDatabaseVersion = 21;
+  const kStore = 'FILE_DATA';
+  const kWorkingFile = /^\.(.+\.)?zorbel-(new|old|set|back|part|lock)$/;
+  const files = {
+    ready: false,
+    database: null,
+    changed: new Set(),  // paths this tab changed and has not yet stored
+    storing: false,      // a transaction of this tab's changes is under way
+    noticed: new Set(),  // paths other tabs stored, to be read back
+    reading: false,
+    applying: false,     // this page itself is writing what another tab stored
+    channel: typeof BroadcastChannel === 'function' ? new BroadcastChannel('zorbel-files') : null,
+  };
 
   function showFileState(text) { statusLine.textContent = text; }
 
-  function markDirty() { files.dirty = true; }
-
-  // Every change of the directory reaches the browser's storage soon after:
-  // the program's next wait starts the copy.
-  function keepFiles() {
-    if (!files.ready || files.syncing || !files.dirty) {
-      return;
-    }
-    files.dirty = false;
-    files.syncing = true;
-    showFileState('Saving files in this browser…');
-    Module.FS.syncfs(false, function (error) {
-      files.syncing = false;
-      showFileState(error ? 'Files could not be saved in this browser: ' + error
-                          : 'Files are kept in this browser');
-      listFiles();
-      if (files.dirty) {
-        keepFiles();
+  // The absolute form of a path of the editor's file system.
+  function absolute(path) {
+    const parts = [];
+    const whole = path.startsWith('/') ? path : Module.FS.cwd() + '/' + path;
+    whole.split('/').forEach(function (part) {
+      if (part === '..') {
+        parts.pop();
+      } else if (part !== '' && part !== '.') {
+        parts.push(part);
       }
     });
+    return '/' + parts.join('/');
   }
-  page.filesSettled = function () { return files.ready && !files.dirty && !files.syncing; };
+
+  // A path the storage keeps: inside the directory, no working file.
+  function isKept(path) {
+    if (!path.startsWith(kDirectory + '/')) {
+      return false;
+    }
+    return !path.slice(kDirectory.length + 1).split('/').some(function (part) {
+      return kWorkingFile.test(part);
+    });
+  }
+
+  function markChanged(path) {
+    if (files.applying || typeof path !== 'string') {
+      return;
+    }
+    const whole = absolute(path);
+    if (isKept(whole)) {
+      files.changed.add(whole);
+    }
+  }
 
   function watchDirectory(FS) {
-    function after(name, test) {
+    function after(name, pathsOf) {
       const original = FS[name];
       FS[name] = function () {
         const result = original.apply(FS, arguments);
-        if (!test || test.apply(null, arguments)) {
-          markDirty();
-        }
+        pathsOf.apply(null, arguments).forEach(markChanged);
         return result;
       };
     }
+    const first = function (path) { return [path]; };
     // A stream opened for writing (O_WRONLY 1, O_RDWR 2) changed a file.
-    after('close', function (stream) { return stream && (stream.flags & 3) !== 0; });
-    ['rename', 'unlink', 'rmdir', 'mkdir', 'truncate', 'ftruncate', 'writeFile'].forEach(
-      function (name) { after(name); });
+    after('close', function (stream) {
+      return stream && (stream.flags & 3) !== 0 ? [stream.path] : [];
+    });
+    after('rename', function (from, to) { return [from, to]; });
+    ['unlink', 'rmdir', 'mkdir', 'truncate', 'writeFile', 'chmod'].forEach(function (name) {
+      after(name, first);
+    });
+    after('ftruncate', function (fd) {
+      const stream = FS.getStream(fd);
+      return stream ? [stream.path] : [];
+    });
   }
+
+  // What the storage should hold for a path now: its record, or null.
+  function recordOf(path) {
+    const FS = Module.FS;
+    let stat;
+    try {
+      stat = FS.stat(path);
+    } catch (error) {
+      return null;
+    }
+    if (FS.isDir(stat.mode)) {
+      return { timestamp: stat.mtime, mode: stat.mode };
+    }
+    if (!FS.isFile(stat.mode)) {
+      return null;
+    }
+    return { timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path) };
+  }
+
+  // A record of the storage into the directory (null: the path is gone).
+  function applyRecord(path, record) {
+    const FS = Module.FS;
+    files.applying = true;
+    try {
+      let stat = null;
+      try {
+        stat = FS.stat(path);
+      } catch (error) {
+        stat = null;
+      }
+      if (!record) {
+        if (stat && FS.isFile(stat.mode)) {
+          FS.unlink(path);
+        }
+      } else if (FS.isDir(record.mode)) {
+        if (!stat) {
+          FS.mkdirTree(path, record.mode);
+        }
+      } else if (FS.isFile(record.mode) && record.contents) {
+        if (stat && FS.isDir(stat.mode)) {
+          return;
+        }
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        FS.writeFile(path, new Uint8Array(record.contents));
+        FS.chmod(path, record.mode);
+        const time = new Date(record.timestamp).getTime();
+        FS.utime(path, time, time);
+      }
+    } catch (error) {
+      console.warn('zorbel: ' + path + ' could not be read back: ' + error);
+    } finally {
+      files.applying = false;
+    }
+  }
+
+  function openDatabase(done) {
+    let request;
+    try {
+      request = indexedDB.open(kDirectory, kDatabaseVersion);
+    } catch (error) {
+      done(error);
+      return;
+    }
+    request.onupgradeneeded = function () {
+      const database = request.result;
+      const store = database.objectStoreNames.contains(kStore)
+        ? request.transaction.objectStore(kStore) : database.createObjectStore(kStore);
+      if (!store.indexNames.contains('timestamp')) {
+        store.createIndex('timestamp', 'timestamp', { unique: false });
+      }
+    };
+    request.onsuccess = function () {
+      files.database = request.result;
+      // Another page of a newer version may ask to upgrade: make way for it.
+      files.database.onversionchange = function () { files.database.close(); files.database = null; };
+      done(null);
+    };
+    request.onerror = function (event) {
+      event.preventDefault();
+      done(request.error || 'the storage cannot be opened');
+    };
+  }
+
+  // The whole directory from the storage, at start-up. Working files left in
+  // the storage by an older page are removed there, not brought back.
+  function readAllFiles(done) {
+    const transaction = files.database.transaction([kStore], 'readwrite');
+    const store = transaction.objectStore(kStore);
+    store.openCursor().onsuccess = function (event) {
+      const cursor = event.target.result;
+      if (!cursor) {
+        return;
+      }
+      const path = String(cursor.key);
+      if (path.startsWith(kDirectory + '/')) {
+        if (isKept(path)) {
+          applyRecord(path, cursor.value);
+        } else {
+          cursor.delete();
+        }
+      }
+      cursor.continue();
+    };
+    transaction.oncomplete = function () { done(null); };
+    transaction.onabort = function () { done(transaction.error || 'reading was stopped'); };
+  }
+
+  // This tab's changes go to the storage soon after they are made: the
+  // program's next wait starts the copy.
+  function keepFiles() {
+    if (!files.ready || files.storing || files.changed.size === 0 || !files.database) {
+      return;
+    }
+    const paths = Array.from(files.changed).sort();
+    files.changed.clear();
+    files.storing = true;
+    showFileState('Saving files in this browser…');
+    let failure = null;
+    try {
+      const transaction = files.database.transaction([kStore], 'readwrite');
+      const store = transaction.objectStore(kStore);
+      paths.forEach(function (path) {
+        const record = recordOf(path);
+        if (record) {
+          store.put(record, path);
+        } else {
+          store.delete(path);
+        }
+      });
+      transaction.oncomplete = function () { stored(paths, null); };
+      transaction.onabort = function () {
+        stored(paths, transaction.error || 'the transaction was stopped');
+      };
+    } catch (error) {
+      failure = error;
+    }
+    if (failure) {
+      stored(paths, failure);
+    }
+  }
+
+  function stored(paths, error) {
+    files.storing = false;
+    if (error) {
+      // Tried again at the next change.
+      paths.forEach(function (path) { files.changed.add(path); });
+      showFileState('Files could not be saved in this browser: ' + error);
+    } else {
+      showFileState('Files are kept in this browser');
+      if (files.channel) {
+        files.channel.postMessage({ paths: paths });
+      }
+    }
+    listFiles();
+    readNoticed();
+    if (!error && files.changed.size > 0) {
+      keepFiles();
+    }
+  }
+
+  // What other tabs stored. A path this tab changed meanwhile is its own
+  // user's newer word on it, stored soon; while this tab's own transaction is
+  // under way the reading waits for it, so what it reads is the last word.
+  function readNoticed() {
+    if (!files.ready || files.storing || files.reading || !files.database) {
+      return;
+    }
+    const paths = Array.from(files.noticed).filter(function (path) {
+      return !files.changed.has(path);
+    });
+    files.noticed.clear();
+    if (paths.length === 0) {
+      return;
+    }
+    files.reading = true;
+    const transaction = files.database.transaction([kStore], 'readonly');
+    const store = transaction.objectStore(kStore);
+    const records = new Map();
+    paths.forEach(function (path) {
+      store.get(path).onsuccess = function (event) { records.set(path, event.target.result || null); };
+    });
+    transaction.oncomplete = function () {
+      files.reading = false;
+      records.forEach(function (record, path) {
+        if (!files.changed.has(path)) {
+          applyRecord(path, record);
+        }
+      });
+      listFiles();
+      readNoticed();
+    };
+    transaction.onabort = function () {
+      files.reading = false;
+      paths.forEach(function (path) { files.noticed.add(path); });
+    };
+  }
+  if (files.channel) {
+    files.channel.onmessage = function (event) {
+      const paths = event.data && Array.isArray(event.data.paths) ? event.data.paths : [];
+      paths.forEach(function (path) {
+        if (typeof path === 'string' && isKept(path)) {
+          files.noticed.add(path);
+        }
+      });
+      readNoticed();
+    };
+  }
+
+  page.filesSettled = function () {
+    return files.ready && files.changed.size === 0 && !files.storing && files.noticed.size === 0 &&
+           !files.reading;
+  };
 
   function directoryFiles() {
     const FS = Module.FS;
     return FS.readdir(kDirectory).filter(function (name) {
       try {
-        return name !== '.' && name !== '..' && FS.isFile(FS.stat(kDirectory + '/' + name).mode);
+        return name !== '.' && name !== '..' && !kWorkingFile.test(name) &&
+               FS.isFile(FS.stat(kDirectory + '/' + name).mode);
       } catch (error) {
         return false;  // gone meanwhile
       }
@@ -346,9 +595,20 @@ var Module = (function () {
     download(printFileName());
   });
 
-  // An upload is one plain file of the directory, named as on the user's disk.
+  // An upload is one plain file of the directory, named as on the user's disk;
+  // the program's own rule (upload_name.cpp) says which names may be. The
+  // program is asleep in a wait meanwhile: the rule is called straight, with
+  // the name on the stack (ccall would take it for the sleeping call's end).
   function uploadName(name) {
-    return kUploadable.test(name) && !/[\/\\]/.test(name) && name[0] !== '.' ? name : null;
+    const length = Module.lengthBytesUTF8(name);
+    const top = Module.stackSave();
+    try {
+      const at = Module.stackAlloc(length + 1);
+      Module.stringToUTF8(name, at, length + 1);
+      return Module._zorbel_upload_name_accepted(at, length) ? name : null;
+    } finally {
+      Module.stackRestore(top);
+    }
   }
   document.getElementById('upload').addEventListener('change', function (event) {
     const chosen = Array.from(event.target.files);
@@ -431,18 +691,27 @@ var Module = (function () {
     onAbort: function (what) { ended(1); showText('ZORBEL stopped: ' + what); },
     preRun: [function () {
       const FS = Module.FS;
+      // A folder of the memory file system: a file sync there (every step
+      // of a safe replacement makes some) has nothing further to reach.
       FS.mkdir(kDirectory);
-      FS.mount(FS.filesystems.IDBFS, {}, kDirectory);
       FS.chdir(kDirectory);
       Module.addRunDependency('zorbel-files');
       showFileState('Reading files kept in this browser…');
-      FS.syncfs(true, function (error) {
+      function started(error) {
         files.ready = true;
         showFileState(error ? 'This browser keeps no files: ' + error
                             : 'Files are kept in this browser');
         watchDirectory(FS);
         listFiles();
         Module.removeRunDependency('zorbel-files');
+        readNoticed();
+      }
+      openDatabase(function (error) {
+        if (error) {
+          started(error);
+        } else {
+          readAllFiles(started);
+        }
       });
     }],
   };
