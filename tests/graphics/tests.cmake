@@ -34,3 +34,30 @@ if(X11_FOUND)
   set_tests_properties(graphics_program_in_window PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window)
 endif()
+
+# The Python package from the build tree, run by Debian's python3.
+add_executable(graphics_python_package_test "${CMAKE_CURRENT_LIST_DIR}/python_package_test.cpp")
+target_link_libraries(graphics_python_package_test PRIVATE zorbel_platform_test_support
+                      zorbel_vector GTest::gtest_main)
+target_compile_definitions(graphics_python_package_test PRIVATE
+  ZORBEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  ZORBEL_PYTHON="${ZORBEL_PYTHON}"
+  ZORBEL_PYTHON_PACKAGE_DIR="${PROJECT_BINARY_DIR}/python"
+  ZORBEL_RENDER_BINARY="$<TARGET_FILE:zorbel-render>")
+add_dependencies(graphics_python_package_test zorbel_python zorbel-render)
+gtest_discover_tests(graphics_python_package_test DISCOVERY_TIMEOUT 60 PROPERTIES LABELS e2e)
+
+# The generated programs of zorbel-render --code, in C, Python and (where the
+# web build made the module) JavaScript, against zorbel-render.
+set(ZORBEL_JS_MODULE_DIR "" CACHE PATH "The built JavaScript module's folder (scripts/web.sh), for the tests")
+add_test(NAME graphics_generated_programs
+  COMMAND Python3::Interpreter "${CMAKE_CURRENT_LIST_DIR}/generated_programs_test.py"
+    "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}" "${ZORBEL_PYTHON}"
+    "${ZORBEL_JS_MODULE_DIR}" "$<$<BOOL:${ZORBEL_SANITIZE}>:-fsanitize=address,undefined>")
+set_tests_properties(graphics_generated_programs PROPERTIES LABELS install TIMEOUT 300)
+
+add_test(NAME graphics_python_pip_install
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/pip_install_test.sh" "${ZORBEL_PYTHON}"
+    "${PROJECT_SOURCE_DIR}/python" $<TARGET_FILE:zorbel_graphics_shared>
+    "${CMAKE_CURRENT_BINARY_DIR}/graphics_python_pip_install")
+set_tests_properties(graphics_python_pip_install PROPERTIES LABELS install TIMEOUT 300)
