@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the editor as a web page in build/web/ (index.html, zorbel_page.js,
-# zorbel.js, zorbel.wasm), or serves that folder on localhost.
+# zorbel.js, zorbel.wasm) and beside it the JavaScript module of the graphics
+# library (build/web/zorbel-graphics/, packed as build/web/zorbel-graphics-VERSION.tgz),
+# or serves that folder on localhost.
 #   scripts/web.sh           build
 #   scripts/web.sh serve     build, then serve on http://localhost:${ZORBEL_WEB_PORT:-8080}/
 # Uses Debian's emscripten and binaryen; nothing is downloaded.
@@ -31,13 +33,20 @@ build() {
   emcmake cmake -S . -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZORBEL_BUILD_TESTS=OFF -DZORBEL_BUILD_BENCH=ON -DZORBEL_PNG=OFF \
     -DZORBEL_FONT8X8_SOURCE="$font_source" >/dev/null
-  cmake --build "$work" --target zorbel rubber_band_timing -- -j "${ZORBEL_WEB_JOBS:-6}"
+  cmake --build "$work" --target zorbel rubber_band_timing zorbel_graphics_wasm -- -j "${ZORBEL_WEB_JOBS:-6}"
   mkdir -p "$out/bench"
   cp src/platform/host/web/page/index.html src/platform/host/web/page/zorbel_page.js "$out/"
   cp "$work/src/shell/zorbel.js" "$work/src/shell/zorbel.wasm" "$out/"
   cp bench/rubber_band.html "$out/bench/"
   cp "$work/bench/rubber_band_timing.js" "$work/bench/rubber_band_timing.wasm" "$out/bench/"
-  echo "web: built $out ($(stat -c %s "$out/zorbel.wasm") bytes of wasm)"
+  local module="$out/zorbel-graphics"
+  rm -rf "$module"
+  mkdir -p "$module"
+  cp src/graphics/web/package/* "$module/"
+  cp "$work/src/graphics/web/zorbel-graphics-core.mjs" "$work/src/graphics/web/zorbel-graphics-core.wasm" "$module/"
+  rm -f "$out"/zorbel-graphics-*.tgz
+  (cd "$module" && npm pack --silent --pack-destination "$out" >/dev/null)
+  echo "web: built $out ($(stat -c %s "$out/zorbel.wasm") bytes of wasm) and the module $module"
 }
 
 case "${1:-build}" in
