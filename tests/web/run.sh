@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web page (scripts/web.sh) and drives it in Debian's headless
-# Chromium with playwright-core from npm: the user's actions compared with the
-# script host of build/release, files across a reload, an upload, the idle CPU
-# and the speed figures. Needs build/release built (scripts/build.sh release).
+# Chromium with playwright-core from npm: every topic file tests/web/*_test.js
+# over the shared harness.js (the user's actions compared with the script host
+# of build/release, files, CPU, speed figures). Needs build/release built
+# (scripts/build.sh release). Arguments go to the runner: --only editor,tabs.
 # Ends with "web: N passed, M failed", or "web: skipped: ..." where the browser
 # or its driver cannot be had.
 set -euo pipefail
@@ -29,7 +30,8 @@ if [ ! -d "$driver/node_modules/playwright-core" ] || [ tests/web/package-lock.j
   (cd "$driver" && npm ci --no-audit --no-fund --loglevel=error) ||
     skip "playwright-core could not be installed from npm"
 fi
+rm -f "$driver"/*.js
 cp tests/web/*.js "$driver/"
 cd "$driver"
 exec node web_page_test.js --web "$root/build/web" --zorbel "$root/build/release/src/shell/zorbel" \
-  --timing "$root/build/release/bench/rubber_band_timing" --work "$driver/work"
+  --timing "$root/build/release/bench/rubber_band_timing" --work "$driver/work" "$@"
