@@ -47,13 +47,13 @@ target_compile_definitions(graphics_python_package_test PRIVATE
 add_dependencies(graphics_python_package_test zorbel_python zorbel-render)
 gtest_discover_tests(graphics_python_package_test DISCOVERY_TIMEOUT 60 PROPERTIES LABELS e2e)
 
-# The generated programs of zorbel-render --code, in C, Python and (where the
-# web build made the module) JavaScript, against zorbel-render.
-set(ZORBEL_JS_MODULE_DIR "" CACHE PATH "The built JavaScript module's folder (scripts/web.sh), for the tests")
+# The generated programs of zorbel-render --code in C and Python against
+# zorbel-render (the browser test runs the JavaScript ones on the web build's
+# module: tests/web/module_test.js).
 add_test(NAME graphics_generated_programs
   COMMAND Python3::Interpreter "${CMAKE_CURRENT_LIST_DIR}/generated_programs_test.py"
     "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}" "${ZORBEL_PYTHON}"
-    "${ZORBEL_JS_MODULE_DIR}" "$<$<BOOL:${ZORBEL_SANITIZE}>:-fsanitize=address,undefined>")
+    "" "$<$<BOOL:${ZORBEL_SANITIZE}>:-fsanitize=address,undefined>")
 set_tests_properties(graphics_generated_programs PROPERTIES LABELS install TIMEOUT 300)
 
 add_test(NAME graphics_python_pip_install
