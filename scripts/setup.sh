@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool
   emscripten binaryen chromium chromium-driver
   librsvg2-bin imagemagick nodejs
+  python3 python3-numpy python3-pil python3-venv python3-setuptools
 )
 
 missing=()

@@ -1,6 +1,7 @@
 """ZORBEL drawings: read as the editor reads them, drawn as it shows them."""
 import ctypes
 import re
+import struct
 from dataclasses import dataclass, field
 from typing import List, Optional
 
@@ -91,18 +92,20 @@ def _from_c(c):
     return Drawing(records, c.range, c.approximation)
 
 
+_HEAD = struct.Struct("<ihh")
+_RECORD = struct.Struct("<8h10s40s")
+assert _HEAD.size + RECORDS * _RECORD.size == ctypes.sizeof(_CDrawing)
+
+
 def _to_c(drawing):
-    c = _CDrawing()
+    """The drawing as the C structure's bytes, packed in one pass."""
     records = list(drawing.records)[:RECORDS]
-    c.count = len(records)
-    c.range = drawing.range
-    c.approximation = drawing.approximation
-    for to, r in zip(c.records, records):
-        for name in _NUMBERS:
-            setattr(to, name, getattr(r, name))
-        to.kind = r.kind.encode("latin-1")[:10]
-        to.text = r.text.encode("latin-1")[:40]
-    return c
+    pack = _RECORD.pack
+    parts = [_HEAD.pack(len(records), drawing.range, drawing.approximation)]
+    parts += [pack(r.x1, r.x2, r.y1, r.y2, r.pangolo, r.fangolo, r.raggio, r.curv,
+                   r.kind.encode("latin-1"), r.text.encode("latin-1")) for r in records]
+    parts.append(bytes(_RECORD.size * (RECORDS - len(records))))
+    return _CDrawing.from_buffer_copy(b"".join(parts))
 
 
 def read_drawing(path) -> Drawing:
@@ -130,7 +133,7 @@ def render(drawing: Drawing, grid=False):
     array of colour numbers. Draws on the graphics screen (started in memory
     when graphics are off)."""
     import numpy
-    pixels = numpy.zeros((HEIGHT, WIDTH), dtype=numpy.uint8)
+    pixels = numpy.empty((HEIGHT, WIDTH), dtype=numpy.uint8)
     _render(ctypes.byref(_to_c(drawing)), 1 if grid else 0, pixels.ctypes.data)
     return pixels
 

@@ -65,6 +65,9 @@ function bytesOf(text) {
     return text;
   }
   const s = String(text);
+  if (inNode && !/[^\x00-\xff]/.test(s)) {
+    return Buffer.from(s, "latin1");
+  }
   const bytes = new Uint8Array(s.length);
   for (let i = 0; i < s.length; ++i) {
     const code = s.charCodeAt(i);
@@ -327,17 +330,50 @@ export class DrawingError extends Error {
   }
 }
 
-function readInto(core, zblText, grdText, name, at) {
-  const error = core._malloc(1024);
-  try {
-    const status = withText(core, zblText, (z) => withText(core, grdText, (g) =>
-      withText(core, name, (n) => core._zorbel_read_drawing_text(z, g, n, at, error, 1024))));
-    if (status !== 0) {
-      throw new DrawingError(cString(core, error));
-    }
-  } finally {
-    core._free(error);
+// Memory kept in the module for the drawing calls: the drawing, its error,
+// the pixels, and the texts (grown as needed).
+const scratch = { drawing: 0, error: 0, pixels: 0, text: 0, textSize: 0 };
+function scratchOf(core) {
+  if (scratch.drawing === 0) {
+    scratch.drawing = core._malloc(DRAWING_BYTES);
+    scratch.error = core._malloc(1024);
+    scratch.pixels = core._malloc(WIDTH * HEIGHT);
   }
+  return scratch;
+}
+
+// The texts one after another in scratch memory, each ending in 0; their
+// addresses (0 for a missing one).
+function placeTexts(core, texts) {
+  const all = texts.map((t) => (t === null || t === undefined ? null : bytesOf(t)));
+  const size = all.reduce((n, b) => n + (b ? b.length + 1 : 0), 0);
+  if (size > scratch.textSize) {
+    if (scratch.text !== 0) {
+      core._free(scratch.text);
+    }
+    scratch.textSize = Math.max(size, 2 * scratch.textSize, 4096);
+    scratch.text = core._malloc(scratch.textSize);
+  }
+  let at = scratch.text;
+  return all.map((bytes) => {
+    if (bytes === null) {
+      return 0;
+    }
+    const start = at;
+    core.HEAPU8.set(bytes, at);
+    core.HEAPU8[at + bytes.length] = 0;
+    at += bytes.length + 1;
+    return start;
+  });
+}
+
+function readInto(core, zblText, grdText, name) {
+  const s = scratchOf(core);
+  const [z, g, n] = placeTexts(core, [zblText, grdText, name]);
+  if (core._zorbel_read_drawing_text(z, g, n, s.drawing, s.error, 1024) !== 0) {
+    throw new DrawingError(cString(core, s.error));
+  }
+  return s.drawing;
 }
 
 function word(bytes) {
@@ -355,40 +391,28 @@ function word(bytes) {
 // grid text: the DEFAULT grid), as the editor's Load reads them.
 export async function readDrawing(zblText, grdText = null, name = "drawing.zbl") {
   const core = await loadCore();
-  const at = core._malloc(DRAWING_BYTES);
-  try {
-    readInto(core, zblText, grdText, name, at);
-    const view = new DataView(core.HEAPU8.buffer, at, DRAWING_BYTES);
-    const records = [];
-    for (let k = 0; k < view.getInt32(0, true); ++k) {
-      const base = 8 + 66 * k;
-      const record = {};
-      const bytes = core.HEAPU8.subarray(at + base + 16, at + base + 66);
-      record.kind = word(bytes.subarray(0, 10));
-      NUMBERS.forEach((n, i) => { record[n] = view.getInt16(base + 2 * i, true); });
-      record.text = word(bytes.subarray(10, 50));
-      records.push(record);
-    }
-    return { records, range: view.getInt16(4, true), approximation: view.getInt16(6, true) };
-  } finally {
-    core._free(at);
+  const at = readInto(core, zblText, grdText, name);
+  const view = new DataView(core.HEAPU8.buffer, at, DRAWING_BYTES);
+  const records = [];
+  for (let k = 0; k < view.getInt32(0, true); ++k) {
+    const base = 8 + 66 * k;
+    const record = {};
+    const bytes = core.HEAPU8.subarray(at + base + 16, at + base + 66);
+    record.kind = word(bytes.subarray(0, 10));
+    NUMBERS.forEach((n, i) => { record[n] = view.getInt16(base + 2 * i, true); });
+    record.text = word(bytes.subarray(10, 50));
+    records.push(record);
   }
+  return { records, range: view.getInt16(4, true), approximation: view.getInt16(6, true) };
 }
 
 // The drawing as the editor shows it after Refresh: 640 * 480 colour
 // numbers, row after row. Draws on the module's screen.
 export async function renderDrawing(zblText, grdText = null, { grid = false, name } = {}) {
   const core = await loadCore();
-  const at = core._malloc(DRAWING_BYTES);
-  const pixels = core._malloc(WIDTH * HEIGHT);
-  try {
-    readInto(core, zblText, grdText, name || "drawing.zbl", at);
-    core._zorbel_render_drawing(at, grid ? 1 : 0, pixels);
-    return core.HEAPU8.slice(pixels, pixels + WIDTH * HEIGHT);
-  } finally {
-    core._free(pixels);
-    core._free(at);
-  }
+  const at = readInto(core, zblText, grdText, name || "drawing.zbl");
+  core._zorbel_render_drawing(at, grid ? 1 : 0, scratch.pixels);
+  return core.HEAPU8.slice(scratch.pixels, scratch.pixels + WIDTH * HEIGHT);
 }
 
 // Draws colour numbers onto a canvas, every pixel as scale x scale pixels

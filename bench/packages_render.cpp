@@ -1,0 +1,69 @@
+// The native side of the packages' speed figures (bench/packages_speed.py):
+// one drawing drawn as zorbel-render draws it, in one process: the replay
+// alone (what the Python package's render() is held to) and the drawing's
+// text read and replayed (what the JavaScript module's renderDrawing does).
+//   bench_packages_render DRAWING.zbl [benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "render/drawing_render.h"
+#include "vector/drawing_files.h"
+#include "vector/drawing_pair.h"
+#include "zorblib/screen_size.h"
+
+namespace {
+
+std::string file_text(const std::string& path) {
+  std::string text;
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
+      text.append(buffer, n);
+    }
+    std::fclose(f);
+  }
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: bench_packages_render DRAWING.zbl [benchmark flags]\n");
+    return 2;
+  }
+  using namespace zorbel;
+  render::start_graphics();
+  read_screen_size();
+  const std::string path = argv[1];
+  const drawing_files::PairRead pair = drawing_files::read_pair(path, maxx, maxy);
+  if (pair.fault != drawing_files::PairFault::none) {
+    std::fprintf(stderr, "%s: %s\n", pair.faulty_file.c_str(), pair.why.c_str());
+    return 1;
+  }
+  render::Drawing drawing;
+  drawing.records = pair.drawing.records;
+  drawing.range = pair.grid.range;
+  drawing.approximation = pair.grid.approximation;
+  const std::string zbl = file_text(path);
+
+  benchmark::RegisterBenchmark("render", [&](benchmark::State& state) {
+    for (auto _ : state) {
+      render::render_drawing(drawing, false);
+    }
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("read_and_render", [&](benchmark::State& state) {
+    for (auto _ : state) {
+      const drawing_files::DrawingRead read = drawing_files::read_zbl(zbl);
+      render::Drawing d;
+      d.records = read.records;
+      render::render_drawing(d, false);
+    }
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
