@@ -54,7 +54,11 @@ void start(int* graphdriver, int* graphmode, const char* pathtodriver, bool wind
 
 void open_graphics(int* graphdriver, int* graphmode, const char* pathtodriver) {
   if (bgi::graphics_active()) {
-    close_graphics();
+    // Started again where it draws: the same window (its open is a no-op)
+    // or memory, the settings and the screen put back to their start.
+    bgi::initgraph(graphdriver, graphmode, pathtodriver);
+    window_open = window_open && bgi::graphics_active();
+    return;
   }
   const int driver = graphdriver != nullptr ? *graphdriver : bgi::DETECT;
   const int mode = graphmode != nullptr ? *graphmode : bgi::VGAHI;

@@ -141,6 +141,17 @@ TEST_F(GraphicsCalls, InitgraphDetectsVgaAndRefusesOtherDevices) {
   EXPECT_EQ(getmaxx(), 639);
 }
 
+TEST_F(GraphicsCalls, InitgraphWhileOnStartsAgainInPlace) {
+  start();
+  setcolor(RED);
+  bar(0, 0, 10, 10);
+  int driver = DETECT, mode = 0;
+  initgraph(&driver, &mode, "");
+  EXPECT_EQ(graphresult(), grOk);
+  EXPECT_EQ(getcolor(), WHITE) << "settings back to their start";
+  EXPECT_EQ(getpixel(5, 5), 0u) << "the screen cleared";
+}
+
 struct BadArgument {
   const char* name;
   std::function<void()> make;

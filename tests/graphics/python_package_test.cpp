@@ -57,6 +57,10 @@ ZorbelRun run_python(const Files& files, const std::string& drawing) {
   RunOptions options;
   options.files = files;
   options.env = {{"PYTHONPATH", ZORBEL_PYTHON_PACKAGE_DIR}, {"ZORBEL_GRAPHICS", "headless"}};
+  if (std::string preload = ZORBEL_PYTHON_PRELOAD; !preload.empty()) {
+    options.env.push_back({"LD_PRELOAD", preload});
+    options.env.push_back({"ASAN_OPTIONS", "detect_leaks=0"});
+  }
   options.args = {ZORBEL_SOURCE_DIR "/tests/graphics/python_drawing.py", drawing};
   return test_support::run_program({ZORBEL_PYTHON}, options);
 }

@@ -35,6 +35,18 @@ if(X11_FOUND)
     SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window)
 endif()
 
+# A sanitized library loaded into python3 needs the sanitizers' runtimes
+# loaded first; their leak check ends Python's run with its own reports.
+set(sanitized_python_env "")
+if(ZORBEL_SANITIZE)
+  execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=libasan.so
+                  OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=libubsan.so
+                  OUTPUT_VARIABLE ubsan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(sanitized_python_env "LD_PRELOAD=${asan_runtime}:${ubsan_runtime}"
+      "ASAN_OPTIONS=detect_leaks=0")
+endif()
+
 # The Python package from the build tree, run by Debian's python3.
 add_executable(graphics_python_package_test "${CMAKE_CURRENT_LIST_DIR}/python_package_test.cpp")
 target_link_libraries(graphics_python_package_test PRIVATE zorbel_platform_test_support
@@ -43,7 +55,8 @@ target_compile_definitions(graphics_python_package_test PRIVATE
   ZORBEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   ZORBEL_PYTHON="${ZORBEL_PYTHON}"
   ZORBEL_PYTHON_PACKAGE_DIR="${PROJECT_BINARY_DIR}/python"
-  ZORBEL_RENDER_BINARY="$<TARGET_FILE:zorbel-render>")
+  ZORBEL_RENDER_BINARY="$<TARGET_FILE:zorbel-render>"
+  ZORBEL_PYTHON_PRELOAD="$<$<BOOL:${ZORBEL_SANITIZE}>:${asan_runtime}:${ubsan_runtime}>")
 add_dependencies(graphics_python_package_test zorbel_python zorbel-render)
 gtest_discover_tests(graphics_python_package_test DISCOVERY_TIMEOUT 60 PROPERTIES LABELS e2e)
 
@@ -54,10 +67,12 @@ add_test(NAME graphics_generated_programs
   COMMAND Python3::Interpreter "${CMAKE_CURRENT_LIST_DIR}/generated_programs_test.py"
     "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}" "${ZORBEL_PYTHON}"
     "" "$<$<BOOL:${ZORBEL_SANITIZE}>:-fsanitize=address,undefined>")
-set_tests_properties(graphics_generated_programs PROPERTIES LABELS install TIMEOUT 300)
+set_tests_properties(graphics_generated_programs PROPERTIES LABELS install TIMEOUT 300
+                     ENVIRONMENT "${sanitized_python_env}")
 
 add_test(NAME graphics_python_pip_install
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/pip_install_test.sh" "${ZORBEL_PYTHON}"
     "${PROJECT_SOURCE_DIR}/python" $<TARGET_FILE:zorbel_graphics_shared>
     "${CMAKE_CURRENT_BINARY_DIR}/graphics_python_pip_install")
-set_tests_properties(graphics_python_pip_install PROPERTIES LABELS install TIMEOUT 300)
+set_tests_properties(graphics_python_pip_install PROPERTIES LABELS install TIMEOUT 300
+                     ENVIRONMENT "${sanitized_python_env}")
