@@ -13,7 +13,10 @@ if [ "${1:-}" != "--inside" ]; then
       exit 77
     fi
   done
-  exec timeout 100 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$@"
+  # A display number of its own to start looking from: window tests that
+  # start together would otherwise race for the same free number.
+  exec timeout 100 xvfb-run -a -n $((200 + $$ % 700)) -s "-screen 0 1280x1024x24" \
+    bash "$0" --inside "$@"
 fi
 shift
 program=$1
@@ -25,6 +28,15 @@ cd "$work" || exit 1
 
 fail() {
   echo "FAIL: $*"
+  echo "--- windows on $DISPLAY"; xwininfo -root -tree 2>&1 | head -20
+  if [ -n "${pid:-}" ]; then
+    if kill -0 "$pid" 2>/dev/null; then
+      echo "--- the program still runs"
+    else
+      wait "$pid"
+      echo "--- the program ended with $?"
+    fi
+  fi
   for f in *.out *.err; do [ -f "$f" ] && { echo "--- $f"; cat "$f"; }; done
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
   exit 1
@@ -38,8 +50,13 @@ wait_for_line() {  # file, text, tenths of a second
   return 1
 }
 
-the_window() {
-  xdotool search --sync --onlyvisible --name '^ZORBEL$' | head -n 1
+the_window() {  # the program's window id, waiting up to 20 s for it
+  for _ in $(seq 200); do
+    found=$(xdotool search --onlyvisible --name '^ZORBEL$' 2>>xdotool.err | head -n 1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
@@ -50,8 +67,7 @@ ZORBEL_GRAPHICS=headless "$program" memory.png >memory.out 2>memory.err ||
 ZORBEL_GRAPHICS_PNG=at-close.png "$program" window.png >window.out 2>window.err &
 pid=$!
 wait_for_line window.out "^screen " 200 || fail "the program did not draw"
-window=$(the_window)
-[ -n "$window" ] || fail "no window titled ZORBEL"
+window=$(the_window) || fail "no window titled ZORBEL"
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "the program did not wait for a key"
 grep -q "^key" window.out && fail "getch gave a key nobody pressed"
@@ -72,7 +88,7 @@ diff <(grep -v "^a key waits$\|^key " memory.out) <(grep -v "^a key waits$\|^key
 ZORBEL_GRAPHICS_PNG=closed.png "$program" >closed.out 2>closed.err &
 pid=$!
 wait_for_line closed.out "^screen " 200 || fail "the second run did not draw"
-window=$(the_window)
+window=$(the_window) || fail "no window titled ZORBEL in the second run"
 sleep 0.5
 "$close_window" "$window" || fail "cannot ask the window to close"
 for _ in $(seq 100); do

@@ -31,8 +31,10 @@ if(X11_FOUND)
     COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/program_in_window_test.sh"
       $<TARGET_FILE:graphics_every_call> $<TARGET_FILE:graphics_close_window>
       "${CMAKE_CURRENT_BINARY_DIR}/graphics_program_in_window")
+  # Alone: beside the other window tests' servers starting and stopping, its
+  # window was now and then not on the display xdotool looked at.
   set_tests_properties(graphics_program_in_window PROPERTIES
-    SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window)
+    SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RUN_SERIAL TRUE)
 endif()
 
 # A sanitized library loaded into python3 needs the sanitizers' runtimes
