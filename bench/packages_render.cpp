@@ -1,7 +1,9 @@
 // The native side of the packages' speed figures (bench/packages_speed.py):
 // one drawing drawn as zorbel-render draws it, in one process: the replay
-// alone (what the Python package's render() is held to) and the drawing's
-// text read and replayed (what the JavaScript module's renderDrawing does).
+// alone (what the Python package's render() is held to), the drawing's text
+// read and replayed (what the JavaScript module's renderDrawing does), and
+// zorbel-render's whole work for one drawing (read, replay, PNG bytes), the
+// other reading of "the time zorbel-render takes".
 //   bench_packages_render DRAWING.zbl [benchmark flags]
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "render/drawing_render.h"
+#include "render/screen_picture.h"
 #include "vector/drawing_files.h"
 #include "vector/drawing_pair.h"
 #include "zorblib/screen_size.h"
@@ -61,6 +64,17 @@ int main(int argc, char** argv) {
       render::Drawing d;
       d.records = read.records;
       render::render_drawing(d, false);
+    }
+  })->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("read_render_png", [&](benchmark::State& state) {
+    for (auto _ : state) {
+      const drawing_files::DrawingRead read = drawing_files::read_zbl(zbl);
+      render::Drawing d;
+      d.records = read.records;
+      render::render_drawing(d, false);
+      std::string png, error;
+      bgi::encode_png(render::screen_picture(1), &png, &error);
+      benchmark::DoNotOptimize(png.data());
     }
   })->Unit(benchmark::kMicrosecond);
   benchmark::RunSpecifiedBenchmarks();

@@ -169,10 +169,15 @@ console.log(times[Math.floor(times.length / 2)]);
         figures.append(("renderDrawing, 100 records", js, medians["read_and_render"], 2.0,
                         "JavaScript in Node", "native read and render"))
 
-    print(f"{'what':28} {'ours':>12} {'baseline':>12} {'ratio':>7} {'goal':>6}")
+    print(f"{'what':34} {'ours':>12} {'baseline':>12} {'ratio':>7} {'goal':>6}")
+    # The other reading of the baseline: zorbel-render's whole work for the
+    # drawing (read, replay, PNG bytes) in one process.
+    whole = medians["read_render_png"]
+    figures += [(what + " [whole]", ours_s, whole, goal, ours_name, "zorbel-render read, draw, PNG")
+                for what, ours_s, _, goal, ours_name, _ in list(figures) if "records" in what]
     for what, ours_s, base_s, goal, ours_name, base_name in figures:
         ratio = ours_s / base_s
-        print(f"{what:28} {ours_s * 1e3:9.3f} ms {base_s * 1e3:9.3f} ms {ratio:6.2f}x "
+        print(f"{what:34} {ours_s * 1e3:9.3f} ms {base_s * 1e3:9.3f} ms {ratio:6.2f}x "
               f"{goal:5.1f}x  {'met' if ratio <= goal else 'MISSED'}  ({ours_name} / {base_name})")
 
 
