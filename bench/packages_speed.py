@@ -154,22 +154,27 @@ def main():
 import {{ renderDrawing }} from {json.dumps(os.path.join(module, "zorbel-graphics.mjs"))};
 import {{ readFileSync }} from "node:fs";
 const text = readFileSync({json.dumps(drawing_path)}, "latin1");
-for (let k = 0; k < 200; ++k) await renderDrawing(text);  // past the engine's first tiers
-const times = [];
-for (let r = 0; r < {REPEATS}; ++r) {{
-  const start = process.hrtime.bigint();
-  for (let k = 0; k < 20; ++k) await renderDrawing(text);
-  times.push(Number(process.hrtime.bigint() - start) / 20e9);
+const into = new Uint8Array(640 * 480);
+for (const options of [{{}}, {{ into }}]) {{
+  for (let k = 0; k < 200; ++k) await renderDrawing(text, null, options);  // past the first tiers
+  const times = [];
+  for (let r = 0; r < {REPEATS}; ++r) {{
+    const start = process.hrtime.bigint();
+    for (let k = 0; k < 20; ++k) await renderDrawing(text, null, options);
+    times.push(Number(process.hrtime.bigint() - start) / 20e9);
+  }}
+  times.sort((a, b) => a - b);
+  console.log(times[Math.floor(times.length / 2)]);
 }}
-times.sort((a, b) => a - b);
-console.log(times[Math.floor(times.length / 2)]);
 """)
-        js = float(subprocess.run(["node", script], capture_output=True, check=True,
-                                  text=True).stdout)
-        figures.append(("renderDrawing, 100 records", js, medians["read_and_render"], 2.0,
-                        "JavaScript in Node", "native read and render"))
+        fresh, reused = (float(t) for t in subprocess.run(
+            ["node", script], capture_output=True, check=True, text=True).stdout.split())
+        figures.append(("renderDrawing, 100 records", fresh, medians["read_and_render"], 2.0,
+                        "JavaScript in Node, a new array", "native read and render"))
+        figures.append(("renderDrawing into, 100 records", reused, medians["read_and_render"], 2.0,
+                        "JavaScript in Node, one array", "native read and render"))
 
-    print(f"{'what':34} {'ours':>12} {'baseline':>12} {'ratio':>7} {'goal':>6}")
+    print(f"{'what':40} {'ours':>12} {'baseline':>12} {'ratio':>7} {'goal':>6}")
     # The other reading of the baseline: zorbel-render's whole work for the
     # drawing (read, replay, PNG bytes) in one process.
     whole = medians["read_render_png"]
@@ -177,7 +182,7 @@ console.log(times[Math.floor(times.length / 2)]);
                 for what, ours_s, _, goal, ours_name, _ in list(figures) if "records" in what]
     for what, ours_s, base_s, goal, ours_name, base_name in figures:
         ratio = ours_s / base_s
-        print(f"{what:34} {ours_s * 1e3:9.3f} ms {base_s * 1e3:9.3f} ms {ratio:6.2f}x "
+        print(f"{what:40} {ours_s * 1e3:9.3f} ms {base_s * 1e3:9.3f} ms {ratio:6.2f}x "
               f"{goal:5.1f}x  {'met' if ratio <= goal else 'MISSED'}  ({ours_name} / {base_name})")
 
 

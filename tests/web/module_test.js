@@ -105,9 +105,16 @@ async function run_({ context, url, webDir, workDir }) {
   await test('renderDrawing gives zorbel-render\'s pixels for every drawing', async () => {
     const dir = path.join(workDir, 'render');
     fs.mkdirSync(dir, { recursive: true });
+    const into = new Uint8Array(kWidth * kHeight);
     for (const zbl of drawings()) {
-      const pixels = await module.renderDrawing(fs.readFileSync(zbl, 'latin1'), grdOf(zbl));
-      samePixels(pixels, rendered(zbl, dir), path.basename(zbl));
+      const text = fs.readFileSync(zbl, 'latin1');
+      const pixels = await module.renderDrawing(text, grdOf(zbl));
+      const expected = rendered(zbl, dir);
+      samePixels(pixels, expected, path.basename(zbl));
+      if (await module.renderDrawing(text, grdOf(zbl), { into }) !== into) {
+        throw new Error('renderDrawing with into gave another array');
+      }
+      samePixels(into, expected, path.basename(zbl) + ' into one array');
     }
   });
 

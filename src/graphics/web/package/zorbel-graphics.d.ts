@@ -40,7 +40,8 @@ export declare function readDrawing(zblText: Text, grdText?: Text | null,
                                     name?: string): Promise<Drawing>;
 /** 640 * 480 colour numbers (0..15), row after row. */
 export declare function renderDrawing(zblText: Text, grdText?: Text | null,
-                                      options?: { grid?: boolean; name?: string }):
+                                      options?: { grid?: boolean; name?: string;
+                                                  into?: Uint8Array }):
     Promise<Uint8Array>;
 /** Draws colour numbers onto a canvas, each pixel as scale x scale pixels. */
 export declare function drawOnCanvas(canvas: HTMLCanvasElement | OffscreenCanvas,

@@ -407,12 +407,22 @@ export async function readDrawing(zblText, grdText = null, name = "drawing.zbl")
 }
 
 // The drawing as the editor shows it after Refresh: 640 * 480 colour
-// numbers, row after row. Draws on the module's screen.
-export async function renderDrawing(zblText, grdText = null, { grid = false, name } = {}) {
+// numbers, row after row. Draws on the module's screen. `into` (a Uint8Array
+// of 640 * 480) takes the pixels instead of a new array, for a program that
+// renders many drawings.
+export async function renderDrawing(zblText, grdText = null, { grid = false, name, into } = {}) {
   const core = await loadCore();
   const at = readInto(core, zblText, grdText, name || "drawing.zbl");
   core._zorbel_render_drawing(at, grid ? 1 : 0, scratch.pixels);
-  return core.HEAPU8.slice(scratch.pixels, scratch.pixels + WIDTH * HEIGHT);
+  const pixels = core.HEAPU8.subarray(scratch.pixels, scratch.pixels + WIDTH * HEIGHT);
+  if (into !== undefined) {
+    if (!(into instanceof Uint8Array) || into.length !== WIDTH * HEIGHT) {
+      throw new RangeError("into is a Uint8Array of 640 * 480");
+    }
+    into.set(pixels);
+    return into;
+  }
+  return pixels.slice();
 }
 
 // Draws colour numbers onto a canvas, every pixel as scale x scale pixels
