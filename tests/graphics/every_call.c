@@ -27,6 +27,7 @@ int main(int argc, char **argv) {
   restorecrtmode();
   initgraph(&driver, &mode, NULL);
   printf("again %d\n", graphresult());
+  printf("message %s\n", grapherrormsg(grInvalidFontNum));
 
   printf("max %d %d %d\n", getmaxx(), getmaxy(), getmaxcolor());
   setbkcolor(BLUE);

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   restorecrtmode();
   initgraph(&driver, &mode, nullptr);
   std::printf("again %d\n", graphresult());
+  std::printf("message %s\n", grapherrormsg(grInvalidFontNum));
 
   std::printf("max %d %d %d\n", getmaxx(), getmaxy(), getmaxcolor());
   setbkcolor(BLUE);
