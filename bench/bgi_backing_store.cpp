@@ -11,6 +11,7 @@
 
 #include "median_summary.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/test_hooks.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 
 #include "median_summary.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 
 namespace {
 

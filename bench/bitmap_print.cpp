@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/test_hooks.h"
 #include "platform/host/host.h"
 #include "raster/bitmap_files.h"
 #include "raster/printing.h"
@@ -31,6 +31,7 @@
 #include "vector/object_table.h"
 #include "vector/renderer.h"
 #include "zorblib/backing_store.h"
+#include "zorblib/file_picker.h"
 #include "zorblib/screen_size.h"
 
 using namespace zorbel;
@@ -65,12 +66,12 @@ void start_program() {
   });
   unsetenv("ZORBEL_LPT1");
   set_start_values();
-  free_all_records();
+  free_all_records(drawing);
   bgi::reset_for_tests();
-  bgi::initgraph(&gdriver, &gmode, "");
+  bgi::initgraph(&graphics_start.gdriver, &graphics_start.gmode, "");
   read_screen_size();
   allocate_backing_stores();
-  flag = 0;
+  drawing.flag = 0;
 }
 
 void paint_screen() {
@@ -160,7 +161,7 @@ void BM_LoadBitmap_Fread(benchmark::State& state) {
 void hundred_records() {
   const char kinds[] = {'c', 'l', 'e', 'h', 'a'};
   for (int16_t k = 0; k < kRecordCount; ++k) {
-    comando_rec& r = comando[k];
+    comando_rec& r = drawing.comando[k];
     r = comando_rec{};
     r.linea[0] = kinds[k % 5];
     r.text[0] = '*';
@@ -186,7 +187,7 @@ void hundred_records() {
         break;
     }
   }
-  cont = kRecordCount;
+  drawing.cont = kRecordCount;
 }
 
 void BM_Print_Screen(benchmark::State& state) {

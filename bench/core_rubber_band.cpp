@@ -13,8 +13,8 @@
 #include "median_summary.h"
 #include "platform/bgi/bgi.h"
 #include "rubber_band_step.h"
+#include "vector/drawing.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
 #include "vector/renderer.h"
 
 using namespace zorbel;
@@ -65,10 +65,10 @@ void BM_RestoreCleanScreen(benchmark::State& state) {
 BENCHMARK(BM_RestoreCleanScreen);
 
 void fill_mixed_table() {
-  free_all_records();
+  free_all_records(drawing);
   static const char kinds[] = {'l', 'c', 'e', 'a', 'g', 'h', 'n', 'm', 'x', 'X'};
   for (int16_t k = 0; k < kRecordCount; ++k) {
-    comando_rec& r = comando[k];
+    comando_rec& r = drawing.comando[k];
     r.linea[0] = kinds[k % 10];
     r.linea[1] = '\0';
     const int16_t cx = static_cast<int16_t>(80 + (k * 37) % 480);
@@ -108,7 +108,7 @@ void fill_mixed_table() {
         break;
     }
   }
-  cont = kRecordCount;
+  drawing.cont = kRecordCount;
 }
 
 void BM_ReplayFullMixedTable(benchmark::State& state) {
@@ -116,8 +116,8 @@ void BM_ReplayFullMixedTable(benchmark::State& state) {
   fill_mixed_table();
   const FrameShare share(state);
   for (auto _ : state) {
-    x = 0;
-    y = 0;
+    drawing.x = 0;
+    drawing.y = 0;
     bgi::cleardevice();
     view();
     benchmark::ClobberMemory();

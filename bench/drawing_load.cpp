@@ -86,11 +86,11 @@ void start_program() {
   }
   started = true;
   set_start_values();
-  free_all_records();
+  free_all_records(drawing);
   host::start_script_for_tests("");
-  gdriver = bgi::DETECT;
-  gmode = 0;
-  bgi::initgraph(&gdriver, &gmode, "");
+  graphics_start.gdriver = bgi::DETECT;
+  graphics_start.gmode = 0;
+  bgi::initgraph(&graphics_start.gdriver, &graphics_start.gmode, "");
   read_screen_size();
   allocate_backing_stores();
   grids();
@@ -122,17 +122,17 @@ void Load(benchmark::State& state, const char* folder) {
   long most_above_idle_kb = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    free_all_records();
-    cont = 0;
+    free_all_records(drawing);
+    drawing.cont = 0;
     host::start_script_for_tests("wait 10\nclick 319 50\nwait 10000\n");
     const long idle_kb = status_kb("VmRSS");
     reset_peak();
     state.ResumeTiming();
-    load_command();
+    load_command(0, 0);
     state.PauseTiming();
     const long above = status_kb("VmHWM") - idle_kb;
     most_above_idle_kb = above > most_above_idle_kb ? above : most_above_idle_kb;
-    if (cont != (std::string(folder) == "damaged" ? 0 : 100)) {
+    if (drawing.cont != (std::string(folder) == "damaged" ? 0 : 100)) {
       state.SkipWithError("the load did not give the expected table");
     }
     state.ResumeTiming();
@@ -163,7 +163,9 @@ void BM_WholeFileReadThenParse_64MBFile(benchmark::State& state) {
     reset_peak();
     state.ResumeTiming();
     const std::optional<std::string> bytes = dos::read_whole_file(file.string());
-    const drawing_files::DrawingRead drawing = drawing_files::read_zbl(bytes ? *bytes : "");
+    drawing_files::ZblReader reader;
+    reader.take(bytes ? *bytes : "");
+    const drawing_files::DrawingRead drawing = reader.finish();
     benchmark::DoNotOptimize(drawing.records.data());
     state.PauseTiming();
     const long above = status_kb("VmHWM") - idle_kb;

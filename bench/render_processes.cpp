@@ -29,6 +29,8 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/drawn_shapes.h"
+#include "platform/bgi/screen_access.h"
 #include "vector/drawing_files.h"
 #include "vector/object_table.h"
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/test_hooks.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/handles.h"
@@ -22,9 +23,9 @@ inline void start_screen() {
   }
   started = true;
   set_start_values();
-  free_all_records();
+  free_all_records(drawing);
   bgi::reset_for_tests();
-  bgi::initgraph(&gdriver, &gmode, "");
+  bgi::initgraph(&graphics_start.gdriver, &graphics_start.gmode, "");
   read_screen_size();
   allocate_backing_stores();
   grids();

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build/fuzz and runs each for a
 # bounded time (FUZZ_SECONDS, default 20) from its seed corpus.
+# Exits 77 (skipped) without clang++.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-20}"
 if ! command -v clang++ >/dev/null 2>&1; then
-  echo "fuzz: clang++ not found, skipped"
-  exit 0
+  echo "fuzz: clang++ is not installed (scripts/setup.sh test installs clang)"
+  exit 77
 fi
 cmake -S . -B build/fuzz -G Ninja -DZORBEL_BUILD_FUZZ=ON -DZORBEL_BUILD_TESTS=ON \
-  -DZORBEL_BUILD_BENCH=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  -DZORBEL_BUILD_BENCH=OFF -DZORBEL_WERROR="${ZORBEL_WERROR:-OFF}" \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 targets=(fuzz_drawing_files)
 cmake --build build/fuzz --target "${targets[@]}"
 status=0

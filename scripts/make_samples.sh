@@ -62,7 +62,7 @@ for candidate in convert-im6.q16 convert; do
   fi
 done
 if [ -z "$convert" ]; then
-  echo "make_samples: ImageMagick is needed to cut the icon (scripts/setup.sh installs it)" >&2
+  echo "make_samples: ImageMagick is needed to cut the icon (scripts/setup.sh maintain installs it)" >&2
   exit 1
 fi
 if ! play "$root/data/icon.script" "$work/icon"; then

@@ -1,56 +1,48 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: in a normal
-# build and under AddressSanitizer + UndefinedBehaviorSanitizer; then the web
-# page in headless Chromium and the fuzzers.
+# Installs what is missing, then builds and runs every test: in a normal
+# (Release) build and under AddressSanitizer + UndefinedBehaviorSanitizer; the
+# graphics library's unit tests in a build without SIMD (the paths the web
+# page runs); the web page in headless Chromium; the fuzzers; and the Debian
+# package, installed on this machine, run, and purged.
+#   scripts/test.sh
+# Every build (the web page and the fuzzers too) makes warnings errors. A
+# part that cannot run for a missing tool fails the run, naming what is
+# missing, unless ZORBEL_ALLOW_SKIP names it (a comma list: window, web, fuzz,
+# package, or another ctest label).
+# Ends with "tests: N passed, M failed", followed by "; skipped on purpose:
+# ..." when something was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-jobs="$(nproc)"
-status=0
-passed=0
-failed=0
+source scripts/lib/test_parts.sh
+scripts/setup.sh test web package
+export ZORBEL_WERROR=ON
+jobs="${ZORBEL_TEST_JOBS:-8}"
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}"
+
 for flavour in release asan; do
   echo "=== $flavour build ==="
-  scripts/build.sh "$flavour"
+  if ! scripts/build.sh "$flavour"; then
+    part_failed "the $flavour build"
+    continue
+  fi
   echo "=== $flavour tests ==="
-  log="build/$flavour/ctest-summary.log"
-  if ! ctest --test-dir "build/$flavour" --output-on-failure -j "$jobs" --timeout 300 | tee "$log"; then
-    status=1
-  fi
-  # "100% tests passed, 0 tests failed out of 614"
-  summary="$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)"
-  if [ -n "$summary" ]; then
-    total="$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$summary")"
-    bad="$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$summary")"
-    passed=$((passed + total - bad))
-    failed=$((failed + bad))
-  else
-    status=1
-  fi
+  ctest_part "$flavour" "build/$flavour" -j "$jobs" --timeout 300
 done
-# The web page in a real headless browser (built apart from the default build).
+
+echo "=== scalar build: the graphics library without SIMD ==="
+if scripts/build.sh scalar unit_bgi; then
+  gtest_part scalar build/scalar/tests/unit_bgi
+else
+  part_failed "the scalar build"
+fi
+
 echo "=== web ==="
-web_log="build/web-test.log"
-mkdir -p build
-if ! tests/web/run.sh 2>&1 | tee "$web_log"; then
-  status=1
-fi
-web_summary="$(grep -E '^web: [0-9]+ passed, [0-9]+ failed$' "$web_log" | tail -n 1 || true)"
-if [ -n "$web_summary" ]; then
-  passed=$((passed + $(sed -E 's/web: ([0-9]+) passed.*/\1/' <<<"$web_summary")))
-  failed=$((failed + $(sed -E 's/.*passed, ([0-9]+) failed/\1/' <<<"$web_summary")))
-elif ! grep -q '^web: skipped: ' "$web_log"; then
-  failed=$((failed + 1))
-  status=1
-fi
-if [ -x scripts/fuzz.sh ]; then
-  echo "=== fuzz ==="
-  if scripts/fuzz.sh; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    status=1
-  fi
-fi
-echo "tests: $passed passed, $failed failed"
-exit $status
+run_part web tests/web/run.sh
+
+echo "=== fuzz ==="
+run_part fuzz scripts/fuzz.sh
+
+echo "=== package ==="
+run_part package tests/package/package_test.sh build/package
+
+finish_parts

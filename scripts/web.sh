@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the editor as a web page in build/web/ (index.html, zorbel_page.js,
-# zorbel.js, zorbel.wasm) and beside it the JavaScript module of the graphics
-# library (build/web/zorbel-graphics/, packed as build/web/zorbel-graphics-VERSION.tgz),
-# or serves that folder on localhost.
+# zorbel.js, zorbel.wasm, manual.html and its pictures) and beside it the
+# JavaScript module of the graphics library (build/web/zorbel-graphics/, packed
+# as build/web/zorbel-graphics-VERSION.tgz), or serves that folder on localhost.
 #   scripts/web.sh           build
 #   scripts/web.sh serve     build, then serve on http://localhost:${ZORBEL_WEB_PORT:-8080}/
 # Uses Debian's emscripten and binaryen; nothing is downloaded.
@@ -17,9 +17,9 @@ work="$root/build/web-cmake"
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 build() {
-  scripts/setup.sh
+  scripts/setup.sh run web
   for tool in emcmake em++ c++; do
-    command -v "$tool" >/dev/null || { echo "web: $tool is not installed (scripts/setup.sh)" >&2; exit 2; }
+    command -v "$tool" >/dev/null || { echo "web: $tool is not installed (scripts/setup.sh web)" >&2; exit 2; }
   done
   # The 8 x 8 font source is made by the generator built for this machine.
   mkdir -p "$work/native"
@@ -32,10 +32,12 @@ build() {
   fi
   emcmake cmake -S . -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZORBEL_BUILD_TESTS=OFF -DZORBEL_BUILD_BENCH=ON -DZORBEL_PNG=OFF \
-    -DZORBEL_FONT8X8_SOURCE="$font_source" >/dev/null
+    -DZORBEL_FONT8X8_SOURCE="$font_source" -DZORBEL_WERROR="${ZORBEL_WERROR:-OFF}" >/dev/null
   cmake --build "$work" --target zorbel rubber_band_timing zorbel_graphics_wasm -- -j "${ZORBEL_WEB_JOBS:-6}"
   mkdir -p "$out/bench"
   cp src/platform/host/web/page/index.html src/platform/host/web/page/zorbel_page.js "$out/"
+  # The manual, as one page with its pictures, for the page's Manual link.
+  python3 scripts/manual_html.py docs/manual.md "$out"
   cp "$work/src/shell/zorbel.js" "$work/src/shell/zorbel.wasm" "$out/"
   cp bench/rubber_band.html "$out/bench/"
   cp "$work/bench/rubber_band_timing.js" "$work/bench/rubber_band_timing.wasm" "$out/bench/"

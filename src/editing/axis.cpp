@@ -3,8 +3,8 @@
 #include "platform/bgi/bgi.h"
 #include "vector/grid.h"
 #include "vector/prompt_bar.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
-#include "zorblib/scratch.h"
 
 namespace zorbel {
 
@@ -18,12 +18,12 @@ constexpr int16_t kLabelOffset = 10;
 
 void axis_command() {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   prompt_bar_open();
-  a = prompt_value("INSERT X CENTER: ");
-  b = prompt_value("INSERT Y CENTER: ");
+  const int16_t centre_x = prompt_value("INSERT X CENTER: ");
+  const int16_t centre_y = prompt_value("INSERT Y CENTER: ");
   restore_schermo(ptr);
-  axis(a, b);
+  axis(centre_x, centre_y);
 }
 
 void axis(int16_t i, int16_t j) {

@@ -1,5 +1,6 @@
 #include "editing/bezier_curves.h"
 
+#include "vector/drawing.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
@@ -44,7 +45,7 @@ void CURVA(int16_t opt, int16_t pos) {
   HandleFigure f{};
   f.count = 4;
   if (opt == 1) {
-    const comando_rec& r = comando[pos];
+    const comando_rec& r = drawing.comando[pos];
     f.point[kP0] = {r.x1, r.y1};
     f.point[kP1] = {r.x2, r.y2};
     f.point[kP2] = {r.pangolo, r.fangolo};

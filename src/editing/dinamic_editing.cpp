@@ -7,8 +7,8 @@
 #include "editing/text_objects.h"
 #include "platform/bgi/bgi.h"
 #include "vector/bars.h"
-#include "vector/bitwork.h"
 #include "vector/circles.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
@@ -62,26 +62,26 @@ void draw_record_handle(const comando_rec& r) {
 
 // The handles in table order up to the first fill; false when one was met.
 bool draw_handles_before_any_fill() {
-  for (int16_t k = 0; k < cont; ++k) {
-    if (comando[k].linea[0] == 'w') {
+  for (int16_t k = 0; k < drawing.cont; ++k) {
+    if (drawing.comando[k].linea[0] == 'w') {
       return false;
     }
-    draw_record_handle(comando[k]);
+    draw_record_handle(drawing.comando[k]);
   }
   return true;
 }
 
 void draw_every_handle() {
-  for (int16_t k = 0; k < cont; ++k) {
-    draw_record_handle(comando[k]);
+  for (int16_t k = 0; k < drawing.cont; ++k) {
+    draw_record_handle(drawing.comando[k]);
   }
 }
 
 // The first record whose first or second point holds the cursor in its
 // handle zone (whatever kind it is), or -1.
 int16_t record_under_cursor() {
-  for (int16_t k = 0; k < cont; ++k) {
-    const comando_rec& r = comando[k];
+  for (int16_t k = 0; k < drawing.cont; ++k) {
+    const comando_rec& r = drawing.comando[k];
     if (cursor_on_handle(r.x1, r.y1) || cursor_on_handle(r.x2, r.y2)) {
       return k;
     }
@@ -92,7 +92,7 @@ int16_t record_under_cursor() {
 void finish() {
   P_Close_Mouse();
   restore_schermo(ptr);
-  if (flag == 1) {
+  if (drawing.flag == 1) {
     grids();
   }
   view();
@@ -101,14 +101,14 @@ void finish() {
 }  // namespace
 
 void editing() {
-  if (bitwork != 0) {
-    errore(3);
+  if (drawing.bitwork != 0) {
+    errore(kNotAllowed);
     return;
   }
   bgi::cleardevice();
   view();
   if (!draw_handles_before_any_fill()) {
-    errore(10);
+    errore(kFilledImage);
     restore_schermo(ptr);
     return;
   }
@@ -121,9 +121,9 @@ void editing() {
     if (chosen < 0) {
       continue;
     }
-    const EditRoutine edit = edit_routine(comando[chosen].linea[0]);
+    const EditRoutine edit = edit_routine(drawing.comando[chosen].linea[0]);
     if (edit == nullptr) {
-      errore(9);
+      errore(kNotEditable);
       P_Close_Mouse();
       return;
     }

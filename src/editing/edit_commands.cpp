@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
+#include "platform/bgi/settings_saver.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
 #include "vector/prompt_bar.h"
+#include "vector/record_fields.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/messages.h"
 #include "zorblib/mouse.h"
@@ -24,34 +25,35 @@ constexpr int16_t kRubTop = 22;
 constexpr int16_t kRubRight = 612;
 constexpr int16_t kRubBottom = 450;
 
-// The ring drawn in the highest colour and then in colour 0 leaves black.
+// The ring drawn in the highest colour and then in colour 0 leaves black;
+// the drawing colour comes back.
 void rub_out(int16_t cx, int16_t cy) {
-  const int top = bgi::getmaxcolor();
-  bgi::setcolor(top);
+  const bgi::SettingsSaver kept(bgi::kDrawingColour);
+  bgi::setcolor(bgi::getmaxcolor());
   bgi::circle(cx, cy, kRubberRadius);
   bgi::setcolor(0);
   bgi::circle(cx, cy, kRubberRadius);
-  bgi::setcolor(top);
 }
 
 }  // namespace
 
 void move() {
-  comando_rec& r = comando[cont];
+  comando_rec& r = drawing.comando[drawing.cont];
   prompt_bar_open();
   r.x1 = prompt_value("New value of X pointer: ");
   r.y1 = prompt_value("New value of Y pointer: ");
-  x = r.x1;
-  y = r.y1;
+  drawing.x = r.x1;
+  drawing.y = r.y1;
   restore_schermo(ptr);
   bgi::setcolor(bgi::getmaxcolor());
+  r.linea[0] = kPointTo;
   salva_schermo(ptr);
-  ++cont;
+  ++drawing.cont;
 }
 
 void cancel() {
-  if (flag == 1) {
-    errore(1);
+  if (drawing.flag == 1) {
+    errore(kOnlyWithoutGrid);
     return;
   }
   P_Mostra_Mouse();
@@ -65,7 +67,7 @@ void cancel() {
       P_Mostra_Mouse();
     }
   }
-  ++bitwork;
+  ++drawing.bitwork;
   P_Close_Mouse();
 }
 

@@ -5,6 +5,8 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
+#include "vector/record_fields.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/mouse.h"
@@ -18,7 +20,7 @@ constexpr int16_t kBoundary = 15;  // every object is drawn in it
 // One typed number in the prompt bar; the drawing comes back afterwards.
 int16_t ask_setting(const char* prompt) {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   prompt_bar_open();
   const int16_t value = prompt_value(prompt);
   restore_schermo(ptr);
@@ -29,26 +31,26 @@ int16_t ask_setting(const char* prompt) {
 }  // namespace
 
 void settacolore() {
-  colore = ask_setting("Select color: ");
+  settings.colore = ask_setting("Select color: ");
 }
 
 void riempi() {
-  fill = ask_setting("Stuff Modality: ");
+  settings.fill = ask_setting("Stuff Modality: ");
 }
 
 void change(int16_t x1, int16_t y1) {
-  colore = static_cast<int16_t>(bgi::getpixel(x1, y1));
+  settings.colore = static_cast<int16_t>(bgi::getpixel(x1, y1));
 }
 
 void riempimento() {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   porta(140, 50);
   bgi::setcolor(3);
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
-  comando_rec& r = comando[cont];
-  r.x2 = colore;
-  r.y2 = fill;
+  comando_rec& r = drawing.comando[drawing.cont];
+  r.x2 = settings.colore;
+  r.y2 = settings.fill;
   bgi::outtextxy(5, 20, "USE MOUSE");
   P_Mostra_Mouse();
   while (F_Left_Button() != 1) {
@@ -60,8 +62,9 @@ void riempimento() {
   bgi::setcolor(bgi::getmaxcolor());
   bgi::setfillstyle(r.y2, r.x2);
   bgi::floodfill(x_pos(r.x1), y_pos(r.y1), kBoundary);
+  r.linea[0] = kFloodFill;
   salva_schermo(ptr);
-  ++cont;
+  ++drawing.cont;
 }
 
 }  // namespace zorbel

@@ -4,10 +4,11 @@
 
 #include "editing/new_drawing.h"
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/drawing_files.h"
 #include "vector/grid.h"
 #include "vector/renderer.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/input.h"
@@ -18,7 +19,7 @@ namespace zorbel {
 
 namespace {
 
-constexpr int16_t kGridRefused = 7;
+constexpr int16_t kGridRefused = kGridTooHigh;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ void griglia() {
     return;
   }
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   porta(500, 80);
   bgi::setcolor(3);
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
@@ -49,10 +50,10 @@ void griglia() {
     errore(kGridRefused);
     return;
   }
-  gridx = range;
-  approx = approximation;
+  drawing.gridx = range;
+  drawing.approx = approximation;
   restore_schermo(ptr);
-  flag = 1;
+  drawing.flag = 1;
   grids();
   bgi::setcolor(bgi::getmaxcolor());
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
@@ -60,17 +61,17 @@ void griglia() {
 }
 
 void grid_switch() {
-  if (flag == 1) {
+  if (drawing.flag == 1) {
     bgi::cleardevice();
     view();
-    flag = 0;
+    drawing.flag = 0;
     return;
   }
-  if (bitwork != 0) {
-    errore(3);
+  if (drawing.bitwork != 0) {
+    errore(kNotAllowed);
     return;
   }
-  flag = 1;
+  drawing.flag = 1;
   grids();
   view();
 }

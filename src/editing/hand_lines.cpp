@@ -1,6 +1,7 @@
 #include "editing/hand_lines.h"
 
 #include "platform/bgi/bgi.h"
+#include "vector/drawing.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
 #include "zorblib/screen_size.h"
@@ -15,10 +16,8 @@ void draw_line(const HandleFigure& f, int) {
   bgi::line(f.point[kFirst].x, f.point[kFirst].y, f.point[kSecond].x, f.point[kSecond].y);
 }
 
-// The kind is written here: the dispatcher stamped the command's own '3'.
 void store_line(const HandleFigure& f, comando_rec& r) {
-  r.linea[0] = 'l';
-  r.linea[1] = '\0';
+  r.linea[1] = '\0';  // the kind is "l" whole
   r.x1 = f.point[kFirst].x;
   r.y1 = f.point[kFirst].y;
   r.x2 = f.point[kSecond].x;
@@ -31,7 +30,7 @@ void libero(int16_t opt, int16_t pos) {
   HandleFigure f{};
   f.count = 2;
   if (opt == 1) {
-    const comando_rec& r = comando[pos];
+    const comando_rec& r = drawing.comando[pos];
     f.point[kFirst] = {r.x1, r.y1};
     f.point[kSecond] = {r.x2, r.y2};
   } else {

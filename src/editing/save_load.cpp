@@ -4,19 +4,22 @@
 #include <cstring>
 #include <optional>
 
-#include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/settings_saver.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/drawing_files.h"
 #include "vector/drawing_pair.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/prompt_bar.h"
 #include "vector/renderer.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
+#include "zorblib/file_names.h"
+#include "zorblib/file_picker.h"
 #include "zorblib/input.h"
 #include "zorblib/messages.h"
 #include "zorblib/mouse.h"
@@ -25,15 +28,6 @@
 namespace zorbel {
 
 namespace {
-
-constexpr int kMaxBaseName = 8;
-
-bool allowed_in_name(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-    return true;
-  }
-  return std::strchr("!#$%&'()-@^_`{}~", c) != nullptr && c != '\0';
-}
 
 // The existing file that `name` stands for without regard to case, else `name`.
 std::string target_name(const std::string& name) {
@@ -51,26 +45,10 @@ std::optional<std::string> first_word(const char* answer) {
 }
 
 int table_count() {
-  return cont < 0 ? 0 : (cont > kRecordCount ? kRecordCount : cont);
+  return drawing.cont < 0 ? 0 : (drawing.cont > kRecordCount ? kRecordCount : drawing.cont);
 }
 
 }  // namespace
-
-bool plain_base_name(const char* name) {
-  for (const char* c = name; *c != '\0'; ++c) {
-    if (!allowed_in_name(static_cast<unsigned char>(*c))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-int16_t base_name_refusal(const char* name) {
-  if (std::strlen(name) > static_cast<size_t>(kMaxBaseName)) {
-    return 5;
-  }
-  return plain_base_name(name) ? 0 : 2;
-}
 
 bool write_drawing_files(const std::string& base, const std::string& zbl_text,
                          const std::string& grd_text) {
@@ -81,23 +59,33 @@ bool write_drawing_files(const std::string& base, const std::string& zbl_text,
       {{target_name(base + ".zbl"), zbl_text}, {target_name(base + ".grd"), grd_text}});
 }
 
+bool save_drawing_as(const std::string& base) {
+  return write_drawing_files(base, drawing_files::zbl_text(drawing.comando, table_count()),
+                             drawing_files::grd_text(drawing.gridx, drawing.approx));
+}
+
+void say_file_fault(const drawing_files::ReadFault& fault) {
+  const std::string where =
+      fault.line > 0 ? fault.file + ":" + std::to_string(fault.line) : fault.file;
+  std::fprintf(stderr, "zorbel: %s: %s\n", where.c_str(), fault.why.c_str());
+}
+
 void save_as_command() {
   salva_schermo(ptr);
   prompt_bar_open();
   prompt_bar_show("INSERT FILE NAME (WITHOUT EXTENSION): ");
   vtemp1 = input(400, 450);
   if (const std::optional<std::string> word = first_word(vtemp1)) {
-    std::snprintf(file, sizeof file, "%s", word->c_str());
+    std::snprintf(current_file.file, sizeof current_file.file, "%s", word->c_str());
   }
   restore_schermo(ptr);
   salva_schermo(ptr);
-  if (const int16_t refusal = base_name_refusal(file); refusal != 0) {
+  if (const int16_t refusal = base_name_refusal(current_file.file); refusal != 0) {
     errore(refusal);
     return;
   }
-  if (!write_drawing_files(file, drawing_files::zbl_text(comando, table_count()),
-                           drawing_files::grd_text(gridx, approx))) {
-    errore(6);
+  if (!save_drawing_as(current_file.file)) {
+    errore(kFileNotFound);
     return;
   }
   restore_schermo(ptr);
@@ -121,33 +109,35 @@ void load_drawing_file(const std::string& name) {
   bgi::outtextxy(5, 10, "LOADING VECTORS");
 
   drawing_files::finish_pair_replacement(drawing_files::pair_base(name));
-  const drawing_files::PairRead pair = drawing_files::read_pair(name, maxx, maxy);
-  if (pair.fault != drawing_files::PairFault::none) {
-    errore(drawing_files::message_for(pair.fault));
+  const drawing_files::PairRead pair =
+      drawing_files::read_pair(name, drawing_files::GridFile::optional, maxx, maxy);
+  if (pair.fault().happened()) {
+    say_file_fault(pair.fault());
+    errore(drawing_files::message_for(pair.fault()));
     return;
   }
-  const drawing_files::DrawingRead& drawing = pair.drawing;
-  for (size_t k = 0; k < drawing.records.size(); ++k) {
-    comando[k] = drawing.records[k];
+  const drawing_files::DrawingRead& read = pair.drawing;
+  for (size_t k = 0; k < read.records.size(); ++k) {
+    drawing.comando[k] = read.records[k];
   }
-  cont = static_cast<int16_t>(drawing.records.size());
-  gridx = pair.grid.range;
-  approx = pair.grid.approximation;
-  bitwork = 0;
+  drawing.cont = static_cast<int16_t>(read.records.size());
+  drawing.gridx = pair.grid.range;
+  drawing.approx = pair.grid.approximation;
+  drawing.bitwork = 0;
 
   show_drawing_afresh();
-  if (drawing.more_than_table) {
+  if (read.more_than_table) {
     // The message box writes in the justification it finds.
+    const bgi::SettingsSaver kept(bgi::kJustification);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
-    errore(4);
-    bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
+    errore(kTableFullMessage);
   }
 }
 
-void load_command() {
+void load_command(int16_t picker_x, int16_t picker_y) {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
-  const int16_t row = file_picker("*.zbl", imouse, jmouse);
+  mark_undo_point();
+  const int16_t row = file_picker("*.zbl", picker_x, picker_y);
   if (row == kNothingChosen) {
     restore_schermo(ptr);
     return;
@@ -157,7 +147,7 @@ void load_command() {
 
 void open_drawing(const std::string& name) {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   load_drawing_file(name);
 }
 

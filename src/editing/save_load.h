@@ -4,15 +4,26 @@
 #include <cstdint>
 #include <string>
 
+#include "vector/drawing_files.h"
+
 namespace zorbel {
 
 // Save as..: asks for a base name (its first word; none keeps `file`) and
 // writes the table and the grid under it.
 void save_as_command();
 
+// The table and the grid written as BASE.zbl and BASE.grd, as Save as.. writes
+// them (write_drawing_files); false when that fails.
+bool save_drawing_as(const std::string& base);
+
+// A file that Load or Union refuses, told on standard error as zorbel-render
+// tells it: "zorbel: FILE:LINE: why" (no LINE where the fault has none).
+void say_file_fault(const drawing_files::ReadFault& fault);
+
 // Load: the picker with "*.zbl"; the chosen drawing and its grid file replace
-// the table and the grid only when both read without a fault.
-void load_command();
+// the table and the grid only when both read without a fault. The picker's
+// cursor starts at (picker_x, picker_y), where the menu was clicked.
+void load_command(int16_t picker_x, int16_t picker_y);
 
 // The drawing file `name` (any path) and its grid file replace the table and
 // the grid as Load does it, with Load's checks and messages.
@@ -25,16 +36,6 @@ void show_drawing_afresh();
 // Opens a drawing named when the program starts: saves the clean and the undo
 // screen, then loads it as Load does.
 void open_drawing(const std::string& name);
-
-// True when every character of `name` may stand in a file name of the current
-// directory (no separators, dots, wildcards, control characters and the like).
-bool plain_base_name(const char* name);
-
-// 0 when `name` may be a drawing's base name: one file of the current
-// directory. Otherwise the message that refuses it: 5 for more than 8
-// characters, 2 for a character a file name may not hold (separators, dots,
-// wildcards, control characters and the like).
-int16_t base_name_refusal(const char* name);
 
 // Writes NAME.zbl and NAME.grd with these texts. An existing file of either
 // name in any letter case is the one replaced. Both texts go to temporary files

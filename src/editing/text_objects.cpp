@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/bgi/bgi.h"
+#include "vector/drawing.h"
 #include "vector/handles.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
@@ -88,7 +89,7 @@ void text(int16_t opt, int16_t pos) {
   f.shaping = Shaping::pointer;
   f.count = 1;
   if (opt == 1) {
-    f.point[0] = {comando[pos].x2, comando[pos].y2};
+    f.point[0] = {drawing.comando[pos].x2, drawing.comando[pos].y2};
   } else {
     f.point[0] = {midx, midy};
     f.prepare = ask_text_and_style;

@@ -6,11 +6,12 @@
 #include "editing/save_load.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/files.h"
-#include "vector/drawing_files.h"
+#include "vector/drawing_pair.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
+#include "zorblib/file_names.h"
 #include "zorblib/input.h"
 #include "zorblib/messages.h"
 #include "zorblib/screen_size.h"
@@ -19,37 +20,29 @@ namespace zorbel {
 
 namespace {
 
-constexpr int16_t kCannotUnite = 8;  // "File not found or grid" / "is not alowed"
-constexpr int16_t kFullMessage = 4;  // "Vector database is full"
+constexpr int16_t kCannotUnite = kFileOrGridRefused;
+constexpr int16_t kFullMessage = kTableFullMessage;
 
-struct StoredDrawing {
-  drawing_files::DrawingRead drawing;
-  drawing_files::GridRead grid;
-};
-
-// BASE.grd and BASE.zbl read and checked as Load checks them (an interrupted
+// BASE.zbl and BASE.grd read and checked as Load checks them (an interrupted
 // save of the pair finished first); nothing when either is missing, cannot be
 // read or is damaged.
-std::optional<StoredDrawing> read_stored(const std::string& base) {
+std::optional<drawing_files::PairRead> read_stored(const std::string& base) {
   if (base.empty()) {
     return std::nullopt;
   }
   drawing_files::finish_pair_replacement(base);
-  const std::optional<std::string> grid_name = dos::existing_name(base + ".grd");
   const std::optional<std::string> drawing_name = dos::existing_name(base + ".zbl");
-  if (!grid_name || !drawing_name) {
-    return std::nullopt;
-  }
-  StoredDrawing stored{drawing_files::read_zbl_file(*drawing_name),
-                       drawing_files::read_grd_file(*grid_name, maxx, maxy)};
-  if (stored.grid.problem != drawing_files::Problem::none ||
-      stored.drawing.problem != drawing_files::Problem::none) {
+  // A missing drawing is read all the same, for the fault that names it.
+  drawing_files::PairRead stored = drawing_files::read_pair(
+      drawing_name ? *drawing_name : base + ".zbl", drawing_files::GridFile::required, maxx, maxy);
+  if (stored.fault().happened()) {
+    say_file_fault(stored.fault());
     return std::nullopt;
   }
   return stored;
 }
 
-bool fits_table(const StoredDrawing& first, const StoredDrawing& second) {
+bool fits_table(const drawing_files::PairRead& first, const drawing_files::PairRead& second) {
   return !first.drawing.more_than_table && !second.drawing.more_than_table &&
          first.drawing.records.size() + second.drawing.records.size() <=
              static_cast<size_t>(kRecordCount);
@@ -81,8 +74,8 @@ void unione() {
   bgi::setcolor(3);
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
   bgi::outtextxy(5, 10, "LOADING OBJECT");
-  const std::optional<StoredDrawing> first = read_stored(filo1);
-  const std::optional<StoredDrawing> second = read_stored(altro);
+  const std::optional<drawing_files::PairRead> first = read_stored(filo1);
+  const std::optional<drawing_files::PairRead> second = read_stored(altro);
   // Only the grid levels must agree; the second file's approximation is kept.
   if (!first || !second || first->grid.range != second->grid.range) {
     errore(kCannotUnite);
@@ -93,12 +86,12 @@ void unione() {
     return;
   }
 
-  gridx = first->grid.range;
-  approx = second->grid.approximation;
-  cont = 0;
-  for (const StoredDrawing* stored : {&*first, &*second}) {
+  drawing.gridx = first->grid.range;
+  drawing.approx = second->grid.approximation;
+  drawing.cont = 0;
+  for (const drawing_files::PairRead* stored : {&*first, &*second}) {
     for (const comando_rec& record : stored->drawing.records) {
-      comando[cont++] = record;
+      drawing.comando[drawing.cont++] = record;
     }
   }
 

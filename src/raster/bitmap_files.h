@@ -30,7 +30,8 @@ int16_t mapbit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* strin
 int16_t detect_immage(const char* string);
 
 // "Load Bitmap from disk": the picker with "*.bmp", then detect_immage on the
-// chosen file; the grid display is switched off.
-void load_bitmap_command();
+// chosen file; the grid display is switched off. The picker's cursor starts at
+// (picker_x, picker_y), where the menu was clicked.
+void load_bitmap_command(int16_t picker_x, int16_t picker_y);
 
 }  // namespace zorbel

@@ -5,14 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/pixel_rows.h"
 #include "platform/dos/file_reading.h"
 #include "platform/dos/files.h"
 #include "raster/bitmap_files.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "zorblib/backing_store.h"
+#include "zorblib/file_names.h"
+#include "zorblib/file_picker.h"
 #include "zorblib/messages.h"
 #include "zorblib/mouse.h"
 
@@ -40,7 +42,7 @@ int16_t detect_immage(const char* string) {
                                    })
            : dos::ReadEnd::not_opened;
   if (end == dos::ReadEnd::not_opened || end == dos::ReadEnd::failed) {
-    errore(6);
+    errore(kFileNotFound);
     return 0;
   }
   bgi::cleardevice();
@@ -59,19 +61,19 @@ int16_t detect_immage(const char* string) {
   return 1;
 }
 
-void load_bitmap_command() {
-  const int16_t row = file_picker("*.bmp", imouse, jmouse);
+void load_bitmap_command(int16_t picker_x, int16_t picker_y) {
+  const int16_t row = file_picker("*.bmp", picker_x, picker_y);
   if (row == kNothingChosen) {
     restore_schermo(ptr);
     return;
   }
   // `file` keeps what it can hold; the file opened is the one chosen.
   const std::string chosen = picked_file(row);
-  std::snprintf(file, sizeof file, "%s", chosen.c_str());
+  std::snprintf(current_file.file, sizeof current_file.file, "%s", chosen.c_str());
   restore_schermo(ptr);
-  flag = 0;
+  drawing.flag = 0;
   if (detect_immage(chosen.c_str()) != 0) {
-    ++bitwork;
+    ++drawing.bitwork;
   }
 }
 

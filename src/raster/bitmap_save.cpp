@@ -5,16 +5,18 @@
 #include <utility>
 #include <vector>
 
-#include "editing/file_picker.h"
-#include "editing/save_load.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/pixel_rows.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 #include "raster/bitmap_files.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
+#include "zorblib/file_names.h"
+#include "zorblib/file_picker.h"
 #include "zorblib/input.h"
 #include "zorblib/messages.h"
 #include "zorblib/mouse.h"
@@ -83,9 +85,9 @@ int16_t mapbit(int16_t x1, int16_t y1, int16_t x2, int16_t y2, const char* strin
 
 void bit() {
   salva_schermo(ptr);
-  salva_schermo(ptr1);
-  if (flag == 1) {
-    errore(1);
+  mark_undo_point();
+  if (drawing.flag == 1) {
+    errore(kOnlyWithoutGrid);
     return;
   }
   porta(450, 70);
@@ -95,13 +97,13 @@ void bit() {
   vtemp1 = input(200, 10);
   if (const std::optional<std::string> word = first_word(vtemp1)) {
     if (word->size() > static_cast<size_t>(kMaxBitmapName)) {
-      errore(2);
+      errore(kInsertionError);
       return;
     }
-    std::snprintf(file, sizeof file, "%s", word->c_str());
+    std::snprintf(current_file.file, sizeof current_file.file, "%s", word->c_str());
   }
-  if (!plain_base_name(file)) {
-    errore(2);
+  if (!plain_base_name(current_file.file)) {
+    errore(kInsertionError);
     return;
   }
 
@@ -109,8 +111,8 @@ void bit() {
   const int16_t x1 = ask(20, "Start X: ");
   if (x1 == 1) {
     restore_schermo(ptr);
-    if (mapbit(0, 0, 640, 480, file) != 0) {
-      errore(2);
+    if (mapbit(0, 0, 640, 480, current_file.file) != 0) {
+      errore(kInsertionError);
     }
     return;
   }
@@ -118,15 +120,15 @@ void bit() {
   const int16_t x2 = ask(40, "End X: ");
   const int16_t y2 = ask(50, "End Y:  ");
   if (x1 > x2 || y1 > y2) {
-    errore(2);
+    errore(kInsertionError);
     return;
   }
   restore_schermo(ptr);
-  if (mapbit(x1, y1, x2, y2, file) != 0) {
-    errore(2);
+  if (mapbit(x1, y1, x2, y2, current_file.file) != 0) {
+    errore(kInsertionError);
     return;
   }
-  ++bitwork;
+  ++drawing.bitwork;
 }
 
 }  // namespace zorbel

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/pixel_rows.h"
 #include "raster/median.h"
 
 namespace zorbel {

@@ -7,7 +7,11 @@
 
 namespace zorbel {
 
-double col[17];
+Histogram histogram;
+
+void reset(Histogram& counts) {
+  counts = Histogram{};
+}
 
 namespace {
 
@@ -16,7 +20,7 @@ constexpr int kFrameTop = 100;
 
 void count_colours() {
   for (int c = 0; c <= 15; ++c) {
-    col[c] = 0;
+    histogram.col[c] = 0;
   }
   const int rows = work_row_bound();
   const int columns = work_column_bound();
@@ -24,19 +28,19 @@ void count_colours() {
     for (int x = 0; x < columns; ++x) {
       const unsigned c = bgi::getpixel(x, y);
       if (c <= 15) {
-        col[c] += 1;
+        histogram.col[c] += 1;
       }
     }
   }
   for (int c = 0; c <= 15; ++c) {
-    if (col[c] != 0) {
-      col[c] = col[c] / 100.0;
+    if (histogram.col[c] != 0) {
+      histogram.col[c] = histogram.col[c] / 100.0;
     }
   }
 }
 
 void draw_bar(int colour, int b) {
-  const int h = static_cast<int>(col[colour]);
+  const int h = static_cast<int>(histogram.col[colour]);
   for (int j = 0; j < h; ++j) {
     if (kBaseRow - j == kFrameTop) {
       break;

@@ -7,8 +7,11 @@
 
 namespace zorbel {
 
-int16_t limit = 0;
-int16_t limit2 = 0;
+RasterLimits raster_limits;
+
+void reset(RasterLimits& limits) {
+  limits = RasterLimits{};
+}
 
 void copy_prompt_strip(PromptStrip* strip) {
   int k = 0;

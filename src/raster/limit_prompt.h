@@ -6,8 +6,18 @@
 
 namespace zorbel {
 
-extern int16_t limit;   // the last limit entered
-extern int16_t limit2;  // the last second limit (Level Binary)
+// The answers the raster commands' prompts keep between commands.
+struct RasterLimits {
+  int16_t limit = 0;   // the last limit entered
+  int16_t limit2 = 0;  // the last second limit (Level Binary)
+
+  bool operator==(const RasterLimits&) const = default;
+};
+
+extern RasterLimits raster_limits;
+
+// The limits the program starts with.
+void reset(RasterLimits& limits);
 
 // The rectangle under the panel, both corners included.
 inline constexpr int kStripLeft = 30;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/pixel_rows.h"
 
 namespace zorbel {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/pixel_rows.h"
 #include "platform/dos/printer.h"
 #include "vector/renderer.h"
 

@@ -10,9 +10,9 @@ int16_t sliding_glob(int16_t flag) {
   if (flag == 1) {
     return -1;
   }
-  limit = ask_limit("Insert limit: ");
+  raster_limits.limit = ask_limit("Insert limit: ");
   if (sliding(kWorkTop, 0, static_cast<int16_t>(work_row_bound()),
-              static_cast<int16_t>(work_column_bound()), limit) == -1) {
+              static_cast<int16_t>(work_column_bound()), raster_limits.limit) == -1) {
     return -2;
   }
   return 0;
@@ -46,18 +46,18 @@ int16_t sliding_par(int16_t flag) {
 
   redraw_prompt_bar();
   write_prompt_text("Insert limit: ");
-  limit = read_number(300, 450);
+  raster_limits.limit = read_number(300, 450);
   put_prompt_strip_back(strip);
 
-  if (sliding(y1, x1, y2, x2, limit) == -1) {
+  if (sliding(y1, x1, y2, x2, raster_limits.limit) == -1) {
     return -2;
   }
   return 0;
 }
 
 int16_t complemento_liv() {
-  limit = ask_limit("Insert limit: ");
-  if (complemento(limit) == -1) {
+  raster_limits.limit = ask_limit("Insert limit: ");
+  if (complemento(raster_limits.limit) == -1) {
     return -1;
   }
   return 0;

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "platform/bgi/bgi.h"
-#include "vector/grid.h"
-#include "vector/pen.h"
+#include "vector/command_settings.h"
 #include "vector/renderer.h"
 
 namespace zorbel::render {
@@ -16,27 +15,28 @@ bool start_graphics() {
   return bgi::graphresult() == bgi::grOk;
 }
 
-void load_drawing(const Drawing& drawing, bool with_grid) {
-  const size_t count = std::min(drawing.records.size(), static_cast<size_t>(kRecordCount));
-  std::copy_n(drawing.records.begin(), count, comando);
-  cont = static_cast<int16_t>(count);
-  gridx = drawing.range;
-  approx = drawing.approximation;
-  flag = with_grid ? 1 : 0;
-
-  bgi::setviewport(0, 0, bgi::getmaxx(), bgi::getmaxy(), 1);
-  bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
-  bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
-  bgi::setfillstyle(bgi::SOLID_FILL, 15);
-  bgi::setcolor(bgi::getmaxcolor());
+zorbel::Drawing as_drawing(const Drawing& file_drawing, bool with_grid) {
+  zorbel::Drawing d;
+  reset(d);
+  const size_t count = std::min(file_drawing.records.size(), static_cast<size_t>(kRecordCount));
+  std::copy_n(file_drawing.records.begin(), count, d.comando);
+  d.cont = static_cast<int16_t>(count);
+  d.gridx = file_drawing.range;
+  d.approx = file_drawing.approximation;
+  d.flag = with_grid ? 1 : 0;
+  return d;
 }
 
-void render_drawing(const Drawing& drawing, bool with_grid) {
-  load_drawing(drawing, with_grid);
+void clear_page() {
+  bgi::setviewport(0, 0, bgi::getmaxx(), bgi::getmaxy(), 1);
+  give_command_settings();
   bgi::cleardevice();
-  x = 0;
-  y = 0;
-  rinfresca();
+}
+
+void render_drawing(const Drawing& file_drawing, bool with_grid) {
+  zorbel::Drawing d = as_drawing(file_drawing, with_grid);
+  clear_page();
+  rinfresca(d);
 }
 
 }  // namespace zorbel::render

@@ -1,10 +1,12 @@
 // A drawing as a file gives it (its records and its grid), drawn on the
-// screen as the editor shows it after Refresh.
+// screen as the editor shows it after Refresh. Nothing here reads or writes
+// the editor's drawing or settings: each call draws a drawing of its own.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "vector/drawing.h"
 #include "vector/object_table.h"
 
 namespace zorbel::render {
@@ -19,13 +21,16 @@ struct Drawing {
 // False when it cannot start.
 bool start_graphics();
 
-// Puts the drawing into the object table and the grid settings, and gives the
-// drawing settings the values the command loop leaves before every command
-// (whole-screen viewport, the default font, solid fill in colour 15).
-void load_drawing(const Drawing& drawing, bool with_grid);
+// The drawing as the editor holds it: its first kRecordCount records, its
+// grid, the grid shown when with_grid.
+zorbel::Drawing as_drawing(const Drawing& file_drawing, bool with_grid);
+
+// The whole screen as the viewport and the settings the command loop gives
+// every command (give_command_settings), the screen cleared.
+void clear_page();
 
 // Draws the drawing as Refresh does: the screen cleared, the grid when
 // with_grid, then the table replayed from the pen's home.
-void render_drawing(const Drawing& drawing, bool with_grid);
+void render_drawing(const Drawing& file_drawing, bool with_grid);
 
 }  // namespace zorbel::render

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
 
 namespace zorbel::render {
 

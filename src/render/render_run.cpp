@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bgi/png.h"
 #include "platform/dos/files.h"
 #include "render/drawing_render.h"
 #include "render/output_file.h"
@@ -60,11 +61,15 @@ struct Job {
 bool read_drawings(const RenderOptions& options, std::vector<Job>* jobs) {
   bool good = true;
   for (const std::string& input : options.drawings) {
-    const drawing_files::PairRead pair = drawing_files::read_pair(input, maxx, maxy);
-    if (pair.fault != drawing_files::PairFault::none) {
-      const std::string where =
-          pair.faulty_file + (pair.line > 0 ? ":" + std::to_string(pair.line) : std::string());
-      say(where + ": " + pair.why);
+    const drawing_files::PairRead pair =
+        drawing_files::read_pair(input, drawing_files::GridFile::optional, maxx, maxy);
+    if (const drawing_files::ReadFault& fault = pair.fault(); fault.happened()) {
+      std::string where = fault.file;
+      if (fault.line > 0) {
+        where += ':';
+        where += std::to_string(fault.line);
+      }
+      say(where + ": " + fault.why);
       good = false;
       continue;
     }

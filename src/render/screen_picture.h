@@ -1,7 +1,7 @@
 // The screen as a picture, each pixel a square of scale x scale.
 #pragma once
 
-#include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
 
 namespace zorbel::render {
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
 
 namespace zorbel::render {
 

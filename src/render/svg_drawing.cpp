@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/drawn_shapes.h"
+#include "platform/bgi/png.h"
+#include "platform/bgi/screen_access.h"
 #include "render/svg_document.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
-#include "vector/pen.h"
+#include "vector/record_fields.h"
 #include "vector/renderer.h"
 
 namespace zorbel::render {
@@ -55,36 +59,72 @@ FillStyle fill_after_setfillstyle(int pattern, int colour) {
   return fill;
 }
 
-class DrawingToSvg {
- public:
-  explicit DrawingToSvg(int scale) : svg_(scale), top_(bgi::getmaxcolor()) {}
+std::vector<uint8_t> screen_copy() {
+  const uint8_t* pixels = bgi::screen_pixels();
+  return {pixels, pixels + bgi::kScreenWidth * bgi::kScreenHeight};
+}
 
-  // What draw_record is about to draw for `r`, as shapes. Called before it.
+// Follows a replay of the drawing: each record as shapes, taken before it is
+// drawn; a flood fill and the grid as the pixels their drawing changed.
+class DrawingToSvg : public ViewObserver {
+ public:
+  DrawingToSvg(int scale, bool with_grid)
+      : svg_(scale), top_(bgi::getmaxcolor()), with_grid_(with_grid), before_(screen_copy()) {}
+
+  void after_grid(const zorbel::Drawing& d) override {
+    if (with_grid_) {
+      changed_pixels(before_);
+    }
+  }
+
+  void before_record(const zorbel::Drawing& d, const comando_rec& r) override {
+    d_ = &d;
+    if (r.linea[0] == kFloodFill) {
+      before_ = screen_copy();
+    } else {
+      shapes_of(r);
+    }
+  }
+
+  void after_record(const zorbel::Drawing& d, const comando_rec& r) override {
+    if (r.linea[0] == kFloodFill) {
+      changed_pixels(before_);
+    }
+  }
+
+  std::string text() const { return svg_.text(); }
+
+ private:
+  // What draw_record is about to draw for `r`, as shapes.
   void shapes_of(const comando_rec& r) {
     switch (r.linea[0]) {
       case 'n': {
         PathData path;
-        path.move_to(centre(x_pos(x)), centre(y_pos(y)))
-            .line_to(centre(x_pos(r.x1)), centre(y_pos(r.y1)));
+        path.move_to(centre(x_pos(*d_, d_->x)), centre(y_pos(*d_, d_->y)))
+            .line_to(centre(x_pos(*d_, r.x1)), centre(y_pos(*d_, r.y1)));
         svg_.outline(path, top_);
         break;
       }
       case 'l': {
         PathData path;
-        path.move_to(centre(x_pos(r.x1)), centre(y_pos(r.y1)))
-            .line_to(centre(x_pos(r.x2)), centre(y_pos(r.y2)));
+        path.move_to(centre(x_pos(*d_, r.x1)), centre(y_pos(*d_, r.y1)))
+            .line_to(centre(x_pos(*d_, r.x2)), centre(y_pos(*d_, r.y2)));
         svg_.outline(path, top_);
         break;
       }
       case 'c':
-        elliptic_arc(x_pos(r.x1), y_pos(r.y1), 0, 360, lung(r.raggio), lung(r.raggio));
+        elliptic_arc(x_pos(*d_, r.x1), y_pos(*d_, r.y1), 0, 360, lung(*d_, r.raggio),
+                     lung(*d_, r.raggio));
         break;
-      case 'e':
-        elliptic_arc(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.x2), lung(r.y2));
+      case 'e': {
+        const Radii radii = ellipse_radii_of(r);
+        elliptic_arc(x_pos(*d_, r.x1), y_pos(*d_, r.y1), r.pangolo, r.fangolo, lung(*d_, radii.x),
+                     lung(*d_, radii.y));
         break;
+      }
       case 'a':
-        elliptic_arc(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.raggio),
-                     lung(r.raggio));
+        elliptic_arc(x_pos(*d_, r.x1), y_pos(*d_, r.y1), r.pangolo, r.fangolo, lung(*d_, r.raggio),
+                     lung(*d_, r.raggio));
         break;
       case 'g':
         pie_slice(r);
@@ -97,9 +137,10 @@ class DrawingToSvg {
         break;
       case 'X': {
         PathData path;
-        path.move_to(centre(x_pos(r.x1)), centre(y_pos(r.y1)))
-            .cubic_to(centre(x_pos(r.x2)), centre(y_pos(r.y2)), centre(x_pos(r.pangolo)),
-                      centre(y_pos(r.fangolo)), centre(x_pos(r.raggio)), centre(y_pos(r.curv)));
+        path.move_to(centre(x_pos(*d_, r.x1)), centre(y_pos(*d_, r.y1)))
+            .cubic_to(centre(x_pos(*d_, r.x2)), centre(y_pos(*d_, r.y2)),
+                      centre(x_pos(*d_, r.pangolo)), centre(y_pos(*d_, r.fangolo)),
+                      centre(x_pos(*d_, r.raggio)), centre(y_pos(*d_, r.curv)));
         svg_.outline(path, 15);
         break;
       }
@@ -144,9 +185,6 @@ class DrawingToSvg {
     svg_.picture(image, left, top);
   }
 
-  std::string text() const { return svg_.text(); }
-
- private:
   void elliptic_arc(int64_t cx, int64_t cy, int stangle, int endangle, int64_t rx, int64_t ry) {
     if (rx < 0 || ry < 0) {
       return;
@@ -188,8 +226,9 @@ class DrawingToSvg {
   // The sector filled (its pixels reach half a pixel past the radius), then
   // the arc and, short of a whole turn, the radii to its ends.
   void pie_slice(const comando_rec& r) {
-    const FillStyle fill = fill_after_setfillstyle(r.x2, r.y2);
-    const int64_t cx = x_pos(r.x1), cy = y_pos(r.y1), radius = lung(r.raggio);
+    const FillFields fields = fill_of(r);
+    const FillStyle fill = fill_after_setfillstyle(fields.pattern, fields.colour);
+    const int64_t cx = x_pos(*d_, r.x1), cy = y_pos(*d_, r.y1), radius = lung(*d_, r.raggio);
     if (radius < 0) {
       return;
     }
@@ -222,15 +261,17 @@ class DrawingToSvg {
 
   // The front face filled and outlined; the depth up and to the right.
   void bar(const comando_rec& r) {
-    const FillStyle fill = fill_after_setfillstyle(r.fangolo, r.raggio);
-    int64_t left = x_pos(r.x1), top = y_pos(r.y1), right = x_pos(r.x2), bottom = y_pos(r.y2);
+    const FillFields fields = fill_of(r);
+    const FillStyle fill = fill_after_setfillstyle(fields.pattern, fields.colour);
+    int64_t left = x_pos(*d_, r.x1), top = y_pos(*d_, r.y1), right = x_pos(*d_, r.x2),
+            bottom = y_pos(*d_, r.y2);
     if (left > right) {
       std::swap(left, right);
     }
     if (top > bottom) {
       std::swap(top, bottom);
     }
-    const int64_t d = lung(r.pangolo);
+    const int64_t d = lung(*d_, bar_depth_of(r));
     PathData face;
     face.move_to(static_cast<double>(left), static_cast<double>(top))
         .line_to(static_cast<double>(right + 1), static_cast<double>(top))
@@ -259,9 +300,11 @@ class DrawingToSvg {
   void text(const comando_rec& r) {
     char shown[sizeof r.text + 1] = {};
     std::memcpy(shown, r.text, sizeof r.text);
-    bgi::settextstyle(r.x1, r.y1, r.pangolo);
+    const TextFields t = text_of(r);
+    bgi::settextstyle(t.font, t.direction, t.size);
     bgi::settextjustify(bgi::CENTER_TEXT, 1);
-    const bgi::TextShapes shapes = bgi::text_shapes(x_pos(r.x2), y_pos(r.y2), shown);
+    const bgi::TextShapes shapes =
+        bgi::text_shapes(x_pos(*d_, t.centre_x), y_pos(*d_, t.centre_y), shown);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
     PathData strokes;
     PathData dots;
@@ -287,41 +330,18 @@ class DrawingToSvg {
 
   SvgDocument svg_;
   int top_;
+  bool with_grid_;
+  std::vector<uint8_t> before_;  // the screen before the grid, then before a flood fill
+  const zorbel::Drawing* d_ = nullptr;
 };
-
-std::vector<uint8_t> screen_copy() {
-  const uint8_t* pixels = bgi::screen_pixels();
-  return {pixels, pixels + bgi::kScreenWidth * bgi::kScreenHeight};
-}
 
 }  // namespace
 
-std::string svg_drawing(const Drawing& drawing, bool with_grid, int scale) {
-  load_drawing(drawing, with_grid);
-  bgi::cleardevice();
-  DrawingToSvg svg(scale);
-  const std::vector<uint8_t> blank = screen_copy();
-  // The replay of render_drawing, one record at a time: rinfresca's steps,
-  // then view's, the pen starting from its home.
-  x = 0;
-  y = 0;
-  grids();
-  if (with_grid) {
-    svg.changed_pixels(blank);
-  }
-  bgi::setcolor(bgi::getmaxcolor());
-  bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
-  for (int16_t k = 0; k < cont; ++k) {
-    const comando_rec& r = comando[k];
-    if (r.linea[0] == 'w') {
-      const std::vector<uint8_t> before = screen_copy();
-      draw_record(r);
-      svg.changed_pixels(before);
-      continue;
-    }
-    svg.shapes_of(r);
-    draw_record(r);
-  }
+std::string svg_drawing(const Drawing& file_drawing, bool with_grid, int scale) {
+  zorbel::Drawing d = as_drawing(file_drawing, with_grid);
+  clear_page();
+  DrawingToSvg svg(scale, with_grid);
+  rinfresca(d, &svg);
   return svg.text();
 }
 

@@ -14,6 +14,6 @@ namespace zorbel::render {
 // flood fills, which have no shape, as pictures of the pixels they filled;
 // with_grid puts the grid under them as a picture of its pixels. The screen
 // is left showing what render_drawing draws.
-std::string svg_drawing(const Drawing& drawing, bool with_grid, int scale);
+std::string svg_drawing(const Drawing& file_drawing, bool with_grid, int scale);
 
 }  // namespace zorbel::render

@@ -4,9 +4,10 @@
 #include "platform/dos/close_request.h"
 #include "shell/menus.h"
 #include "shell/startup.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/messages.h"
 #include "zorblib/mouse.h"
@@ -23,13 +24,13 @@ constexpr int16_t kQuitCode = 21;
 int16_t refusal(Guard guard) {
   switch (guard) {
     case Guard::no_raster_work:
-      return bitwork != 0 ? 3 : 0;
+      return drawing.bitwork != 0 ? kNotAllowed : 0;
     case Guard::grid_hidden:
-      return flag == 1 ? 1 : 0;
+      return drawing.flag == 1 ? kOnlyWithoutGrid : 0;
     case Guard::grid_on_allowed:
-      return flag == 0 && bitwork != 0 ? 3 : 0;
+      return drawing.flag == 0 && drawing.bitwork != 0 ? kNotAllowed : 0;
     case Guard::table_has_room:
-      return cont >= kTableFull ? 4 : 0;
+      return drawing.cont >= kTableFull ? kTableFullMessage : 0;
     case Guard::none:
       break;
   }
@@ -77,20 +78,12 @@ void cancel_box() {
 }
 
 // The steps before a command's routine: the clean screen back, the status area
-// blanked, the action character and its stamp, the guard. False when the guard
-// refused the command (its message has been shown).
+// blanked, the action character, the guard. False when the guard refused the
+// command (its message has been shown).
 bool begin_command(const CommandRow& row) {
   restore_schermo(ptr);
   blank_status_area();
-  temp4 = row.action;
-  // A command that adds a record is refused on a full table before it stamps.
-  if (row.guard == Guard::table_has_room && refusal(row.guard) != 0) {
-    errore(refusal(row.guard));
-    return false;
-  }
-  if (row.stamps_kind && cont >= 0 && cont < kRecordCount) {
-    comando[cont].linea[0] = temp4;
-  }
+  command_loop.temp4 = row.action;
   if (const int16_t message = refusal(row.guard); message != 0) {
     errore(message);
     return false;
@@ -125,7 +118,7 @@ void dispatch(int16_t code) {
 }
 
 void quit_command() {
-  if (cont != 0) {
+  if (drawing.cont != 0) {
     draw_confirmation_box();
     if (wait_box_button() == BoxButton::left) {
       cancel_box();
@@ -136,7 +129,7 @@ void quit_command() {
 }
 
 bool drawing_at_stake() {
-  return cont > 0 || bitwork != 0;
+  return holds_unsaved_work(drawing);
 }
 
 void close_request_command() {
@@ -156,19 +149,19 @@ void close_request_command() {
 }
 
 void fast_menu_switch() {
-  if (velox == 1) {
+  if (command_loop.velox == 1) {
     bgi::setcolor(0);
     bgi::setfillstyle(bgi::EMPTY_FILL, 0);
     bgi::bar3d(620, 42, 639, 400, 0, 0);
     bgi::setcolor(bgi::getmaxcolor());
-    velox = 0;
+    command_loop.velox = 0;
   } else {
-    velox = 1;
+    command_loop.velox = 1;
   }
 }
 
 void fast_design_switch() {
-  fast = fast == 1 ? 0 : 1;
+  settings.fast = settings.fast == 1 ? 0 : 1;
 }
 
 void info_command() {

@@ -1,19 +1,19 @@
 // The command loop's second half: from a command code to its action character,
-// the kind stamp, the guard, the command's routine and the closing step.
+// the guard, the command's routine and the closing step.
 #pragma once
 
 #include <cstdint>
 
-namespace zorbel {
+#include "shell/command_loop.h"
 
-extern signed char temp4;  // action character of this pass
+namespace zorbel {
 
 enum class Guard : uint8_t {
   none,
   no_raster_work,   // bitwork != 0 -> message 3
   grid_hidden,      // flag == 1 -> message 1
   grid_on_allowed,  // showing the grid again with bitwork != 0 -> message 3
-  table_has_room,   // adds a record: cont >= 90 -> message 4, before the stamp
+  table_has_room,   // adds a record: cont >= 90 -> message 4
 };
 
 enum class Closing : uint8_t {
@@ -26,7 +26,6 @@ enum class Closing : uint8_t {
 struct CommandRow {
   int16_t code;
   signed char action;
-  bool stamps_kind;  // writes `action` into comando[cont].linea[0]
   Guard guard;
   void (*routine)();  // nullptr: not available yet, the command does nothing
   Closing after;

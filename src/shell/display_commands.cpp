@@ -2,6 +2,7 @@
 
 #include "platform/bgi/bgi.h"
 #include "vector/renderer.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/mouse.h"
 
@@ -9,7 +10,7 @@ namespace zorbel {
 
 void refresh_command() {
   restore_schermo(ptr);
-  salva_schermo(ptr1);
+  mark_undo_point();
   bgi::cleardevice();
   rinfresca();
   salva_schermo(ptr);

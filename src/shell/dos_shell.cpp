@@ -42,10 +42,10 @@ void dos_shell() {
   dos::cprintf("\n\nWrite EXIT to return to ZORBEL\n\n");
   // Whatever the interpreter's end (or its failure to start), the editor goes on.
   dos::run_command_interpreter();
-  bgi::initgraph(&gdriver, &gmode, "");
-  errorcode = static_cast<int16_t>(bgi::graphresult());
-  if (errorcode != bgi::grOk) {
-    graphics_start_failed(errorcode);
+  bgi::initgraph(&graphics_start.gdriver, &graphics_start.gmode, "");
+  graphics_start.errorcode = static_cast<int16_t>(bgi::graphresult());
+  if (graphics_start.errorcode != bgi::grOk) {
+    graphics_start_failed(graphics_start.errorcode);
   }
   bgi::cleardevice();
   restore_schermo(ptr);

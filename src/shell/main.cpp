@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "platform/dos/ending_signals.h"
 #include "platform/host/host.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
       break;
   }
   host::start_from_environment();
+  dos::catch_ending_signals();
   return zorbel::zorbel_main(line.drawing);
 }

@@ -2,19 +2,20 @@
 
 #include "shell/menus.h"
 #include "vector/grid.h"
+#include "vector/settings.h"
 
 namespace zorbel {
 
 namespace {
 
 const char* grid_label() {
-  return flag == 1 ? "Grid Off" : "Grid On";
+  return drawing.flag == 1 ? "Grid Off" : "Grid On";
 }
 const char* fast_menu_label() {
-  return velox == 1 ? "Fast Menu off" : "Fast Menu on";
+  return command_loop.velox == 1 ? "Fast Menu off" : "Fast Menu on";
 }
 const char* fast_design_label() {
-  return fast == 1 ? "fast design off" : "fast design on";
+  return settings.fast == 1 ? "fast design off" : "fast design on";
 }
 
 constexpr MenuItem kProject[] = {

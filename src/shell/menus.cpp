@@ -10,9 +10,9 @@
 #include "shell/stale_keys.h"
 #include "shell/startup.h"
 #include "vector/colour_state.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
 #include "vector/renderer.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
@@ -46,7 +46,7 @@ int16_t item_code(int16_t fx, int16_t fy, const MenuTitle& menu) {
 }
 
 void write_number(int px, int py, int value) {
-  // itoa in base 10 into conv
+  char conv[10];  // itoa in base 10
   std::snprintf(conv, sizeof conv, "%d", value);
   bgi::outtextxy(px, py, conv);
 }
@@ -93,7 +93,7 @@ int16_t rango5(int16_t fx, int16_t fy) {
       }
     }
   }
-  if (velox == 1 && inside(fx, 620, 632)) {
+  if (command_loop.velox == 1 && inside(fx, 620, 632)) {
     for (int k = 0; k < 8; ++k) {
       if (inside(fy, 42 + 22 * k, 62 + 22 * k)) {
         return static_cast<int16_t>(91 + k);
@@ -138,32 +138,32 @@ void draw_status_bar() {
   const int top = bgi::getmaxcolor();
   bgi::setcolor(15);
   bgi::outtextxy(20, 469, "COLOR:");
-  bgi::setfillstyle(bgi::SOLID_FILL, colore);
+  bgi::setfillstyle(bgi::SOLID_FILL, settings.colore);
   bgi::bar3d(90, 461, 139, 477, 0, 1);
 
   bgi::outtextxy(150, 469, "OBJECT NUMBER:");
   clear_field(270, 297);
   bgi::setcolor(top);
-  write_number(270, 469, cont);
+  write_number(270, 469, drawing.cont);
 
   bgi::setcolor(15);
   bgi::outtextxy(312, 469, "X:");
   clear_field(332, 369);
   bgi::setcolor(top);
-  write_number(332, 469, x);
+  write_number(332, 469, drawing.x);
   bgi::setcolor(15);
   bgi::outtextxy(370, 469, "Y:");
   clear_field(390, 419);
   bgi::setcolor(top);
-  write_number(390, 469, y);
+  write_number(390, 469, drawing.y);
 
   bgi::setcolor(15);
   bgi::outtextxy(430, 469, "GRID:");
   clear_field(498, 554);
-  bgi::outtextxy(498, 469, griglie);
+  bgi::outtextxy(498, 469, drawing.griglie);
   bgi::outtextxy(570, 469, "FILL:");
   clear_field(620, 638);
-  write_number(620, 469, fill);
+  write_number(620, 469, settings.fill);
 }
 
 void draw_menu_bar() {
@@ -231,67 +231,68 @@ bool choose_command() {
   bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
   draw_status_bar();
   draw_menu_bar();
-  if (velox == 1) {
+  if (command_loop.velox == 1) {
     draw_fast_menu();
   }
   salva_schermo(ptr);
 
   P_Open_Mouse();
-  P_Pos_Mouse(imouse, jmouse);
+  P_Pos_Mouse(command_loop.imouse, command_loop.jmouse);
   for (;;) {
     if (!wait_left_button()) {
       return false;
     }
     const int16_t hit = rango5(F_X_Mouse(), F_Y_Mouse());
     if (hit != kNoHit) {
-      temp9 = hit;
+      command_loop.temp9 = hit;
       break;
     }
   }
-  imouse = F_X_Mouse();
-  jmouse = F_Y_Mouse();
+  command_loop.imouse = F_X_Mouse();
+  command_loop.jmouse = F_Y_Mouse();
   P_Close_Mouse();
   P_Open_Mouse();
   P_Close_Mouse();
   dos::delay(200);
 
-  if (temp9 >= 1 && temp9 <= 5) {
-    draw_drop_down(temp9);
+  if (command_loop.temp9 >= 1 && command_loop.temp9 <= 5) {
+    draw_drop_down(command_loop.temp9);
   } else {
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
   }
 
-  if (temp9 <= kNoHit) {
+  if (command_loop.temp9 <= kNoHit) {
     P_Open_Mouse();
-    P_Pos_Mouse(imouse, jmouse);
+    P_Pos_Mouse(command_loop.imouse, command_loop.jmouse);
     if (!wait_left_button()) {
       return false;
     }
     const int16_t fx = F_X_Mouse();
     const int16_t fy = F_Y_Mouse();
     // Menus 1 to 4 as clicked; anything else reads as the Bitmap Op. menu.
-    const int menu = temp9 >= 1 && temp9 <= 4 ? temp9 - 1 : kMenuCount - 1;
-    temp8 = item_code(fx, fy, menu_titles[menu]);
-    imouse = fx;
-    jmouse = fy;
+    const int menu = command_loop.temp9 >= 1 && command_loop.temp9 <= 4 ? command_loop.temp9 - 1
+                                                                        : kMenuCount - 1;
+    command_loop.temp8 = item_code(fx, fy, menu_titles[menu]);
+    command_loop.imouse = fx;
+    command_loop.jmouse = fy;
     P_Close_Mouse();
   } else {
-    temp8 = fast_menu_code(temp9);
+    command_loop.temp8 = fast_menu_code(command_loop.temp9);
   }
   discard_waiting_keys();
   return true;
 }
 
 [[noreturn]] void Menu() {
-  temp8 = 1;
-  imouse = midx;
-  jmouse = midy;
+  command_loop.temp8 = 1;
+  command_loop.imouse = midx;
+  command_loop.jmouse = midy;
   for (;;) {
     if (!choose_command()) {
       close_request_command();
       continue;
     }
-    dispatch(temp8);
+    dispatch(command_loop.temp8);
     if (dos::close_requested()) {
       close_request_command();
     }

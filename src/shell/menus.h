@@ -4,14 +4,10 @@
 
 #include <cstdint>
 
-#include "zorblib/mouse.h"  // imouse, jmouse
+#include "shell/command_loop.h"
 
 namespace zorbel {
 
-extern int16_t velox;  // 1 while the fast menu is shown
-extern int16_t temp8;  // command code of this pass (90 = nothing)
-extern int16_t temp9;  // menu number of the last title or fast-menu click (90 = nothing)
-extern char conv[10];  // status bar numbers as text
 
 inline constexpr int16_t kNoHit = 90;
 

@@ -2,20 +2,25 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "editing/save_load.h"
-#include "editing/undo.h"
 #include "platform/bgi/bgi.h"
 #include "platform/dos/close_request.h"
+#include "platform/dos/ending_signals.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/text_screen.h"
 #include "shell/dispatcher.h"
 #include "shell/menus.h"
+#include "shell/signal_save.h"
 #include "shell/stale_keys.h"
 #include "vector/colour_state.h"
+#include "vector/command_settings.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/mouse.h"
 #include "zorblib/pres_key.h"
@@ -28,8 +33,6 @@ namespace {
 constexpr int kNameShift = 2;
 constexpr char kScrambledName[] = "Vjg\"\\QTDGN\"vgco";  // "The ZORBEL team"
 
-char mio[20];
-
 void unscramble(char* text) {
   for (; *text != '\0'; ++text) {
     *text = static_cast<char>(*text - kNameShift);
@@ -37,6 +40,17 @@ void unscramble(char* text) {
 }
 
 }  // namespace
+
+std::string enter_drawing_folder(const std::string& drawing_path) {
+  const std::filesystem::path path(drawing_path);
+  const std::filesystem::path folder = path.parent_path();
+  if (drawing_path.empty() || folder.empty() || !path.has_filename()) {
+    return drawing_path;
+  }
+  std::error_code error;
+  std::filesystem::current_path(folder, error);
+  return error ? drawing_path : path.filename().string();
+}
 
 [[noreturn]] void leave_program(int code) {
   std::exit(code);
@@ -61,6 +75,7 @@ void draw_startup_screen() {
   bgi::outtextxy(midx, midy - 80, "ZORBEL 407 V1.0");
 
   bgi::settextstyle(bgi::SMALL_FONT, bgi::HORIZ_DIR, 4);
+  char mio[20];  // the maker's name
   std::memcpy(mio, kScrambledName, sizeof kScrambledName);
   unscramble(mio);
   bgi::outtextxy(midx - 50, midy - 50, "Made by");
@@ -79,60 +94,61 @@ void draw_startup_screen() {
   bgi::line(305, 330, 310, 308);
 }
 
-int zorbel_main(const std::string& drawing) {
+StartFault start_screen_and_stores() {
+  graphics_start.gdriver = bgi::DETECT;
+  bgi::initgraph(&graphics_start.gdriver, &graphics_start.gmode, "");
+  graphics_start.errorcode = static_cast<int16_t>(bgi::graphresult());
+  if (graphics_start.errorcode != bgi::grOk) {
+    return StartFault::graphics;
+  }
+  read_screen_size();
+  if (!allocate_backing_stores()) {
+    return StartFault::heap;
+  }
+  grids();
+  salva_schermo(ptr);
+  mark_undo_point();
+  return StartFault::none;
+}
+
+int zorbel_main(const std::string& drawing_path) {
+  // A drawing opened by its path (from the desktop, say) is worked on in its
+  // own folder: Load lists that folder and Save as.. writes there.
+  const std::string drawing_file = enter_drawing_folder(drawing_path);
   // A save that a crash cut short is finished before anything can list or read
   // its files.
   dos::finish_all_replacements();
   set_start_values();
   dos::set_work_at_stake_test(drawing_at_stake);
+  dos::set_last_words(save_before_signal_end);
 
   P_Interrupt_Mouse(0);
-  a = mouse_ax();
-  if (a == 0) {
+  if (mouse_ax() == 0) {
     dos::clrscr();
     dos::cprintf("ZORBEL: Mouse not present. Zorbel can't continue");
     leave_program(1);
   }
 
-  approx = 0;
-  gridx = 1;
-  free_all_records();
-  a = kRecordCount;
-
-  gdriver = bgi::DETECT;
-  bgi::initgraph(&gdriver, &gmode, "");
-  errorcode = static_cast<int16_t>(bgi::graphresult());
-  if (errorcode != bgi::grOk) {
-    graphics_start_failed(errorcode);
+  switch (start_screen_and_stores()) {
+    case StartFault::graphics:
+      graphics_start_failed(graphics_start.errorcode);
+    case StartFault::heap:
+      bgi::closegraph();
+      dos::cprintf("ZORBEL: There is no sufficient space for heap allocation\n");
+      leave_program(1);
+    case StartFault::none:
+      break;
   }
-
-  read_screen_size();
-  if (!allocate_backing_stores()) {
-    bgi::closegraph();
-    dos::cprintf("ZORBEL: There is no sufficient space for heap allocation\n");
-    leave_program(1);
-  }
-
-  grids();
-  std::strcpy(griglie, "DEFAULT");
-  fill = 0;
-  set_undo_screen_keeper(keep_drawing_state);
-  salva_schermo(ptr);
-  salva_schermo(ptr1);
 
   draw_startup_screen();
   Pres_Key();
   discard_waiting_keys();
   restore_schermo(ptr);
 
-  cont = 0;
-  if (!drawing.empty()) {
+  if (!drawing_file.empty()) {
     // Load finds the settings the command loop gives every command.
-    bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
-    bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
-    bgi::setfillstyle(bgi::EMPTY_FILL, 0);
-    bgi::setcolor(bgi::getmaxcolor());
-    open_drawing(drawing);
+    give_command_settings();
+    open_drawing(drawing_file);
   }
   Menu();
 }

@@ -51,8 +51,8 @@ void move_depth(HandleFigure& f, int16_t mx, int16_t) {
 }
 
 void store_bar(const HandleFigure& f, comando_rec& r) {
-  r.fangolo = fill;
-  r.raggio = colore;
+  r.fangolo = settings.fill;
+  r.raggio = settings.colore;
   r.x1 = f.point[kA].x;
   r.y1 = f.point[kA].y;
   r.x2 = f.point[kB].x;
@@ -68,7 +68,7 @@ void barra(int16_t opt, int16_t pos) {
   HandleFigure f{};
   f.count = 3;
   if (opt == 1) {
-    const comando_rec& r = comando[pos];
+    const comando_rec& r = drawing.comando[pos];
     f.point[kA] = {r.x1, r.y1};
     f.point[kB] = {r.x2, r.y2};
     f.point[kD] = {static_cast<int16_t>(r.x2 + r.pangolo), r.y1};

@@ -87,7 +87,7 @@ void cerchio(int16_t opt, int16_t pos) {
   HandleFigure f{};
   f.count = 2;
   if (opt == 1) {
-    const comando_rec& r = comando[pos];
+    const comando_rec& r = drawing.comando[pos];
     f.point[kC] = {r.x1, r.y1};
     f.point[kR] = {static_cast<int16_t>(r.x1 + r.raggio), r.y1};
   } else {
@@ -106,7 +106,7 @@ void dis_ellisse(int16_t opt, int16_t pos) {
   HandleFigure f{};
   f.count = 3;
   if (opt == 1) {
-    const comando_rec& r = comando[pos];
+    const comando_rec& r = drawing.comando[pos];
     f.point[kEC] = {r.x1, r.y1};
     f.point[kEH] = {static_cast<int16_t>(r.x1 + r.x2), r.y1};
     f.point[kEV] = {r.x1, static_cast<int16_t>(r.y1 - r.y2)};

@@ -2,8 +2,6 @@
 
 namespace zorbel {
 
-int16_t colore = 15;
-int16_t fill = 0;
 const char* const fname[13] = {
     "STILE 0 EMPTY_FILL",      "STILE 1 SOLID_FILL",     "STILE 2 LINE_FILL",
     "STILE 3 LTSLASH_FILL",    "STILE 4 SLASH_FILL",     "STILE 5 BKSLASH_FILL",

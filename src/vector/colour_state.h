@@ -1,12 +1,11 @@
-// The current drawing colour and fill pattern, and the fill patterns' names.
+// The fill patterns' names; the current colour and fill pattern are in
+// `settings` (vector/settings.h).
 #pragma once
 
-#include <cstdint>
+#include "vector/settings.h"
 
 namespace zorbel {
 
-extern int16_t colore;  // current colour
-extern int16_t fill;    // current fill pattern
 extern const char* const fname[13];
 
 }  // namespace zorbel

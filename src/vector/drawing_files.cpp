@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "zorblib/messages.h"
+
 namespace zorbel {
 
 namespace drawing_files {
@@ -70,15 +72,16 @@ std::string grd_text(int16_t range, int16_t approximation) {
   return out;
 }
 
-int16_t message_for(Problem problem) {
-  switch (problem) {
-    case Problem::bad_drawing:
-      return 2;
-    case Problem::bad_grid:
-      return 8;
-    case Problem::unreadable_drawing:
-      return 6;
-    case Problem::none:
+int16_t message_for(const ReadFault& fault) {
+  switch (fault.kind) {
+    case ReadFault::Kind::drawing_unreadable:
+      return kFileNotFound;
+    case ReadFault::Kind::drawing_damaged:
+      return kInsertionError;
+    case ReadFault::Kind::grid_missing:
+    case ReadFault::Kind::grid_damaged:
+      return kFileOrGridRefused;
+    case ReadFault::Kind::none:
       break;
   }
   return 0;
@@ -194,8 +197,7 @@ void ZblReader::begin_word() {
 void ZblReader::fail(std::string why) {
   bad_ = true;
   done_ = true;
-  result_.line = word_line_;
-  result_.why = std::move(why);
+  result_.fault = {ReadFault::Kind::drawing_damaged, {}, word_line_, std::move(why)};
 }
 
 void ZblReader::end_word() {
@@ -243,16 +245,16 @@ DrawingRead ZblReader::finish() {
   }
   if (!bad_ && index_ != 0) {
     bad_ = true;
-    result_.line = block_line_;
-    result_.why = "record " + std::to_string(blocks_ + 1) +
-                  " begins here but the file ends after " + std::to_string(index_) +
-                  " of its 10 fields";
+    result_.fault = {ReadFault::Kind::drawing_damaged,
+                     {},
+                     block_line_,
+                     "record " + std::to_string(blocks_ + 1) +
+                         " begins here but the file ends after " + std::to_string(index_) +
+                         " of its 10 fields"};
   }
   if (bad_) {
     DrawingRead damaged;
-    damaged.problem = Problem::bad_drawing;
-    damaged.line = result_.line;
-    damaged.why = result_.why;
+    damaged.fault = std::move(result_.fault);
     return damaged;
   }
   return result_;
@@ -286,9 +288,7 @@ GridRead GrdReader::finish() {
   }
   auto refused = [](int line, std::string why) {
     GridRead bad;
-    bad.problem = Problem::bad_grid;
-    bad.line = line;
-    bad.why = std::move(why);
+    bad.fault = {ReadFault::Kind::grid_damaged, {}, line, std::move(why)};
     return bad;
   };
   static constexpr const char* kNames[] = {"the grid range", "the pixel approximation"};
@@ -311,18 +311,6 @@ GridRead GrdReader::finish() {
   good.range = values_[0];
   good.approximation = values_[1];
   return good;
-}
-
-DrawingRead read_zbl(std::string_view bytes) {
-  ZblReader reader;
-  reader.take(bytes);
-  return reader.finish();
-}
-
-GridRead read_grd(std::string_view bytes, int16_t max_x, int16_t max_y) {
-  GrdReader reader(max_x, max_y);
-  reader.take(bytes);
-  return reader.finish();
 }
 
 bool grid_allowed(int16_t range, int16_t approximation, int16_t max_x, int16_t max_y) {

@@ -1,6 +1,7 @@
 // The drawing file (ZBL: ten lines a record) and the grid file (GRD: range and
-// approximation) as text: writing, and reading with every check made before a
-// caller touches the live table.
+// approximation) as text: writing, and the scanners that read it piece by
+// piece with every check made before a caller touches the live table (the
+// files themselves are read through them by `read_pair`, drawing_pair.h).
 #pragma once
 
 #include <cstddef>
@@ -25,40 +26,39 @@ std::string zbl_text(const comando_rec* records, int count);
 // The GRD text: the range and the approximation, one a line, CR LF line ends.
 std::string grd_text(int16_t range, int16_t approximation);
 
-enum class Problem : uint8_t {
-  none,
-  bad_drawing,         // a field that is not a number, a block cut short
-  bad_grid,            // no two numbers, or a range or approximation the conversions cannot
-                       // use, or a grid file that cannot be read
-  unreadable_drawing,  // a drawing file that cannot be opened or whose reading failed
+// What went wrong in reading a drawing file or its grid file.
+struct ReadFault {
+  enum class Kind : uint8_t {
+    none,
+    drawing_unreadable,  // the drawing file cannot be opened or read
+    drawing_damaged,     // it reads but is not a drawing
+    grid_missing,        // the drawing has no grid file where one is required
+    grid_damaged,        // its grid file cannot be read or is not a usable grid
+  };
+  Kind kind = Kind::none;
+  std::string file;  // the file it is in (a scanner, which reads no file, leaves it empty)
+  int line = 0;      // with a fault in a file's text: its line (from 1), else 0
+  std::string why;   // what is wrong
+
+  bool happened() const { return kind != Kind::none; }
 };
 
-// The message box number that reports a problem (0 for none).
-int16_t message_for(Problem problem);
+// The message box number that reports a fault (0 for none): 6 for a drawing
+// file that cannot be read, 2 for a damaged one, 8 for a missing or bad grid
+// file.
+int16_t message_for(const ReadFault& fault);
 
 struct DrawingRead {
-  Problem problem = Problem::none;
-  std::vector<comando_rec> records;  // at most kRecordCount, in file order
+  ReadFault fault;                   // none, or what kept the text from being a drawing
+  std::vector<comando_rec> records;  // at most kRecordCount, in file order; none with a fault
   bool more_than_table = false;      // blocks beyond kRecordCount were left out
-  int line = 0;                      // with a damaged text: the line of the damage (from 1)
-  std::string why;                   // with a damaged text: what is wrong there
 };
-
-// Any white space separates fields, CR is dropped with it, a Ctrl-Z byte ends
-// the text. Words longer than linea or text hold are cut to fit.
-DrawingRead read_zbl(std::string_view bytes);
 
 struct GridRead {
-  Problem problem = Problem::none;
+  ReadFault fault;  // none, or what kept the text from being a usable grid
   int16_t range = 1;
   int16_t approximation = 0;
-  int line = 0;     // with a damaged text: the line of the damage (from 1)
-  std::string why;  // with a damaged text: what is wrong there
 };
-
-// Reads the first two numbers; max_x and max_y are the screen's largest
-// coordinates, which give the grid steps the approximation is checked against.
-GridRead read_grd(std::string_view bytes, int16_t max_x, int16_t max_y);
 
 // One word of a file being read, taken byte by byte, so it may run across the
 // pieces a file comes in; a text word keeps what its field holds, a number
@@ -104,9 +104,11 @@ class WordScanner {
 
 // The drawing file read piece by piece, holding only the record being read:
 // memory and reading time are bounded by the table, whatever the file's size.
-// The outcome is read_zbl's for the same text, except that reading stops at the
-// first damage and after the first block beyond the table (which only says
-// that there are more).
+// Any white space separates fields, CR is dropped with it, a Ctrl-Z byte ends
+// the text; words longer than linea or text hold are cut to fit. Reading stops
+// at the first damage and after the first block beyond the table (which only
+// says that there are more). What is kept or refused does not depend on where
+// the pieces are cut (a bad word is shown only as far as its piece holds it).
 class ZblReader : public WordScanner {
  public:
   // The outcome, at the end of the text or once take() wanted no more.
@@ -126,7 +128,9 @@ class ZblReader : public WordScanner {
   bool bad_ = false;
 };
 
-// The grid file read piece by piece, up to its second number.
+// The grid file read piece by piece, up to its second number; max_x and max_y
+// are the screen's largest coordinates, which give the grid steps the
+// approximation is checked against.
 class GrdReader : public WordScanner {
  public:
   GrdReader(int16_t max_x, int16_t max_y);
@@ -143,17 +147,6 @@ class GrdReader : public WordScanner {
   int16_t values_[2] = {0, 0};
   bool bad_word_ = false;  // the word that ended the reading is no number
 };
-
-// The drawing and grid files read from disk through the readers above.
-// A failed read is a problem: unreadable_drawing for the drawing, bad_grid for
-// the grid.
-DrawingRead read_zbl_file(const std::string& path);
-GridRead read_grd_file(const std::string& path, int16_t max_x, int16_t max_y);
-
-// Finishes a save of the pair BASE.zbl and BASE.grd that a crash interrupted
-// (names compared without regard to case), so that the pair is found all old or
-// all new: Load, Save as.. and Union call it before they touch a pair.
-void finish_pair_replacement(const std::string& base);
 
 // A range from 1 to kMaxRange whose steps plus the approximation stay positive
 // 16-bit numbers, so the conversions never divide by zero or by a negative.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/dos/file_reading.h"
+#include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 
 namespace zorbel {
@@ -75,56 +76,40 @@ std::string read_through(const std::string& path, Reader& reader) {
 
 }  // namespace
 
-PairRead read_pair(const std::string& drawing_file, int16_t max_x, int16_t max_y) {
+PairRead read_pair(const std::string& drawing_file, GridFile grid, int16_t max_x, int16_t max_y) {
   PairRead pair;
   ZblReader drawing_reader;
   if (std::string why = read_through(drawing_file, drawing_reader); !why.empty()) {
-    pair.fault = PairFault::drawing_unreadable;
-    pair.faulty_file = drawing_file;
-    pair.why = std::move(why);
+    pair.drawing.fault = {ReadFault::Kind::drawing_unreadable, drawing_file, 0, std::move(why)};
     return pair;
   }
   pair.drawing = drawing_reader.finish();
-  if (pair.drawing.problem != Problem::none) {
-    pair.fault = PairFault::drawing_damaged;
-    pair.faulty_file = drawing_file;
-    pair.line = pair.drawing.line;
-    pair.why = pair.drawing.why;
+  if (pair.drawing.fault.happened()) {
+    pair.drawing.fault.file = drawing_file;
     return pair;
   }
   pair.grid_file = grid_file_for(drawing_file);
   if (pair.grid_file.empty()) {
+    if (grid == GridFile::required) {
+      pair.grid.fault = {ReadFault::Kind::grid_missing, pair_base(drawing_file) + ".grd", 0,
+                         std::strerror(ENOENT)};
+    }
     return pair;
   }
   GrdReader grid_reader(max_x, max_y);
   if (std::string why = read_through(pair.grid_file, grid_reader); !why.empty()) {
-    pair.fault = PairFault::grid_damaged;
-    pair.faulty_file = pair.grid_file;
-    pair.why = std::move(why);
+    pair.grid.fault = {ReadFault::Kind::grid_damaged, pair.grid_file, 0, std::move(why)};
     return pair;
   }
   pair.grid = grid_reader.finish();
-  if (pair.grid.problem != Problem::none) {
-    pair.fault = PairFault::grid_damaged;
-    pair.faulty_file = pair.grid_file;
-    pair.line = pair.grid.line;
-    pair.why = pair.grid.why;
+  if (pair.grid.fault.happened()) {
+    pair.grid.fault.file = pair.grid_file;
   }
   return pair;
 }
 
-int16_t message_for(PairFault fault) {
-  switch (fault) {
-    case PairFault::drawing_unreadable:
-      return 6;
-    case PairFault::drawing_damaged:
-      return message_for(Problem::bad_drawing);
-    case PairFault::grid_damaged:
-      return message_for(Problem::bad_grid);
-    case PairFault::none:
-      break;
-  }
-  return 0;
+void finish_pair_replacement(const std::string& base) {
+  dos::finish_replacements({base + ".zbl", base + ".grd"});
 }
 
 }  // namespace drawing_files

@@ -1,5 +1,6 @@
-// A drawing file and the grid file beside it, read and checked together as
-// Load reads them, before anything in memory is touched.
+// A drawing file and the grid file beside it, read and checked together before
+// anything in memory is touched: Load, Union, the command line's drawing and
+// zorbel-render read through here.
 #pragma once
 
 #include <cstdint>
@@ -11,21 +12,17 @@ namespace zorbel {
 
 namespace drawing_files {
 
-enum class PairFault : uint8_t {
-  none,
-  drawing_unreadable,  // the drawing file cannot be opened or read
-  drawing_damaged,     // it reads but is not a drawing
-  grid_damaged,        // its grid file exists but cannot be read or is not a usable grid
-};
+// Whether a drawing must have its grid file beside it: Load and the tools
+// take a drawing without one as made on the DEFAULT grid, Union refuses it.
+enum class GridFile : uint8_t { optional, required };
 
 struct PairRead {
-  PairFault fault = PairFault::none;
-  std::string faulty_file;  // with a fault: the file it is in
-  int line = 0;             // with a fault in a file's text: its line (from 1), else 0
-  std::string why;          // with a fault: what is wrong
-  DrawingRead drawing;
-  GridRead grid;          // the DEFAULT grid when the drawing has no grid file
+  DrawingRead drawing;    // with a fault: the drawing file's, named in it
+  GridRead grid;          // the DEFAULT grid when the drawing has no grid file and may have none
   std::string grid_file;  // the grid file read; empty when there is none
+
+  // The pair's fault: the drawing's, else the grid's (Kind::none for neither).
+  const ReadFault& fault() const { return drawing.fault.happened() ? drawing.fault : grid.fault; }
 };
 
 // The drawing file's name without its ".zbl" extension (in any letter case):
@@ -37,16 +34,20 @@ std::string pair_base(const std::string& drawing_file);
 // found without regard to case. Empty when no such file exists.
 std::string grid_file_for(const std::string& drawing_file);
 
-// Reads the drawing file and its grid file through the streaming readers (a
-// failed read is a fault, as Load has it). A drawing without a grid file was
-// made on the DEFAULT grid. max_x and max_y are the screen's largest
-// coordinates, against which the grid is checked. Interrupted saves are not
-// finished here: the editor's Load does that before it reads.
-PairRead read_pair(const std::string& drawing_file, int16_t max_x, int16_t max_y);
+// The one reader of a drawing and its grid file: each is streamed through its
+// scanner (drawing_files.h), which stops once the outcome is known, so a
+// file's size costs neither memory nor time. A failed read is a fault with the
+// file's name and the system's words for it; a damaged text one with its line.
+// A drawing without a grid file was made on the DEFAULT grid, unless `grid`
+// requires one. max_x and max_y are the screen's largest coordinates, against
+// which the grid is checked. Interrupted saves are not finished here: the
+// editor's Load and Union do that before they read.
+PairRead read_pair(const std::string& drawing_file, GridFile grid, int16_t max_x, int16_t max_y);
 
-// The message box number that reports the fault (0 for none): 6 for a drawing
-// file that cannot be read, 2 for a damaged one, 8 for a bad grid file.
-int16_t message_for(PairFault fault);
+// Finishes a save of the pair BASE.zbl and BASE.grd that a crash interrupted
+// (names compared without regard to case), so that the pair is found all old or
+// all new: Load, Save as.. and Union call it before they touch a pair.
+void finish_pair_replacement(const std::string& base);
 
 }  // namespace drawing_files
 

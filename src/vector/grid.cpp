@@ -8,14 +8,6 @@
 
 namespace zorbel {
 
-int16_t gridx = 1;
-int16_t approx = 0;
-int16_t passox = 0;
-int16_t passoy = 0;
-int16_t flag = 1;
-int16_t fast = 1;
-char griglie[10] = "DEFAULT";
-
 namespace {
 
 constexpr int16_t kOrigin = 42;
@@ -24,9 +16,12 @@ int16_t wrap(int value) {
   return static_cast<int16_t>(value);
 }
 
-void compute_steps() {
-  passox = wrap((maxx - 191) / gridx);
-  passoy = wrap((maxy - 47) / gridx);
+int16_t step_x(const Drawing& d) {
+  return wrap((maxx - 191) / d.gridx);
+}
+
+int16_t step_y(const Drawing& d) {
+  return wrap((maxy - 47) / d.gridx);
 }
 
 void label(int px, int py, int value) {
@@ -37,48 +32,67 @@ void label(int px, int py, int value) {
 
 }  // namespace
 
-int16_t x_pos(int16_t xpos) {
-  if (gridx == 1) {
+int16_t x_pos(const Drawing& d, int16_t xpos) {
+  if (d.gridx == 1) {
     return xpos;
   }
-  compute_steps();
-  return wrap(wrap(xpos * wrap(passox + approx)) + kOrigin);
+  return wrap(wrap(xpos * wrap(step_x(d) + d.approx)) + kOrigin);
+}
+
+int16_t y_pos(const Drawing& d, int16_t ypos) {
+  if (d.gridx == 1) {
+    return ypos;
+  }
+  return wrap(wrap(ypos * wrap(step_y(d) + d.approx)) + kOrigin);
+}
+
+int16_t lung(const Drawing& d, int16_t oldlung) {
+  if (d.gridx == 1) {
+    return oldlung;
+  }
+  return wrap(oldlung * wrap(step_x(d) + d.approx));
+}
+
+int16_t X_POS(const Drawing& d, int16_t xpos) {
+  if (d.gridx == 1) {
+    return xpos;
+  }
+  return wrap(wrap(xpos - kOrigin) / wrap(step_x(d) + d.approx));
+}
+
+int16_t Y_POS(const Drawing& d, int16_t ypos) {
+  if (d.gridx == 1) {
+    return ypos;
+  }
+  return wrap(wrap(ypos - kOrigin) / wrap(step_y(d) + d.approx));
+}
+
+int16_t x_pos(int16_t xpos) {
+  return x_pos(drawing, xpos);
 }
 
 int16_t y_pos(int16_t ypos) {
-  if (gridx == 1) {
-    return ypos;
-  }
-  compute_steps();
-  return wrap(wrap(ypos * wrap(passoy + approx)) + kOrigin);
+  return y_pos(drawing, ypos);
 }
 
 int16_t lung(int16_t oldlung) {
-  if (gridx == 1) {
-    return oldlung;
-  }
-  compute_steps();
-  return wrap(oldlung * wrap(passox + approx));
+  return lung(drawing, oldlung);
 }
 
 int16_t X_POS(int16_t xpos) {
-  if (gridx == 1) {
-    return xpos;
-  }
-  compute_steps();
-  return wrap(wrap(xpos - kOrigin) / wrap(passox + approx));
+  return X_POS(drawing, xpos);
 }
 
 int16_t Y_POS(int16_t ypos) {
-  if (gridx == 1) {
-    return ypos;
-  }
-  compute_steps();
-  return wrap(wrap(ypos - kOrigin) / wrap(passoy + approx));
+  return Y_POS(drawing, ypos);
 }
 
 void grids() {
-  if (flag != 1) {
+  grids(drawing);
+}
+
+void grids(Drawing& d) {
+  if (d.flag != 1) {
     bgi::cleardevice();
     return;
   }
@@ -87,7 +101,7 @@ void grids() {
   bgi::setcolor(bgi::getmaxcolor() - 2);
   const int right = maxx - 21;
   const int bottom = maxy - 27;
-  if (gridx == 1) {
+  if (d.gridx == 1) {
     for (int c = kOrigin; c <= right; c += 32) {
       bgi::line(c, kOrigin, c, bottom);
       label(c, 30, c);
@@ -98,37 +112,39 @@ void grids() {
       label(15, r, r);
     }
   } else {
-    compute_steps();
+    d.passox = step_x(d);
+    d.passoy = step_y(d);
     // A step of 0 would never leave the first line; ranges that give one are
     // refused where the range is set, this only keeps the display finite.
-    for (int k = 0; kOrigin + 5 * k * passox <= right; ++k) {
-      const int c = kOrigin + 5 * k * passox;
+    for (int k = 0; kOrigin + 5 * k * d.passox <= right; ++k) {
+      const int c = kOrigin + 5 * k * d.passox;
       bgi::line(c, kOrigin, c, bottom);
-      label(c, k % 3 == 0 ? 30 : 1, k * passox);
-      if (passox <= 0) {
+      label(c, k % 3 == 0 ? 30 : 1, k * d.passox);
+      if (d.passox <= 0) {
         break;
       }
     }
     bgi::line(right, kOrigin, right, bottom);
-    for (int k = 0; kOrigin + 5 * k * passoy <= bottom; ++k) {
-      const int r = kOrigin + 5 * k * passoy;
+    for (int k = 0; kOrigin + 5 * k * d.passoy <= bottom; ++k) {
+      const int r = kOrigin + 5 * k * d.passoy;
       bgi::line(kOrigin, r, right, r);
       if (k % 2 == 0) {
-        label(15, r, k * passoy);
+        label(15, r, k * d.passoy);
       }
-      if (passoy <= 0) {
+      if (d.passoy <= 0) {
         break;
       }
     }
   }
   bgi::line(kOrigin, bottom, right, bottom);
-  if (gridx == 1) {
-    std::strcpy(griglie, "DEFAULT");
+  if (d.gridx == 1) {
+    std::strcpy(d.griglie, "DEFAULT");
   } else {
-    char caption[16];
-    std::snprintf(caption, sizeof caption, "%d*%d", gridx, gridx);
-    std::strncpy(griglie, caption, sizeof griglie - 1);
-    griglie[sizeof griglie - 1] = '\0';
+    // Cut to the caption's room; the bytes after the text are zeros.
+    char caption[16] = {};
+    std::snprintf(caption, sizeof caption, "%d*%d", d.gridx, d.gridx);
+    std::memcpy(d.griglie, caption, sizeof d.griglie - 1);
+    d.griglie[sizeof d.griglie - 1] = '\0';
   }
 }
 

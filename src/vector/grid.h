@@ -5,23 +5,27 @@
 
 #include <cstdint>
 
+#include "vector/drawing.h"
+
 namespace zorbel {
 
-extern int16_t gridx;     // grid range; 1 is the DEFAULT grid (grid units are pixels)
-extern int16_t approx;    // pixels added to every grid step by the conversions
-extern int16_t passox;    // x step in pixels, (maxx - 191) / gridx
-extern int16_t passoy;    // y step in pixels, (maxy - 47) / gridx
-extern int16_t flag;      // 1 while the grid is shown
-extern int16_t fast;      // 1 while fast design is on
-extern char griglie[10];  // grid caption of the status bar ("DEFAULT", "10*10", ...)
+// The conversions on the grid of `d`.
+int16_t x_pos(const Drawing& d, int16_t xpos);    // grid X -> screen X
+int16_t y_pos(const Drawing& d, int16_t ypos);    // grid Y -> screen Y
+int16_t lung(const Drawing& d, int16_t oldlung);  // grid length -> pixels (always the x step)
+int16_t X_POS(const Drawing& d, int16_t xpos);    // screen X -> grid X
+int16_t Y_POS(const Drawing& d, int16_t ypos);    // screen Y -> grid Y
 
+// The same on the grid of the drawing being edited.
 int16_t x_pos(int16_t xpos);    // grid X -> screen X
 int16_t y_pos(int16_t ypos);    // grid Y -> screen Y
 int16_t lung(int16_t oldlung);  // grid length -> pixels (always the x step)
 int16_t X_POS(int16_t xpos);    // screen X -> grid X
 int16_t Y_POS(int16_t ypos);    // screen Y -> grid Y
 
-// Clears the screen; while the grid is shown draws it and sets griglie.
-void grids();
+// Clears the screen; while the grid of `d` is shown draws it and sets its
+// steps and caption.
+void grids(Drawing& d);
+void grids();  // grids(drawing)
 
 }  // namespace zorbel

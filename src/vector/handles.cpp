@@ -4,6 +4,8 @@
 #include "platform/dos/keyboard.h"
 #include "vector/grid.h"
 #include "vector/renderer.h"
+#include "vector/settings.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 #include "zorblib/messages.h"
@@ -29,7 +31,7 @@ void draw_all_handles(const HandleFigure& f, int16_t colour) {
 // Removes the previous frame: the clean screen back with fast design on,
 // otherwise the figure and its handles drawn over in colour 0.
 void erase_frame(const HandleFigure& f) {
-  if (fast == 1) {
+  if (settings.fast == 1) {
     restore_schermo(ptr);
     return;
   }
@@ -81,6 +83,9 @@ void drag(HandleFigure& f, int k) {
 void confirm(HandleFigure& f, bool editing) {
   P_Close_Mouse();
   comando_rec& target = *f.target;
+  if (!editing) {
+    target.linea[0] = f.kind;  // a new record: the figure's kind
+  }
   f.store(f, target);
   if (editing) {
     bgi::cleardevice();
@@ -88,7 +93,7 @@ void confirm(HandleFigure& f, bool editing) {
   } else {
     restore_schermo(ptr);
   }
-  salva_schermo(ptr1);
+  mark_undo_point();
   bgi::setcolor(bgi::getmaxcolor());
   if (f.final_draw != nullptr) {
     f.final_draw(target);
@@ -96,7 +101,7 @@ void confirm(HandleFigure& f, bool editing) {
     draw_record_as(target, f.kind);
   }
   if (!editing) {
-    ++cont;
+    ++drawing.cont;
   }
   // An extended key comes as 0 and its scan code: both are read, or the
   // scan code would confirm the next figure before it could be shaped.
@@ -133,8 +138,8 @@ void shape_by_handles(HandleFigure& f) {
 }  // namespace
 
 bool refused_with_grid() {
-  if (flag == 1 && fast == 0) {
-    errore(1);
+  if (drawing.flag == 1 && settings.fast == 0) {
+    errore(kOnlyWithoutGrid);
     return true;
   }
   return false;
@@ -162,7 +167,7 @@ bool run_handles(HandleFigure& f, int16_t opt, int16_t pos) {
   if (refused_with_grid()) {
     return false;
   }
-  f.target = opt == 1 ? &comando[pos] : &comando[cont];
+  f.target = opt == 1 ? &drawing.comando[pos] : &drawing.comando[drawing.cont];
   if (f.prepare != nullptr) {
     f.prepare(f);
   }

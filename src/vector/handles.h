@@ -111,7 +111,7 @@ void move_to_cursor(HandleFigure& f, int16_t mx, int16_t my) {
 // nothing drawn or stored).
 bool run_handles(HandleFigure& f, int16_t opt, int16_t pos);
 
-// True (after errore(1)) when the grid is shown and fast design is off.
+// True (after errore(kOnlyWithoutGrid)) when the grid is shown and fast design is off.
 bool refused_with_grid();
 
 // The square around (hx, hy) in `colour`, which stays the drawing colour.

@@ -1,4 +1,4 @@
-// The display list: a fixed table of object records, the first `cont` in use.
+// One record of the display list (the table is Drawing::comando, vector/drawing.h).
 #pragma once
 
 #include <cstdint>
@@ -16,15 +16,11 @@ struct comando_rec {
   int16_t curv;
   char linea[10];  // linea[0] is the kind character ('*' for a free record)
   char text[40];
+
+  bool operator==(const comando_rec&) const = default;
 };
 
 inline constexpr int16_t kRecordCount = 100;  // records in the table
 inline constexpr int16_t kTableFull = 90;     // the program counts the table full from here on
-
-extern comando_rec comando[kRecordCount];
-extern int16_t cont;  // records in use; comando[cont] is the pending record
-
-// Makes every record free ('*' kind, '*' text, all integers 0) and sets cont to 0.
-void free_all_records();
 
 }  // namespace zorbel

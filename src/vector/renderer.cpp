@@ -1,62 +1,80 @@
 #include "vector/renderer.h"
 
 #include "platform/bgi/bgi.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
+#include "vector/record_fields.h"
 
 namespace zorbel {
 
-void draw_record(const comando_rec& r) {
+void draw_record(Drawing& d, const comando_rec& r) {
   const int top = bgi::getmaxcolor();
   bgi::setcolor(top);
   switch (r.linea[0]) {
-    case 'm':
-      bgi::moveto(x_pos(r.x1), y_pos(r.y1));
-      x = r.x1;
-      y = r.y1;
+    case kPointTo:
+      bgi::moveto(x_pos(d, r.x1), y_pos(d, r.y1));
+      d.x = r.x1;
+      d.y = r.y1;
       break;
-    case 'n':
-      bgi::moveto(x_pos(x), y_pos(y));
-      bgi::lineto(x_pos(r.x1), y_pos(r.y1));
-      x = r.x1;
-      y = r.y1;
+    case kLineTo:
+      bgi::moveto(x_pos(d, d.x), y_pos(d, d.y));
+      bgi::lineto(x_pos(d, r.x1), y_pos(d, r.y1));
+      d.x = r.x1;
+      d.y = r.y1;
       break;
-    case 'x':
-      draw_text(r, x_pos(r.x2), y_pos(r.y2));
+    case kText: {
+      const TextFields t = text_of(r);
+      draw_text(r, x_pos(d, t.centre_x), y_pos(d, t.centre_y));
       break;
-    case 'l':
-      bgi::line(x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2));
+    }
+    case kLine:
+      bgi::line(x_pos(d, r.x1), y_pos(d, r.y1), x_pos(d, r.x2), y_pos(d, r.y2));
       break;
-    case 'c':
-      bgi::circle(x_pos(r.x1), y_pos(r.y1), lung(r.raggio));
+    case kCircle:
+      bgi::circle(x_pos(d, r.x1), y_pos(d, r.y1), lung(d, r.raggio));
       break;
-    case 'e':
-      bgi::ellipse(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.x2), lung(r.y2));
+    case kEllipse: {
+      const Radii radii = ellipse_radii_of(r);
+      bgi::ellipse(x_pos(d, r.x1), y_pos(d, r.y1), r.pangolo, r.fangolo, lung(d, radii.x),
+                   lung(d, radii.y));
       break;
-    case 'a':
-      bgi::arc(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.raggio));
+    }
+    case kArc:
+      bgi::arc(x_pos(d, r.x1), y_pos(d, r.y1), r.pangolo, r.fangolo, lung(d, r.raggio));
       break;
-    case 'g':
-      bgi::setfillstyle(r.x2, r.y2);
-      bgi::pieslice(x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.raggio));
+    case kPieSlice: {
+      const FillFields f = fill_of(r);
+      bgi::setfillstyle(f.pattern, f.colour);
+      bgi::pieslice(x_pos(d, r.x1), y_pos(d, r.y1), r.pangolo, r.fangolo, lung(d, r.raggio));
       bgi::setfillstyle(bgi::EMPTY_FILL, top);
       break;
-    case 'h':
-      bgi::setfillstyle(r.fangolo, r.raggio);
-      bgi::bar3d(x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2), lung(r.pangolo), 1);
+    }
+    case kBar: {
+      const FillFields f = fill_of(r);
+      bgi::setfillstyle(f.pattern, f.colour);
+      bgi::bar3d(x_pos(d, r.x1), y_pos(d, r.y1), x_pos(d, r.x2), y_pos(d, r.y2),
+                 lung(d, bar_depth_of(r)), 1);
       break;
-    case 'w':
-      bgi::setfillstyle(r.y2, r.x2);
-      bgi::floodfill(x_pos(r.x1), y_pos(r.y1), top);
+    }
+    case kFloodFill: {
+      const FillFields f = fill_of(r);
+      bgi::setfillstyle(f.pattern, f.colour);
+      bgi::floodfill(x_pos(d, r.x1), y_pos(d, r.y1), top);
       break;
-    case 'X':
-      bezier_curv(x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2), x_pos(r.pangolo),
-                  y_pos(r.fangolo), x_pos(r.raggio), y_pos(r.curv), 15, kBezierStep);
+    }
+    case kBezier:
+      bezier_curv(x_pos(d, r.x1), y_pos(d, r.y1), x_pos(d, r.x2), y_pos(d, r.y2),
+                  x_pos(d, r.pangolo), y_pos(d, r.fangolo), x_pos(d, r.raggio), y_pos(d, r.curv),
+                  15, kBezierStep);
       break;
     default:
       break;
   }
+}
+
+void draw_record(const comando_rec& r) {
+  draw_record(drawing, r);
 }
 
 void draw_text(const comando_rec& r, int16_t px, int16_t py) {
@@ -64,7 +82,8 @@ void draw_text(const comando_rec& r, int16_t px, int16_t py) {
   for (size_t c = 0; c < sizeof r.text && r.text[c] != '\0'; ++c) {
     shown[c] = r.text[c];
   }
-  bgi::settextstyle(r.x1, r.y1, r.pangolo);
+  const TextFields t = text_of(r);
+  bgi::settextstyle(t.font, t.direction, t.size);
   bgi::settextjustify(bgi::CENTER_TEXT, 1);
   bgi::outtextxy(px, py, shown);
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
@@ -91,22 +110,40 @@ void vista(char a, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t pango
   draw_record(r);
 }
 
-void view() {
+void view(Drawing& d, ViewObserver* observer) {
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
   // Every replay starts from the pen's home, as the drawing was made, so the
   // first "n" record does not depend on where the last command left the pen.
-  x = 0;
-  y = 0;
-  for (int16_t k = 0; k < cont && k < kRecordCount; ++k) {
-    draw_record(comando[k]);
+  d.x = 0;
+  d.y = 0;
+  for (int16_t k = 0; k < d.cont && k < kRecordCount; ++k) {
+    const comando_rec& r = d.comando[k];
+    if (observer != nullptr) {
+      observer->before_record(d, r);
+    }
+    draw_record(d, r);
+    if (observer != nullptr) {
+      observer->after_record(d, r);
+    }
   }
 }
 
-void rinfresca() {
-  grids();
+void view() {
+  view(drawing);
+}
+
+void rinfresca(Drawing& d, ViewObserver* observer) {
+  grids(d);
+  if (observer != nullptr) {
+    observer->after_grid(d);
+  }
   bgi::setcolor(bgi::getmaxcolor());
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::BOTTOM_TEXT);
-  view();
+  view(d, observer);
+}
+
+void rinfresca() {
+  rinfresca(drawing);
 }
 
 namespace {

@@ -14,14 +14,6 @@ int16_t yend = 0;
 int16_t yincr = 0;
 int16_t block = 0;
 
-namespace {
-void (*undo_screen_keeper)() = nullptr;
-}  // namespace
-
-void set_undo_screen_keeper(void (*keeper)()) {
-  undo_screen_keeper = keeper;
-}
-
 uint32_t band_buffer_size() {
   ystart = 0;
   yincr = static_cast<int16_t>((maxy + 1) / 4);
@@ -63,9 +55,6 @@ void salva_schermo(void* const* buf) {
     bgi::getimage(0, ystart, bgi::getmaxx(), yend, buf[block]);
     ystart = static_cast<int16_t>(yend + 1);
     yend = static_cast<int16_t>(yend + yincr + 1);
-  }
-  if (buf == ptr1 && undo_screen_keeper != nullptr) {
-    undo_screen_keeper();
   }
 }
 

@@ -27,8 +27,4 @@ void release_backing_stores();
 void salva_schermo(void* const* buf);    // screen -> store
 void restore_schermo(void* const* buf);  // store -> screen
 
-// Called by every save into ptr1, right after the screen is copied, so that
-// what the undo screen was drawn from is kept beside it. nullptr: nothing.
-void set_undo_screen_keeper(void (*keeper)());
-
 }  // namespace zorbel

@@ -18,9 +18,6 @@ void call(uint16_t function) {
 
 }  // namespace
 
-int16_t imouse = 0;
-int16_t jmouse = 0;
-
 void P_Interrupt_Mouse(int16_t L_Action) {
   call(static_cast<uint16_t>(L_Action));
 }

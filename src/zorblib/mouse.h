@@ -20,10 +20,6 @@ void P_Pos_Mouse(int16_t L_X, int16_t L_Y);
 void P_Window_Mouse(int16_t L_Top_X, int16_t L_Top_Y, int16_t L_Bottom_X, int16_t L_Bottom_Y);
 int16_t F_Buttons();
 
-// The position of the last menu click.
-extern int16_t imouse;
-extern int16_t jmouse;
-
 // AX after the last driver call (the reset's answer: 0 when no driver).
 int16_t mouse_ax();
 

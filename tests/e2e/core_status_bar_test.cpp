@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "script_steps.h"
 #include "support/platform/run_zorbel.h"
 

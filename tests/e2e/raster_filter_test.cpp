@@ -125,7 +125,11 @@ TEST(RasterFilter, OutlineOfSobelThroughTheMenusOnALoadedDrawing) {
     for (int x = 0; x < 640; ++x) {
       if (after.at(x, y) != model[static_cast<size_t>(y) * 640 + x]) {
         if (wrong++ == 0) {
-          first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+          first = std::string("(")
+                      .append(std::to_string(x))
+                      .append(", ")
+                      .append(std::to_string(y))
+                      .append(")");
         }
       }
     }

@@ -65,12 +65,13 @@ class PairRecovery : public test_support::ProgramFixture {
   }
 
   static bool table_is(const std::vector<comando_rec>& records) {
-    if (cont != static_cast<int16_t>(records.size())) {
+    if (drawing.cont != static_cast<int16_t>(records.size())) {
       return false;
     }
     for (size_t k = 0; k < records.size(); ++k) {
-      if (std::string(comando[k].linea) != records[k].linea || comando[k].x1 != records[k].x1 ||
-          comando[k].raggio != records[k].raggio) {
+      if (std::string(drawing.comando[k].linea) != records[k].linea ||
+          drawing.comando[k].x1 != records[k].x1 ||
+          drawing.comando[k].raggio != records[k].raggio) {
         return false;
       }
     }
@@ -86,17 +87,17 @@ TEST_F(PairRecovery, LoadAfterACrashAtAnyCallReadsTheOldPairOrTheNewPairWhole) {
     files_test::ScratchDirectory dir;
     start("wait 10\nclick 319 50\n");  // Load's first row: T.zbl
     crash_at(dir, k);
-    gridx = 1;
-    approx = 0;
-    ASSERT_TRUE(run(load_command));
+    drawing.gridx = 1;
+    drawing.approx = 0;
+    ASSERT_TRUE(run([] { load_command(0, 0); }));
     const Files after = fault_runs::folder(dir.path());
     if (after == kOldPair) {
       EXPECT_TRUE(table_is(kOldRecords));
-      EXPECT_EQ(gridx, 4);
+      EXPECT_EQ(drawing.gridx, 4);
     } else {
       EXPECT_EQ(after, kNewPair);
       EXPECT_TRUE(table_is(kNewRecords));
-      EXPECT_EQ(gridx, 1);
+      EXPECT_EQ(drawing.gridx, 1);
     }
   }
 }
@@ -115,7 +116,7 @@ TEST_F(PairRecovery, UnionAfterACrashAtAnyCallJoinsTheOldPairOrTheNewPairWhole) 
     std::vector<comando_rec> twice = old_pair ? kOldRecords : kNewRecords;
     twice.insert(twice.end(), twice.begin(), twice.end());
     EXPECT_TRUE(table_is(twice));
-    EXPECT_EQ(gridx, old_pair ? 4 : 1);
+    EXPECT_EQ(drawing.gridx, old_pair ? 4 : 1);
   }
 }
 
@@ -127,7 +128,7 @@ TEST_F(PairRecovery, SaveAsAfterACrashAtAnyCallWritesItsPairAndLeavesNoWorkingFi
     start("wait 10\ntype t\nkey enter\nwait 100\n");  // the same pair, typed in lower case
     crash_at(dir, k);
     files_test::fill_table(kOldRecords);
-    gridx = 10;
+    drawing.gridx = 10;
     ASSERT_TRUE(run(save_as_command));
     EXPECT_EQ(fault_runs::folder(dir.path()),
               (Files{{"T.zbl", text_of(kOldRecords)}, {"T.grd", "10\r\n0\r\n"}}));

@@ -124,9 +124,11 @@ def main():
 
         # The installed editor opens a sample named on its command line: its
         # main screen area is what the installed zorbel-render draws with the grid.
+        # It works in the sample's folder, so the shot is named by its full path.
         script = os.path.join(elsewhere, "open.txt")
         with open(script, "w") as f:
-            f.write("wait 100\nclick 320 400\nwait 300\nshot opened.png\n"
+            f.write("wait 100\nclick 320 400\nwait 300\nshot " +
+                    os.path.join(elsewhere, "opened.png") + "\n"
                     "click 100 8\nwait 300\nclick 100 142\nwait 300\nclick 125 115\nwait 100\n")
         env = dict(os.environ, ZORBEL_SCRIPT=script)
         run([os.path.join(prefix, "bin", "zorbel"), poster], cwd=elsewhere, env=env)

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
 #include "support/platform/png_read.h"
-#include "vector/drawing_files.h"
+#include "vector/drawing_pair.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
@@ -40,9 +41,9 @@ class RenderDrawing : public ::testing::Test {
     bgi::initgraph(&driver, &mode, "");
     ASSERT_EQ(bgi::graphresult(), bgi::grOk);
     read_screen_size();
-    gridx = 1;
-    approx = 0;
-    free_all_records();
+    drawing.gridx = 1;
+    drawing.approx = 0;
+    free_all_records(drawing);
   }
   void TearDown() override {
     bgi::closegraph();
@@ -58,13 +59,15 @@ TEST_F(RenderDrawing, ALoadedFileDrawsItsRecordsIntoThePng) {
   std::ofstream(zbl, std::ios::binary)
       << record("l", 100, 300, 50, 50, 0, 0, 0) << record("c", 400, 0, 300, 0, 0, 0, 40)
       << record("h", 50, 150, 350, 420, 0, 0, 0);
-  const drawing_files::DrawingRead drawing = drawing_files::read_zbl_file(zbl);
-  ASSERT_EQ(drawing.problem, drawing_files::Problem::none);
-  ASSERT_EQ(drawing.records.size(), 3u);
-  for (size_t k = 0; k < drawing.records.size(); ++k) {
-    comando[k] = drawing.records[k];
+  const drawing_files::PairRead pair =
+      drawing_files::read_pair(zbl, drawing_files::GridFile::optional, maxx, maxy);
+  ASSERT_FALSE(pair.fault().happened()) << pair.fault().why;
+  const drawing_files::DrawingRead& read = pair.drawing;
+  ASSERT_EQ(read.records.size(), 3u);
+  for (size_t k = 0; k < read.records.size(); ++k) {
+    drawing.comando[k] = read.records[k];
   }
-  cont = static_cast<int16_t>(drawing.records.size());
+  drawing.cont = static_cast<int16_t>(read.records.size());
 
   bgi::cleardevice();
   view();

@@ -2,16 +2,24 @@
 // renderer's own, the SVG's shapes, the print-stream decoder, the options.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "render/drawing_render.h"
 #include "render/print_page.h"
 #include "render/program_code.h"
 #include "render/render_options.h"
 #include "render/screen_picture.h"
 #include "render/svg_drawing.h"
+#include "vector/drawing.h"
+#include "vector/settings.h"
+#include "vector/undo_point.h"
 #include "zorblib/screen_size.h"
 
 namespace {
@@ -82,6 +90,53 @@ TEST_F(RenderLibrary, TheSvgReplayLeavesTheScreenTheRendererDraws) {
       EXPECT_EQ(screen(), rendered);
     }
   }
+}
+
+// The editor's drawing, its settings and its undo point, set to values no
+// render would leave, are the same whole after a PNG and an SVG of a drawing
+// with every kind of record, on both grids, with the grid and without.
+TEST_F(RenderLibrary, RenderingADrawingTouchesNoEditorState) {
+  reset(zorbel::drawing);
+  zorbel::drawing.comando[0] = make('c', {10, 0, 20, 0, 0, 0, 5});
+  zorbel::drawing.comando[1] = make('n', {30, 0, 40});
+  zorbel::drawing.cont = 2;
+  zorbel::drawing.x = 11;
+  zorbel::drawing.y = 12;
+  zorbel::drawing.gridx = 7;
+  zorbel::drawing.approx = 3;
+  zorbel::drawing.passox = 5;
+  zorbel::drawing.passoy = 6;
+  zorbel::drawing.flag = 0;
+  std::snprintf(zorbel::drawing.griglie, sizeof zorbel::drawing.griglie, "%s", "7*7");
+  zorbel::drawing.bitwork = 2;
+  settings = {4, 9, 0};
+  const zorbel::Drawing editor_drawing = zorbel::drawing;
+  const Settings editor_settings = settings;
+  const std::optional<zorbel::Drawing> kept = undo_kept_drawing();
+  for (const int16_t range : {1, 10}) {
+    for (const bool grid : {false, true}) {
+      const Drawing d = every_kind(range);
+      render::render_drawing(d, grid);
+      render::svg_drawing(d, grid, 1);
+    }
+  }
+  EXPECT_TRUE(zorbel::drawing == editor_drawing);
+  EXPECT_TRUE(settings == editor_settings);
+  EXPECT_TRUE(undo_kept_drawing() == kept);
+}
+
+// A fill pattern the library refuses keeps the fill in force: the editor's
+// command loop leaves an empty fill in colour 0, so a bar drawn first with such
+// a pattern has an empty face, in the PNG and in the SVG alike.
+TEST_F(RenderLibrary, ARefusedPatternDrawsWithTheCommandLoopsEmptyFill) {
+  Drawing d;
+  d.records = {make('h', {100, 300, 100, 300, 5, 99, 3})};
+  render::render_drawing(d, false);
+  EXPECT_EQ(bgi::getpixel(200, 200), 0);
+  EXPECT_EQ(bgi::getpixel(100, 100), 15);
+  const std::vector<uint8_t> rendered = screen();
+  render::svg_drawing(d, false, 1);
+  EXPECT_EQ(screen(), rendered);
 }
 
 TEST_F(RenderLibrary, TheSvgHoldsShapesPatternsAndPicturesOfTheFills) {

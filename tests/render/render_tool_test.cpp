@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "damaged_drawings.h"
+#include "platform/bgi/screen_access.h"
 #include "support/platform/png_read.h"
 #include "support/platform/run_zorbel.h"
 #include "vector/drawing_files.h"
@@ -81,24 +83,22 @@ std::vector<std::string> files_in(const fs::path& dir) {
 
 TEST(RenderTool, DamagedFilesAreNamedWithTheirLineAndNothingIsWritten) {
   const std::string good = drawing({make('l', {1, 2, 3, 4})});
-  const struct {
+  struct Case {
     const char* name;
     std::string zbl;
     const char* grd;  // nullptr: no grid file
     const char* said;
-  } cases[] = {
-      {"a word for a number", "l\r\n1\r\n2\r\nthree\r\n4\r\n0\r\n0\r\n0\r\n0\r\n*\r\n", nullptr,
-       "d.zbl:4: y1 of record 1 is \"three\""},
-      {"a block cut short", good + "c\r\n1\r\n2\r\n", nullptr,
-       "d.zbl:11: record 2 begins here but the file ends after 3 of its 10 fields"},
-      {"a number beyond 16 bits", good + "c 1 2 3 4 5 6 70000 8 *\r\n", nullptr,
-       "d.zbl:11: raggio of record 2 is \"70000\""},
+  };
+  std::vector<Case> cases = {
       {"a grid range above 200", good, "201\r\n0\r\n",
        "d.grd:1: the grid range 201 is not 1 to 200"},
       {"a grid without its approximation", good, "10\r\n", "d.grd:2: the file ends before"},
       {"an approximation that leaves no step", good, "10\r\n-44\r\n",
        "d.grd:2: the pixel approximation -44"},
   };
+  for (const auto& damaged : damaged_drawings::all()) {
+    cases.push_back({damaged.name, damaged.zbl, nullptr, damaged.said});
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RunOptions options;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../render/damaged_drawings.h"
 #include "sample_files.h"
 #include "support/platform/png_read.h"
 #include "support/platform/run_zorbel.h"
@@ -21,8 +22,10 @@ using zorbel::comando_rec;
 // Load's reading of a drawing, one record a line as the readers print it:
 // kind, x1, x2, y1, y2, pangolo, fangolo, raggio, curv, text.
 std::string editors_reading(const std::string& zbl) {
-  const zorbel::drawing_files::DrawingRead read = zorbel::drawing_files::read_zbl(zbl);
-  EXPECT_EQ(read.problem, zorbel::drawing_files::Problem::none) << read.why;
+  zorbel::drawing_files::ZblReader reader;
+  reader.take(zbl);
+  const zorbel::drawing_files::DrawingRead read = reader.finish();
+  EXPECT_FALSE(read.fault.happened()) << read.fault.why;
   std::string lines;
   for (const comando_rec& r : read.records) {
     char line[160];
@@ -73,15 +76,62 @@ std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::strin
   return all;
 }
 
+struct Reader {
+  const char* name;
+  std::vector<std::string> command;  // the drawing's name follows
+};
+
+const Reader kReaders[] = {
+    {"C", {ZBL_PRINT_BINARY}},
+    {"Python", {"python3", ZORBEL_SOURCE_DIR "/examples/python/zbl_print.py"}},
+    {"JavaScript", {"node", ZORBEL_SOURCE_DIR "/examples/js/zbl_print.js"}},
+};
+
+ZorbelRun read_with(const Reader& reader, const std::string& drawing, RunOptions options) {
+  options.args.assign(reader.command.begin() + 1, reader.command.end());
+  options.args.push_back(drawing);
+  return test_support::run_program({reader.command[0]}, options);
+}
+
+// What zorbel-render says of a drawing it refuses, without its own name: the
+// line every reader must give.
+std::string renderers_refusal(const RunOptions& options, const std::string& drawing) {
+  RunOptions render = options;
+  render.args = {drawing, "-o", "d.png"};
+  const ZorbelRun run = test_support::run_program({ZORBEL_RENDER_BINARY}, render);
+  EXPECT_EQ(run.exit_status, 1);
+  const std::string prefix = "zorbel-render: ";
+  const size_t end = run.err.find('\n');
+  EXPECT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
+  return end == std::string::npos ? run.err
+                                  : run.err.substr(prefix.size(), end + 1 - prefix.size());
+}
+
+TEST(Readers, EveryReaderRefusesADamagedOrMissingDrawingAsZorbelRenderDoes) {
+  for (const auto& damaged : damaged_drawings::all()) {
+    RunOptions options;
+    options.files = {{"d.zbl", damaged.zbl}};
+    const std::string said = renderers_refusal(options, "d.zbl");
+    EXPECT_EQ(said.rfind(damaged.said, 0), 0u) << said;
+    for (const Reader& reader : kReaders) {
+      SCOPED_TRACE(std::string(damaged.name) + " read by the " + reader.name + " reader");
+      const ZorbelRun run = read_with(reader, "d.zbl", options);
+      EXPECT_EQ(run.exit_status, 1);
+      EXPECT_EQ(run.err, said);
+    }
+  }
+  const std::string missing = renderers_refusal({}, "none.zbl");
+  EXPECT_EQ(missing, "none.zbl: No such file or directory\n");
+  for (const Reader& reader : kReaders) {
+    SCOPED_TRACE(std::string("a missing drawing read by the ") + reader.name + " reader");
+    const ZorbelRun run = read_with(reader, "none.zbl", {});
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.err, missing);
+  }
+}
+
 TEST(Readers, EveryReaderPrintsTheRecordsTheEditorReads) {
-  const struct {
-    const char* name;
-    std::vector<std::string> command;  // the drawing's name follows
-  } readers[] = {
-      {"C", {ZBL_PRINT_BINARY}},
-      {"Python", {"python3", ZORBEL_SOURCE_DIR "/examples/python/zbl_print.py"}},
-      {"JavaScript", {"node", ZORBEL_SOURCE_DIR "/examples/js/zbl_print.js"}},
-  };
+  const auto& readers = kReaders;
   for (const auto& [name, files] : drawings()) {
     const std::string expected = editors_reading(files[0].second);
     ASSERT_FALSE(expected.empty()) << name;

@@ -4,19 +4,19 @@
 # over the shared harness.js (the user's actions compared with the script host
 # of build/release, files, CPU, speed figures). Needs build/release built
 # (scripts/build.sh release). Arguments go to the runner: --only editor,tabs.
-# Ends with "web: N passed, M failed", or "web: skipped: ..." where the browser
-# or its driver cannot be had.
+# Ends with "web: N passed, M failed", or exits 77 (skipped) after a last line
+# naming what is missing where the browser or its driver cannot be had.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD"
 
 skip() {
   echo "web: skipped: $*"
-  exit 0
+  exit 77
 }
-[ -x /usr/bin/chromium ] || skip "Debian's chromium is not installed (scripts/setup.sh installs it)"
-command -v em++ >/dev/null || skip "Debian's emscripten is not installed (scripts/setup.sh installs it)"
-command -v node >/dev/null && command -v npm >/dev/null || skip "node and npm are not installed"
+[ -x /usr/bin/chromium ] || skip "Debian's chromium is not installed (scripts/setup.sh web installs it)"
+command -v em++ >/dev/null || skip "Debian's emscripten is not installed (scripts/setup.sh web installs it)"
+command -v node >/dev/null && command -v npm >/dev/null || skip "node and npm are not installed (scripts/setup.sh web installs them)"
 for built in build/release/src/shell/zorbel build/release/bench/rubber_band_timing; do
   [ -x "$built" ] || { echo "web: $built is missing (scripts/build.sh release)" >&2; exit 1; }
 done
@@ -33,5 +33,5 @@ fi
 rm -f "$driver"/*.js
 cp tests/web/*.js "$driver/"
 cd "$driver"
-exec node web_page_test.js --web "$root/build/web" --zorbel "$root/build/release/src/shell/zorbel" \
+ZORBEL_SOURCE_DIR="$root" exec node web_page_test.js --web "$root/build/web" --zorbel "$root/build/release/src/shell/zorbel" \
   --timing "$root/build/release/bench/rubber_band_timing" --work "$driver/work" "$@"

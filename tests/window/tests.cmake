@@ -1,4 +1,6 @@
 # The real-window test: a probe on the platform alone, driven under Xvfb by xdotool.
+# The tests that start an X server take turns: two servers starting at once may
+# reach for the same display number.
 add_executable(window_probe "${CMAKE_CURRENT_LIST_DIR}/window_probe.cpp")
 target_link_libraries(window_probe PRIVATE zorbel_host zorbel_dos zorbel_bgi)
 
@@ -10,19 +12,19 @@ add_test(NAME window_click_draws_circle
     $<TARGET_FILE:window_probe> $<TARGET_FILE:window_check_circle>
     "${CMAKE_CURRENT_BINARY_DIR}/window_click_draws_circle")
 set_tests_properties(window_click_draws_circle PROPERTIES
-  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window)
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RESOURCE_LOCK x_server)
 
 add_test(NAME window_display_lost_ends_program
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/display_lost_test.sh"
     $<TARGET_FILE:window_probe> "${CMAKE_CURRENT_BINARY_DIR}/window_display_lost_ends_program")
 set_tests_properties(window_display_lost_ends_program PROPERTIES
-  SKIP_RETURN_CODE 77 TIMEOUT 60 LABELS window)
+  SKIP_RETURN_CODE 77 TIMEOUT 60 LABELS window RESOURCE_LOCK x_server)
 
 add_test(NAME window_dos_shell_closes_and_reopens
   COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/dos_shell_test.sh"
     $<TARGET_FILE:zorbel> "${CMAKE_CURRENT_BINARY_DIR}/window_dos_shell_closes_and_reopens")
 set_tests_properties(window_dos_shell_closes_and_reopens PROPERTIES
-  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window)
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RESOURCE_LOCK x_server)
 
 find_package(X11)
 if(X11_FOUND)
@@ -33,5 +35,23 @@ if(X11_FOUND)
       $<TARGET_FILE:window_closed_window_probe>
       "${CMAKE_CURRENT_BINARY_DIR}/window_event_to_a_closed_window_is_no_error")
   set_tests_properties(window_event_to_a_closed_window_is_no_error PROPERTIES
-    SKIP_RETURN_CODE 77 TIMEOUT 90 LABELS window)
+    SKIP_RETURN_CODE 77 TIMEOUT 90 LABELS window RESOURCE_LOCK x_server)
+else()
+  # Without Xlib's headers the probe cannot be built: a skip that says so.
+  add_test(NAME window_event_to_a_closed_window_is_no_error
+    COMMAND sh -c "echo 'libx11-dev is not installed: skipped'; exit 77")
+  set_tests_properties(window_event_to_a_closed_window_is_no_error PROPERTIES
+    SKIP_RETURN_CODE 77 LABELS window RESOURCE_LOCK x_server)
 endif()
+
+add_test(NAME no_display_refused
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/no_display_test.sh"
+    $<TARGET_FILE:zorbel> $<TARGET_FILE:zorbel-install>
+    "${CMAKE_CURRENT_BINARY_DIR}/no_display_refused")
+set_tests_properties(no_display_refused PROPERTIES TIMEOUT 90)
+
+add_test(NAME window_minimum_size_and_signals
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/window_trips_test.sh"
+    $<TARGET_FILE:zorbel> "${CMAKE_CURRENT_BINARY_DIR}/window_minimum_size_and_signals")
+set_tests_properties(window_minimum_size_and_signals PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RESOURCE_LOCK x_server)

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
 #include "platform/dos/close_request.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/mouse_driver.h"

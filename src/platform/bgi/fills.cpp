@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/bgi/drawn_shapes.h"
 #include "platform/bgi/screen_state.h"
 
 namespace bgi {

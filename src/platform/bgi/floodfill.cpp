@@ -30,7 +30,7 @@
 #include <new>
 #include <vector>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
 #include <emmintrin.h>
 #endif
 
@@ -60,7 +60,7 @@ std::uint64_t word_range(int w, int left, int right) {
 
 // One bit per pixel of 64 bytes: set where the byte is not `edge`.
 std::uint64_t not_edge_bits(const std::uint8_t* bytes, std::uint8_t edge) {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
   const __m128i e = _mm_set1_epi8(static_cast<char>(edge));
   std::uint64_t equal = 0;
   for (int i = 0; i < 4; ++i) {
@@ -89,7 +89,7 @@ std::uint64_t not_edge_bits(const std::uint8_t* bytes, std::uint8_t edge) {
 
 // The first x in [x, limit] whose byte is not `edge`, or limit + 1.
 int skip_edge(const std::uint8_t* row, int x, int limit, std::uint8_t edge) {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
   const __m128i e = _mm_set1_epi8(static_cast<char>(edge));
   for (; x + 15 <= limit; x += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
@@ -211,7 +211,7 @@ class Filler {
 
   // The first x in [from, limit] whose byte is the edge, or limit + 1.
   int first_edge(const std::uint8_t* r, int from, int limit) const {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
     if (from + 15 <= limit) {
       // One look at the next 16 pixels before memchr: most runs are short.
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + from));
@@ -232,7 +232,7 @@ class Filler {
 
   // The last x in [limit, from] whose byte is the edge, or limit - 1.
   int last_edge(const std::uint8_t* r, int from, int limit) const {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
     if (from - 15 >= limit) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + from - 15));
       const unsigned equal = static_cast<unsigned>(
@@ -321,7 +321,7 @@ class Filler {
   // One pass over the pixels where memchr and a fill would make two.
   int paint_right(int y, int x, int limit) {
     std::uint8_t* r = pixels_ + static_cast<std::size_t>(y) * kScreenWidth;
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
     // Steps of 16 pixels keep x & 7, so one block of colours serves them all.
     const __m128i colours =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(painter_.colours_from(y, x)));
@@ -364,7 +364,7 @@ class Filler {
   // was (an edge pixel, or limit - 1).
   int paint_left(int y, int x, int limit) {
     std::uint8_t* r = pixels_ + static_cast<std::size_t>(y) * kScreenWidth;
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
     const __m128i colours =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(painter_.colours_from(y, x - 15)));
     const __m128i edge = _mm_set1_epi8(static_cast<char>(edge_));
@@ -635,7 +635,7 @@ class Filler {
   // around each, and the pixels between are checked with no early exit, so
   // the work is much the same from row to row. Otherwise it changes nothing.
   bool take_similar_run(int y, int left, int right, Run& run) {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
     if (touched(y) || right - left < 16 || left < 8 || right + 8 >= kScreenWidth) {
       return false;
     }
@@ -730,7 +730,7 @@ class Filler {
   // same run (a corridor): the run and both its neighbours are one look at
   // 16 pixels, which also paints it.
   void walk_narrow(Task& task) {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
     const int left = task.left, right = task.right, from = left - 1, n = right - left + 1;
     if (task.from_left != left || task.from_right != right || n > 14 || left < 1 ||
         from + 16 > kScreenWidth) {
@@ -799,7 +799,7 @@ class Filler {
 
   // Whether any byte of r[left .. right] is the edge.
   bool has_edge(const std::uint8_t* r, int left, int right) const {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
     const __m128i edge = _mm_set1_epi8(static_cast<char>(edge_));
     auto edges_in_16 = [&](int from) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r + from));

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the graphics system, and its error reports.
 #include <string>
 
+#include "platform/bgi/host_hooks.h"
 #include "platform/bgi/screen_state.h"
 
 namespace bgi {

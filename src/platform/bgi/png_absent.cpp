@@ -1,7 +1,7 @@
 // The build without libpng (the web page's): no PNG output.
 #include <string>
 
-#include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
 
 namespace bgi {
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/bgi/png.h"
 #include "platform/bgi/screen_state.h"
 
 namespace bgi {

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/bgi/screen_access.h"
 #include "platform/bgi/screen_state.h"
+#include "platform/bgi/test_hooks.h"
 #include "platform/bgi/text_fonts.h"
 
 namespace bgi {

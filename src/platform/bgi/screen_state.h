@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/host_hooks.h"
 
 namespace bgi::detail {
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/bgi/drawn_shapes.h"
 #include "platform/bgi/text_fonts.h"
 
 namespace bgi {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/bgi/drawn_shapes.h"
 #include "platform/bgi/screen_state.h"
 
 namespace bgi::detail {
@@ -24,7 +25,7 @@ void draw_bitmap_text(const ClipRect& clip, const char* text, const TextBox& box
                       bool vertical, int colour);
 
 // The small font's pixel face, used up to this size.
-constexpr int kSmallFaceLargestSize = 3;
+constexpr int kSmallFaceLargestSize = 4;
 int small_face_text_width(const char* text);
 void draw_small_face_text(const ClipRect& clip, const char* text, const TextBox& box, bool vertical,
                           int colour);

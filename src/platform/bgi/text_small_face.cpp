@@ -1,4 +1,4 @@
-// The small font's face at sizes 1 to 3: letters drawn on whole pixels, five
+// The small font's face at sizes 1 to 4: letters drawn on whole pixels, five
 // rows high (descenders one row lower), so that tiny labels stay legible
 // where scaled strokes would merge into blots.
 #include <cstring>
@@ -98,7 +98,7 @@ constexpr const char* kGlyphs[] = {
     "...|#.#|##.|#..|#..",            // 114 r
     "...|.##|##.|..#|##.",            // 115 s
     ".#.|###|.#.|.#.|.##",            // 116 t
-    "...|#.#|#.#|#.#|.##",            // 117 u
+    "...|#.#|#.#|#.#|###",            // 117 u
     "...|#.#|#.#|#.#|.#.",            // 118 v
     ".....|#...#|#...#|#.#.#|.#.#.",  // 119 w
     "...|#.#|.#.|.#.|#.#",            // 120 x

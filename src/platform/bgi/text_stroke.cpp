@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/bgi/test_hooks.h"
 #include "platform/bgi/text_fonts.h"
 
 #ifndef ZORBEL_DATA_DIR
@@ -54,7 +55,7 @@ struct StrokeFont {
 // (the start-up title in its 200-pixel panel) fit where they were meant to.
 // The small font keeps its breadth, which its tiny letters need.
 //   triplex    Roman triplex, a three-stroke face with serifs
-//   small      Roman simplex, single strokes (sizes 1 to 3: the pixel face)
+//   small      Roman simplex, single strokes (sizes 1 to 4: the pixel face)
 //   sans-serif Roman duplex, double strokes without serifs
 //   gothic     English gothic, blackletter
 StrokeFont fonts[] = {
@@ -79,7 +80,7 @@ double width_scale_of(int font, int size) {
   return scale_of(font, size) * font_of(font).width_ratio;
 }
 
-// At sizes 1 to 3 the small font's strokes would be a few pixels high: it
+// At sizes 1 to 4 the small font's strokes would be too few pixels high: it
 // uses a face drawn on whole pixels instead.
 bool uses_small_face(int font, int size) {
   return font == SMALL_FONT && size <= kSmallFaceLargestSize;

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "platform/bgi/bgi.h"
+#include "platform/bgi/host_hooks.h"
+#include "platform/dos/ending_signals.h"
 #include "platform/dos/mouse_driver.h"
 
 namespace host {
@@ -74,6 +75,7 @@ std::uint64_t now_ms() {
 }
 void poll() {
   current().poll();
+  dos::end_if_signalled();
 }
 PointerState pointer() {
   return current().pointer();
@@ -91,13 +93,18 @@ bool keys_from_terminal() {
   return current().keys_from_terminal();
 }
 bool key_waiting() {
-  return current().key_waiting();
+  const bool waiting = current().key_waiting();
+  dos::end_if_signalled();
+  return waiting;
 }
 int read_key() {
-  return current().read_key();
+  const int key = current().read_key();
+  dos::end_if_signalled();
+  return key;
 }
 void delay(unsigned milliseconds) {
   current().delay(milliseconds);
+  dos::end_if_signalled();
 }
 void sound(unsigned frequency_hz) {
   current().sound(frequency_hz);

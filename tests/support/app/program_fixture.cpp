@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
-#include "editing/undo.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "shell/startup.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -16,21 +18,11 @@ namespace test_support {
 void start_program(const std::string& script) {
   stop_program();
   set_start_values();
-  free_all_records();
   bgi::reset_for_tests();
   host::start_script_for_tests(script);
-  gdriver = bgi::DETECT;
-  gmode = 0;
-  bgi::initgraph(&gdriver, &gmode, "");
-  errorcode = static_cast<int16_t>(bgi::graphresult());
-  read_screen_size();
-  if (!allocate_backing_stores()) {
-    throw std::runtime_error("backing stores could not be allocated");
+  if (start_screen_and_stores() != StartFault::none) {
+    throw std::runtime_error("the screen could not be started");
   }
-  grids();
-  set_undo_screen_keeper(keep_drawing_state);
-  salva_schermo(ptr);
-  salva_schermo(ptr1);
 }
 
 void stop_program() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
 
 namespace support {
 

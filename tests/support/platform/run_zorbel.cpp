@@ -47,8 +47,44 @@ void write_file(const std::filesystem::path& path, const std::string& contents) 
 
 }  // namespace
 
+namespace {
+
+// ZORBEL_E2E_KEEP names a folder that receives a copy of every run's working
+// directory, named after the test and the run's number in it: two builds'
+// runs of the same tests can then be compared file by file.
+void keep_run_directory(const std::filesystem::path& dir) {
+  const char* keep = std::getenv("ZORBEL_E2E_KEEP");
+  if (keep == nullptr || *keep == '\0') {
+    return;
+  }
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = test == nullptr ? "outside_a_test"
+                                     : std::string(test->test_suite_name()) + "." + test->name();
+  for (char& c : name) {
+    if (c == '/') {
+      c = '_';
+    }
+  }
+  static std::string last_name;
+  static int number = 0;
+  number = name == last_name ? number + 1 : 0;
+  last_name = name;
+  const std::filesystem::path target =
+      std::filesystem::path(keep) / (name + "." + std::to_string(number));
+  std::filesystem::create_directories(target);
+  std::filesystem::copy(
+      dir, target,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
 ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
                      const RunOptions& options) {
+  // ZORBEL_E2E_BINARY runs the editor's scripts on another build of it.
+  const char* other = std::getenv("ZORBEL_E2E_BINARY");
+  const bool editor = std::filesystem::path(binary).filename() == "zorbel";
+  const std::string program = editor && other != nullptr && *other != '\0' ? other : binary;
   RunOptions with_script = options;
   if (with_script.directory.empty()) {
     with_script.directory = fresh_directory();
@@ -56,7 +92,9 @@ ZorbelRun run_zorbel(const std::string& binary, const std::string& script,
   const auto script_path = with_script.directory / "script.txt";
   write_file(script_path, script);
   with_script.env.emplace_back("ZORBEL_SCRIPT", script_path.string());
-  return run_program({binary}, with_script);
+  ZorbelRun run = run_program({program}, with_script);
+  keep_run_directory(run.dir);
+  return run;
 }
 
 ZorbelRun run_program(const std::vector<std::string>& program_argv, const RunOptions& options) {

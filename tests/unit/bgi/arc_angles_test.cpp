@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/bgi/screen_access.h"
 #include "screen_fixture.h"
 
 using namespace bgi;

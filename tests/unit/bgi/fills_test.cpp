@@ -1,5 +1,6 @@
 #include <array>
 
+#include "platform/bgi/test_hooks.h"
 #include "screen_fixture.h"
 
 using namespace bgi;

@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "screen_fixture.h"
 
 using namespace bgi;

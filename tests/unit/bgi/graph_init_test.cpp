@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/bgi/host_hooks.h"
 #include "screen_fixture.h"
 
 using namespace bgi;

@@ -1,3 +1,4 @@
+#include "platform/bgi/test_hooks.h"
 #include "screen_fixture.h"
 
 using namespace bgi;

@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "platform/bgi/pixel_rows.h"
+#include "platform/bgi/screen_access.h"
 #include "screen_fixture.h"
 
 using namespace bgi;

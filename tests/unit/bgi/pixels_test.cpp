@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/bgi/screen_access.h"
 #include "screen_fixture.h"
 
 using namespace bgi;

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "platform/bgi/png.h"
+#include "platform/bgi/screen_access.h"
 #include "screen_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"

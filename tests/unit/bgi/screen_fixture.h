@@ -9,6 +9,8 @@
 #include <ostream>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 
 struct Box {
   int left, top, right, bottom;

@@ -1,11 +1,14 @@
-// The small font at the sizes of the histogram's colour numbers and below:
-// every digit must be told from every other, and numbers set 10 pixels apart
-// must not run together.
+// The small font at the sizes the program writes it in (the histogram's colour
+// numbers at 2, the title screen's credits at 4) and below: every digit must
+// be told from every other, letters the credits need told apart differ by
+// two pixels at least, and numbers set 10 pixels apart must not run
+// together.
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/bgi/test_hooks.h"
 #include "screen_fixture.h"
 
 using namespace bgi;
@@ -51,8 +54,10 @@ class SmallFontLegibility : public ScreenTest {
   }
 };
 
+constexpr int kLargestSmallSize = 4;
+
 TEST_F(SmallFontLegibility, NoTwoDigitsLookAlike) {
-  for (int size = 1; size <= 3; ++size) {
+  for (int size = 1; size <= kLargestSmallSize; ++size) {
     std::set<std::string> seen;
     for (char digit = '0'; digit <= '9'; ++digit) {
       const Box ink = draw_alone(std::string(1, digit), size, 100, 100);
@@ -71,7 +76,7 @@ TEST_F(SmallFontLegibility, NoTwoDigitsLookAlike) {
 // blank column at least between two numbers, and more blank columns than
 // between the two digits of one, so that 10 to 15 read as six numbers.
 TEST_F(SmallFontLegibility, NeighbouringNumbersKeepAGap) {
-  for (int size = 1; size <= 3; ++size) {
+  for (int size = 1; size <= kLargestSmallSize; ++size) {
     std::vector<Box> labels;
     std::vector<int> inner_gaps;
     for (int c = 0; c <= 15; ++c) {
@@ -91,9 +96,60 @@ TEST_F(SmallFontLegibility, NeighbouringNumbersKeepAGap) {
 
 // The digits of a two-digit number stay apart too: "11" is two strokes.
 TEST_F(SmallFontLegibility, TheDigitsOfANumberStayApart) {
-  for (int size = 1; size <= 3; ++size) {
+  for (int size = 1; size <= kLargestSmallSize; ++size) {
     const Box ink = draw_alone("11", size, 100, 100);
     EXPECT_GE(widest_blank_run(ink), 1) << "size " << size << "\n" << pattern(ink);
+  }
+}
+
+// The pixels by which two characters drawn alone differ, their ink boxes
+// laid over each other by their top left corners.
+int pixels_apart(const std::string& a, const std::string& b) {
+  const auto lines = [](const std::string& shape) {
+    std::vector<std::string> rows;
+    std::string row;
+    for (char c : shape) {
+      if (c == '\n') {
+        rows.push_back(row);
+        row.clear();
+      } else {
+        row += c;
+      }
+    }
+    return rows;
+  };
+  const std::vector<std::string> ra = lines(a);
+  const std::vector<std::string> rb = lines(b);
+  int apart = 0;
+  for (size_t y = 0; y < std::max(ra.size(), rb.size()); ++y) {
+    const std::string row_a = y < ra.size() ? ra[y] : "";
+    const std::string row_b = y < rb.size() ? rb[y] : "";
+    for (size_t x = 0; x < std::max(row_a.size(), row_b.size()); ++x) {
+      const bool ink_a = x < row_a.size() && row_a[x] == '#';
+      const bool ink_b = x < row_b.size() && row_b[x] == '#';
+      apart += ink_a != ink_b ? 1 : 0;
+    }
+  }
+  return apart;
+}
+
+// Pairs a reader of the title screen ("Made by", "Ciao!", "issue tracker")
+// took one for the other where the strokes were scaled down.
+TEST_F(SmallFontLegibility, LettersOfTheCreditsAreToldApart) {
+  const struct {
+    char a;
+    char b;
+  } pairs[] = {{'a', 'o'}, {'!', 'l'}, {'!', 'i'}, {'s', 'a'}, {'e', 'c'}, {'e', 'o'},
+               {'c', 'o'}, {'u', 'v'}, {'n', 'h'}, {'r', 'c'}, {'M', 'N'}, {'B', 'E'}};
+  for (int size = 1; size <= kLargestSmallSize; ++size) {
+    for (const auto& pair : pairs) {
+      const std::string a = pattern(draw_alone(std::string(1, pair.a), size, 100, 100));
+      const std::string b = pattern(draw_alone(std::string(1, pair.b), size, 100, 100));
+      EXPECT_GE(pixels_apart(a, b), 2)
+          << "size " << size << ": " << pair.a << " and " << pair.b << " look alike:\n"
+          << a << "\n"
+          << b;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bgi/test_hooks.h"
 #include "screen_fixture.h"
 
 using namespace bgi;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "screen_fixture.h"
 
 using namespace bgi;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "platform/bgi/test_hooks.h"
 #include "screen_fixture.h"
 #include "support/platform/scratch.h"
 
@@ -204,7 +205,8 @@ TEST_F(StrokeFontTest, TextIsDrawnInsideItsCentredBox) {
   for (int font = TRIPLEX_FONT; font <= GOTHIC_FONT; ++font) {
     reset_for_tests();
     setcolor(15);
-    settextstyle(font, HORIZ_DIR, 4);
+    // The small font has strokes from size 5 on (its pixel face below).
+    settextstyle(font, HORIZ_DIR, font == SMALL_FONT ? 5 : 4);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     const int w = textwidth("ZORBEL"), h = textheight("ZORBEL");
     outtextxy(320, 240, "ZORBEL");
@@ -258,9 +260,9 @@ TEST_F(StrokeFontTest, FontInTheDriverPathIsFoundFirst) {
   set_font_directories({});
   int driver = DETECT, mode = 0;
   initgraph(&driver, &mode, dir.c_str());
-  settextstyle(SMALL_FONT, HORIZ_DIR, 4);
+  settextstyle(SMALL_FONT, HORIZ_DIR, 7);  // twice size 4, above the pixel face
   EXPECT_EQ(graphresult(), grOk);
-  EXPECT_EQ(textwidth("  "), static_cast<int>(std::lround(20 * 9 / 32.0)));
+  EXPECT_EQ(textwidth("  "), static_cast<int>(std::lround(20 * 9 * 2 / 32.0)));
 }
 
 TEST_F(StrokeFontTest, GarbledFontFileIsAnInvalidFont) {

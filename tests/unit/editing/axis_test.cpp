@@ -7,12 +7,10 @@
 
 #include "edit_fixture.h"
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
 #include "zorblib/backing_store.h"
-#include "zorblib/scratch.h"
 
 using namespace zorbel;
 
@@ -26,7 +24,7 @@ class Axis : public EditFixture {
  protected:
   void start_blank(const std::string& script = "") {
     start(script);
-    flag = 0;
+    drawing.flag = 0;
     bgi::cleardevice();
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
     salva_schermo(ptr);
@@ -68,7 +66,7 @@ TEST_F(Axis, FourArmsFromTheCentreAndTheirLetters) {
 
 TEST_F(Axis, TheCentreIsInGridUnits) {
   start_blank();
-  gridx = 10;  // x_pos(5) = 262, y_pos(5) = 257
+  drawing.gridx = 10;  // x_pos(5) = 262, y_pos(5) = 257
   axis(5, 5);
   expect_arms(262, 257);
 }
@@ -79,12 +77,10 @@ TEST_F(Axis, TheCommandAsksTheCentreAndKeepsTheScreenBeforeForUndo) {
   show_table(1);
   const auto before = screen();
   ASSERT_TRUE(command(kAxisCode));
-  EXPECT_EQ(a, 300);
-  EXPECT_EQ(b, 200);
   expect_arms(300, 200);
   EXPECT_EQ(count_colour(30, 440, 600, 470, 3), 0);  // the prompt bar is gone
-  EXPECT_EQ(cont, 1);                                // nothing stored
-  EXPECT_EQ(comando[1].linea[0], '*');
+  EXPECT_EQ(drawing.cont, 1);                        // nothing stored
+  EXPECT_EQ(drawing.comando[1].linea[0], '*');
   const auto with_axes = screen();
   EXPECT_EQ(differing_pixels(shown_from(ptr), with_axes), 0);
   EXPECT_EQ(differing_pixels(shown_from(ptr1), before), 0);
@@ -101,7 +97,7 @@ TEST_F(Axis, RefreshTakesThemAway) {
 
 TEST_F(Axis, IsRefusedOverRasterWork) {
   start_blank(typed("300") + typed("200") + kMessageTime);
-  bitwork = 1;
+  drawing.bitwork = 1;
   const auto before = screen();
   ASSERT_TRUE(command(kAxisCode));
   EXPECT_EQ(count_colour(0, 0, 639, 479, 15), 0);

@@ -14,6 +14,7 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -78,9 +79,9 @@ class BezierCurves : public test_support::ProgramFixture {
 
 TEST_F(BezierCurves, AKeyAtOnceStoresTheStartingArchAsTheFinePlot) {
   ASSERT_TRUE(run_curve(kConfirm + "key b\n"));
-  ASSERT_EQ(cont, 1);
-  EXPECT_EQ(comando[0].linea[0], 'X');
-  expect_points(comando[0], kArch);
+  ASSERT_EQ(drawing.cont, 1);
+  EXPECT_EQ(drawing.comando[0].linea[0], 'X');
+  expect_points(drawing.comando[0], kArch);
   const Screen placed = screen();
   EXPECT_EQ(test_support::count_colour(0, 0, 639, 479, 1), 0);  // no handle left
   EXPECT_EQ(dos::getch(), 'b');                                 // only the first key was read
@@ -117,8 +118,8 @@ class BezierDrags : public BezierCurves, public ::testing::WithParamInterface<Dr
 
 TEST_P(BezierDrags, StoreTheReleasePoints) {
   ASSERT_TRUE(run_curve(GetParam().script + kConfirm));
-  ASSERT_EQ(cont, 1);
-  expect_points(comando[0], GetParam().result);
+  ASSERT_EQ(drawing.cont, 1);
+  expect_points(drawing.comando[0], GetParam().result);
   EXPECT_EQ(test_support::differing_pixels(screen(), before_with(GetParam().result)), 0);
 }
 
@@ -144,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BezierCurves, FastDesignOffErasesTheCoarseCurveAndItsHandleInColourZero) {
   start(handle_scripts::drag_path(419, 239, handle_scripts::at(500, 300) + shot("during.png")) +
         kConfirm);
-  fast = 0;
-  flag = 0;
+  settings.fast = 0;
+  drawing.flag = 0;
   bgi::cleardevice();
   salva_schermo(ptr);
   bgi::setcolor(15);
@@ -169,24 +170,24 @@ TEST_F(BezierCurves, FastDesignOffErasesTheCoarseCurveAndItsHandleInColourZero) 
 
 TEST_F(BezierCurves, RefusedWithTheGridShownAndFastDesignOff) {
   start(kConfirm);
-  fast = 0;
+  settings.fast = 0;
   const Screen clean = screen();
   ASSERT_TRUE(run([] { dispatch(kBezierCode); }));
-  EXPECT_EQ(cont, 0);
-  expect_points(comando[0], {{0, 0, 0, 0, 0, 0, 0, 0}});
+  EXPECT_EQ(drawing.cont, 0);
+  expect_points(drawing.comando[0], {{0, 0, 0, 0, 0, 0, 0, 0}});
   EXPECT_TRUE(dos::kbhit());  // the key was left alone
   EXPECT_EQ(test_support::differing_pixels(screen(), clean), 0);
 }
 
 TEST_F(BezierCurves, EditModeReshapesTheCurveInPlaceAndKeepsCont) {
   start("wait 50\n" + shot("first.png") + drag(150, 300, 120, 350) + kConfirm);
-  comando_rec& line = comando[0];
+  comando_rec& line = drawing.comando[0];
   line.linea[0] = 'l';
   line.x1 = 10;
   line.y1 = 20;
   line.x2 = 600;
   line.y2 = 20;
-  comando_rec& curve = comando[1];
+  comando_rec& curve = drawing.comando[1];
   curve.linea[0] = 'X';
   const Points old = {{150, 300, 200, 200, 300, 200, 350, 300}};
   curve.x1 = old.v[0];
@@ -197,18 +198,18 @@ TEST_F(BezierCurves, EditModeReshapesTheCurveInPlaceAndKeepsCont) {
   curve.fangolo = old.v[5];
   curve.raggio = old.v[6];
   curve.curv = old.v[7];
-  comando[2].linea[0] = 'c';
-  cont = 2;
+  drawing.comando[2].linea[0] = 'c';
+  drawing.cont = 2;
   bgi::setcolor(1);  // as the editor leaves it after drawing its handles
   ASSERT_TRUE(run([] { CURVA(1, 1); }));
   // The first frame is in the curve's colour whatever colour was set.
   EXPECT_EQ(read_shot("first.png").at(150, 300), 15u);
-  EXPECT_EQ(cont, 2);
+  EXPECT_EQ(drawing.cont, 2);
   EXPECT_EQ(curve.linea[0], 'X');
   const Points reshaped = {{120, 350, 200, 200, 300, 200, 350, 300}};
   expect_points(curve, reshaped);
   EXPECT_EQ(line.x2, 600);
-  EXPECT_EQ(comando[2].linea[0], 'c');
+  EXPECT_EQ(drawing.comando[2].linea[0], 'c');
   // A cleared screen with the drawing replayed: no grid, no handles.
   const Screen edited = screen();
   bgi::cleardevice();

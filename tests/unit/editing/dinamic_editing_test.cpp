@@ -8,10 +8,9 @@
 
 #include "edit_fixture.h"
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -52,12 +51,12 @@ class DinamicEditing : public EditFixture {
     put(0, 'c', 200, 200, 0, 0, 50);
     put(1, 'h', 400, 300, 500, 350);
     put(2, 'e', 1, 2, 3, 4, 5);
-    pending_ = comando[2];
+    pending_ = drawing.comando[2];
     show_table(2);
   }
   void expect_pending_untouched() const {
-    EXPECT_EQ(cont, 2);
-    EXPECT_EQ(std::memcmp(&comando[2], &pending_, sizeof pending_), 0);
+    EXPECT_EQ(drawing.cont, 2);
+    EXPECT_EQ(std::memcmp(&drawing.comando[2], &pending_, sizeof pending_), 0);
   }
   comando_rec pending_{};
 };
@@ -85,10 +84,10 @@ TEST_F(DinamicEditing, MovesACircleByItsCentreInPlace) {
   start_with_circle_and_bar(edit_drag(200, 200, 230, 220) + kRightClick);
   ASSERT_TRUE(command(kEditingCode));
   // The radius handle stays at x = 250, so the radius is 20 now.
-  EXPECT_EQ(comando[0].x1, 230);
-  EXPECT_EQ(comando[0].y1, 220);
-  EXPECT_EQ(comando[0].raggio, 20);
-  EXPECT_STREQ(comando[0].linea, "c");
+  EXPECT_EQ(drawing.comando[0].x1, 230);
+  EXPECT_EQ(drawing.comando[0].y1, 220);
+  EXPECT_EQ(drawing.comando[0].raggio, 20);
+  EXPECT_STREQ(drawing.comando[0].linea, "c");
   expect_pending_untouched();
   // Ended with the grid and the drawing redrawn, no handle left.
   EXPECT_EQ(at(250, 220), 15u);
@@ -103,14 +102,14 @@ TEST_F(DinamicEditing, MovesAPointedLinesEndInPlace) {
   put(1, 'l', 100, 100, 200, 150);
   show_table(2);
   ASSERT_TRUE(command(kEditingCode));
-  const comando_rec& line = comando[1];
+  const comando_rec& line = drawing.comando[1];
   EXPECT_STREQ(line.linea, "l");
   EXPECT_EQ(line.x1, 100);
   EXPECT_EQ(line.y1, 100);
   EXPECT_EQ(line.x2, 250);
   EXPECT_EQ(line.y2, 180);
-  EXPECT_EQ(cont, 2);
-  EXPECT_EQ(comando[0].x1, 300);
+  EXPECT_EQ(drawing.cont, 2);
+  EXPECT_EQ(drawing.comando[0].x1, 300);
 }
 
 TEST_F(DinamicEditing, MovesATextByItsCentreKeepingItsWordAndStyle) {
@@ -127,20 +126,20 @@ TEST_F(DinamicEditing, MovesATextByItsCentreKeepingItsWordAndStyle) {
   EXPECT_EQ(word.y1, 0);
   EXPECT_EQ(word.pangolo, 2);
   EXPECT_STREQ(word.text, "AB");
-  EXPECT_EQ(cont, 1);
+  EXPECT_EQ(drawing.cont, 1);
 }
 
 TEST_F(DinamicEditing, TheSecondPointChoosesToo) {
   // The bar's bottom-right corner (500, 350) is its second point.
   start_with_circle_and_bar(edit_drag(500, 350, 520, 370) + kRightClick);
   ASSERT_TRUE(command(kEditingCode));
-  const comando_rec& bar = comando[1];
+  const comando_rec& bar = drawing.comando[1];
   EXPECT_EQ(bar.x1, 400);
   EXPECT_EQ(bar.y1, 300);
   EXPECT_EQ(bar.x2, 520);
   EXPECT_EQ(bar.y2, 370);
   EXPECT_EQ(bar.pangolo, 0);
-  EXPECT_EQ(comando[0].x1, 200);
+  EXPECT_EQ(drawing.comando[0].x1, 200);
   expect_pending_untouched();
 }
 
@@ -148,9 +147,9 @@ TEST_F(DinamicEditing, SeveralEditsInOneRun) {
   start_with_circle_and_bar(edit_drag(200, 200, 230, 200) + edit_drag(400, 300, 420, 310) +
                             kRightClick);
   ASSERT_TRUE(command(kEditingCode));
-  EXPECT_EQ(comando[0].x1, 230);
-  EXPECT_EQ(comando[1].x1, 420);
-  EXPECT_EQ(comando[1].y1, 310);
+  EXPECT_EQ(drawing.comando[0].x1, 230);
+  EXPECT_EQ(drawing.comando[1].x1, 420);
+  EXPECT_EQ(drawing.comando[1].y1, 310);
   expect_pending_untouched();
 }
 
@@ -161,14 +160,14 @@ TEST_F(DinamicEditing, TheFirstRecordHitIsChosenAndTheZoneIsStrict) {
   show_table(2);
   ASSERT_TRUE(command(kEditingCode));
   // (195, 200) lies on the edge of the first zone and outside the second.
-  EXPECT_EQ(comando[0].x1, 240);
-  EXPECT_EQ(comando[1].x1, 203);
-  EXPECT_EQ(cont, 2);
+  EXPECT_EQ(drawing.comando[0].x1, 240);
+  EXPECT_EQ(drawing.comando[1].x1, 203);
+  EXPECT_EQ(drawing.cont, 2);
 }
 
 TEST_F(DinamicEditing, WithTheGridHiddenItEndsOnTheCleanScreen) {
   start(kRightClick);
-  flag = 0;
+  drawing.flag = 0;
   bgi::cleardevice();
   put(0, 'c', 200, 200, 0, 0, 50);
   show_table(1);
@@ -187,12 +186,12 @@ class NotEditable : public DinamicEditing, public ::testing::WithParamInterface<
 TEST_P(NotEditable, GivesMessageNineAndEndsTheCommand) {
   start(press_at(300, 300) + kMessageTime);
   put(0, GetParam().kind, 300, 300, 0, 0, 40);
-  const comando_rec record = comando[0];
+  const comando_rec record = drawing.comando[0];
   show_table(1);
   const auto clean = screen();
   ASSERT_TRUE(command(kEditingCode));  // no right button needed
-  EXPECT_EQ(cont, 1);
-  EXPECT_EQ(std::memcmp(&comando[0], &record, sizeof record), 0);
+  EXPECT_EQ(drawing.cont, 1);
+  EXPECT_EQ(std::memcmp(&drawing.comando[0], &record, sizeof record), 0);
   EXPECT_EQ(differing_pixels(screen(), without_status(clean)), 0);
 }
 
@@ -210,7 +209,7 @@ TEST_F(DinamicEditing, ADrawingWithAFillCannotBeEdited) {
   show_table(4);
   const auto clean = screen();
   ASSERT_TRUE(command(kEditingCode));
-  EXPECT_EQ(comando[0].x1, 200);  // the drag came too late
+  EXPECT_EQ(drawing.comando[0].x1, 200);  // the drag came too late
   EXPECT_EQ(differing_pixels(screen(), without_status(clean)), 0);
 }
 
@@ -218,10 +217,10 @@ TEST_F(DinamicEditing, IsRefusedOverRasterWork) {
   start(edit_drag(200, 200, 230, 220) + kRightClick + kMessageTime);
   put(0, 'c', 200, 200, 0, 0, 50);
   show_table(1);
-  bitwork = 1;
+  drawing.bitwork = 1;
   const auto clean = screen();
   ASSERT_TRUE(command(kEditingCode));
-  EXPECT_EQ(comando[0].x1, 200);
+  EXPECT_EQ(drawing.comando[0].x1, 200);
   EXPECT_EQ(differing_pixels(screen(), without_status(clean)), 0);
 }
 

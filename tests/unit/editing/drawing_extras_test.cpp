@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/bgi/bgi.h"
 #include "platform/dos/keyboard.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
+#include "vector/drawing.h"
 #include "vector/object_table.h"
 
 using namespace zorbel;
@@ -22,13 +22,13 @@ class DrawingExtras : public test_support::ProgramFixture,
 TEST_P(DrawingExtras, WriteNoRecordIntoAFullTable) {
   start("type Hello\nkey enter\ntype 1\nkey enter\nkey a\nwait 4000\n");
   for (int16_t k = 0; k < 90; ++k) {
-    comando[k].linea[0] = 'c';
+    drawing.comando[k].linea[0] = 'c';
   }
-  cont = 90;
-  const comando_rec pending = comando[90];
+  drawing.cont = 90;
+  const comando_rec pending = drawing.comando[90];
   ASSERT_TRUE(run([] { dispatch(GetParam()); }));
-  EXPECT_EQ(cont, 90);
-  EXPECT_EQ(std::memcmp(&comando[90], &pending, sizeof pending), 0);
+  EXPECT_EQ(drawing.cont, 90);
+  EXPECT_EQ(std::memcmp(&drawing.comando[90], &pending, sizeof pending), 0);
   EXPECT_EQ(dos::getch(), 'H');
 }
 

@@ -9,10 +9,10 @@
 
 #include "edit_fixture.h"
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/mouse.h"
 
@@ -46,7 +46,7 @@ class PointTo : public EditFixture {
     put(0, 'c', 200, 200, 0, 0, 30);
     bgi::setcolor(9);
     bgi::line(10, 100, 600, 100);
-    salva_schermo(ptr1);
+    mark_undo_point();
     restore_schermo(ptr);
     show_table(1);
   }
@@ -58,13 +58,13 @@ TEST_F(PointTo, StoresTheMoveAndTakesThePenWithoutDrawing) {
   const auto undo_screen = shown_from(ptr1);
   restore_schermo(ptr);
   ASSERT_TRUE(command(kPointToCode));
-  ASSERT_EQ(cont, 2);
-  const comando_rec& r = comando[1];
+  ASSERT_EQ(drawing.cont, 2);
+  const comando_rec& r = drawing.comando[1];
   EXPECT_STREQ(r.linea, "m");
   EXPECT_EQ(r.x1, 100);
   EXPECT_EQ(r.y1, 200);
-  EXPECT_EQ(x, 100);
-  EXPECT_EQ(y, 200);
+  EXPECT_EQ(drawing.x, 100);
+  EXPECT_EQ(drawing.y, 200);
   // Nothing drawn and the bar gone (the dispatcher blanks the status area).
   auto expected = clean;
   std::fill(expected.begin() + 459 * 640, expected.end(), 0);
@@ -111,10 +111,10 @@ class PointToAnswers : public PointTo, public ::testing::WithParamInterface<Answ
 TEST_P(PointToAnswers, AreConvertedLikeEveryPrompt) {
   start_with_a_circle(typed(GetParam().x_answer) + typed(GetParam().y_answer));
   ASSERT_TRUE(command(kPointToCode));
-  EXPECT_EQ(comando[1].x1, GetParam().x1);
-  EXPECT_EQ(comando[1].y1, GetParam().y1);
-  EXPECT_EQ(x, GetParam().x1);
-  EXPECT_EQ(y, GetParam().y1);
+  EXPECT_EQ(drawing.comando[1].x1, GetParam().x1);
+  EXPECT_EQ(drawing.comando[1].y1, GetParam().y1);
+  EXPECT_EQ(drawing.x, GetParam().x1);
+  EXPECT_EQ(drawing.y, GetParam().y1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, PointToAnswers,
@@ -126,29 +126,29 @@ INSTANTIATE_TEST_SUITE_P(Typed, PointToAnswers,
 
 TEST_F(PointTo, IsRefusedOnAFullTable) {
   start_with_a_circle(typed("100") + typed("200") + kMessageTime);
-  cont = kTableFull;
-  const comando_rec pending = comando[kTableFull];
+  drawing.cont = kTableFull;
+  const comando_rec pending = drawing.comando[kTableFull];
   ASSERT_TRUE(command(kPointToCode));
-  EXPECT_EQ(cont, kTableFull);
-  EXPECT_EQ(std::memcmp(&comando[kTableFull], &pending, sizeof pending), 0);
-  EXPECT_EQ(x, 0);
-  EXPECT_EQ(y, 0);
+  EXPECT_EQ(drawing.cont, kTableFull);
+  EXPECT_EQ(std::memcmp(&drawing.comando[kTableFull], &pending, sizeof pending), 0);
+  EXPECT_EQ(drawing.x, 0);
+  EXPECT_EQ(drawing.y, 0);
 }
 
 TEST_F(PointTo, LineToThenDrawsFromThePointAndRefreshDrawsTheSame) {
   start(typed("100") + typed("200") + "key a\n");
   ASSERT_TRUE(command(kPointToCode));
   ASSERT_TRUE(command(kLineToCode));  // confirmed at once: to the centre (319, 239)
-  ASSERT_EQ(cont, 2);
-  EXPECT_STREQ(comando[1].linea, "n");
+  ASSERT_EQ(drawing.cont, 2);
+  EXPECT_STREQ(drawing.comando[1].linea, "n");
   EXPECT_EQ(at(100, 200), 15u);
   EXPECT_EQ(at(319, 239), 15u);
   EXPECT_EQ(at(0, 0), 0u);  // nothing from the pen's home
   const auto drawn = screen();
   ASSERT_TRUE(command(kRefreshCode));
   EXPECT_EQ(differing_pixels(screen(), drawn), 0);
-  EXPECT_EQ(x, 319);
-  EXPECT_EQ(y, 239);
+  EXPECT_EQ(drawing.x, 319);
+  EXPECT_EQ(drawing.y, 239);
 }
 
 class Delete : public EditFixture {
@@ -156,18 +156,18 @@ class Delete : public EditFixture {
   // The grid hidden and a grey field to rub out, kept as the clean screen.
   void start_on_a_field(const std::string& script) {
     start(script);
-    flag = 0;
+    drawing.flag = 0;
     bgi::cleardevice();
     bgi::setfillstyle(bgi::SOLID_FILL, 7);
     bgi::bar(0, 0, 639, 479);
     put(0, 'c', 300, 300, 0, 0, 40);
-    cont = 1;
+    drawing.cont = 1;
     salva_schermo(ptr);
-    record_ = comando[0];
+    record_ = drawing.comando[0];
   }
   void expect_table_untouched() const {
-    EXPECT_EQ(cont, 1);
-    EXPECT_EQ(std::memcmp(&comando[0], &record_, sizeof record_), 0);
+    EXPECT_EQ(drawing.cont, 1);
+    EXPECT_EQ(std::memcmp(&drawing.comando[0], &record_, sizeof record_), 0);
   }
   comando_rec record_{};
 };
@@ -187,7 +187,7 @@ TEST_F(Delete, AHeldDragBlackensARingAlongItsPath) {
   EXPECT_EQ(at(100, 100), 7u);  // only the ring, not its inside
   EXPECT_EQ(at(300, 205), 7u);  // the button was up there
   EXPECT_EQ(count_colour(0, 0, 639, 479, 15), 0);
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
   expect_table_untouched();
 }
 
@@ -224,7 +224,7 @@ TEST_F(Delete, IsRefusedWhileTheGridIsShown) {
         kRightClick + kMessageTime);
   const auto clean = screen();
   ASSERT_TRUE(command(kDeleteCode));
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
   auto expected = clean;
   std::fill(expected.begin() + 459 * 640, expected.end(), 0);
   EXPECT_EQ(differing_pixels(screen(), expected), 0);

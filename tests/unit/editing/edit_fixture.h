@@ -10,6 +10,7 @@
 #include "platform/bgi/bgi.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
+#include "vector/drawing.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
 #include "zorblib/backing_store.h"
@@ -50,7 +51,7 @@ class EditFixture : public test_support::ProgramFixture {
  protected:
   static comando_rec& put(int16_t k, char kind, int16_t x1, int16_t y1, int16_t x2 = 0,
                           int16_t y2 = 0, int16_t raggio = 0) {
-    comando_rec& r = comando[k];
+    comando_rec& r = drawing.comando[k];
     r.linea[0] = kind;
     r.linea[1] = '\0';
     r.x1 = x1;
@@ -63,7 +64,7 @@ class EditFixture : public test_support::ProgramFixture {
   // The first `count` records drawn over the screen, which becomes the clean
   // screen; the justification as the menu loop leaves it.
   static void show_table(int16_t count) {
-    cont = count;
+    drawing.cont = count;
     view();
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
     salva_schermo(ptr);

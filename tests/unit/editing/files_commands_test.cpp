@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "editing/file_picker.h"
 #include "editing/new_drawing.h"
 #include "editing/save_load.h"
 #include "platform/bgi/bgi.h"
 #include "support/app/program_fixture.h"
 #include "support/platform/scratch.h"
 #include "unit/editing/files_test_support.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/drawing_files.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
 #include "zorblib/backing_store.h"
+#include "zorblib/file_names.h"
+#include "zorblib/file_picker.h"
 
 using namespace zorbel;
 
@@ -64,9 +64,9 @@ std::vector<comando_rec> three_objects() {
 }
 
 void expect_table(const std::vector<comando_rec>& records) {
-  ASSERT_EQ(cont, static_cast<int16_t>(records.size()));
+  ASSERT_EQ(drawing.cont, static_cast<int16_t>(records.size()));
   for (size_t k = 0; k < records.size(); ++k) {
-    expect_same(comando[k], records[k], static_cast<int>(k));
+    expect_same(drawing.comando[k], records[k], static_cast<int>(k));
   }
 }
 
@@ -76,24 +76,24 @@ TEST_F(DrawingFiles, SaveAsThenLoadGivesBackEveryKind) {
   start("type T1\nkey enter\nwait 100\nclick 319 50\n");
   const std::vector<comando_rec> records = every_kind();
   fill_table(records);
-  gridx = 10;
-  approx = 2;
+  drawing.gridx = 10;
+  drawing.approx = 2;
   must_run(save_as_command);
   expect_table(records);  // saving leaves the table alone
-  EXPECT_STREQ(file, "T1");
+  EXPECT_STREQ(current_file.file, "T1");
   EXPECT_EQ(dir_.get("T1.zbl"),
             drawing_files::zbl_text(records.data(), static_cast<int>(records.size())));
   EXPECT_EQ(dir_.get("T1.grd"), "10\r\n2\r\n");
 
-  free_all_records();
-  gridx = 1;
-  approx = 0;
-  bitwork = 3;
-  must_run(load_command);
+  free_all_records(drawing);
+  drawing.gridx = 1;
+  drawing.approx = 0;
+  drawing.bitwork = 3;
+  must_run([] { load_command(0, 0); });
   expect_table(records);
-  EXPECT_EQ(gridx, 10);
-  EXPECT_EQ(approx, 2);
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.gridx, 10);
+  EXPECT_EQ(drawing.approx, 2);
+  EXPECT_EQ(drawing.bitwork, 0);
 }
 
 TEST_F(DrawingFiles, EmptyTableSavesZeroBytesAndLoadsAsEmpty) {
@@ -103,8 +103,8 @@ TEST_F(DrawingFiles, EmptyTableSavesZeroBytesAndLoadsAsEmpty) {
   EXPECT_EQ(dir_.get("empty.zbl"), "");
   EXPECT_EQ(dir_.get("empty.grd"), "1\r\n0\r\n");
   fill_table(three_objects());
-  must_run(load_command);
-  EXPECT_EQ(cont, 0);
+  must_run([] { load_command(0, 0); });
+  EXPECT_EQ(drawing.cont, 0);
 }
 
 TEST_F(DrawingFiles, SavingTwiceWritesTheSameFiles) {
@@ -121,10 +121,10 @@ TEST_F(DrawingFiles, SaveAsTakesTheFirstWordAndAnEmptyAnswerKeepsTheName) {
   start("type  pic2 and more\nkey enter\nkey enter\n");
   fill_table(three_objects());
   must_run(save_as_command);
-  EXPECT_STREQ(file, "pic2");
+  EXPECT_STREQ(current_file.file, "pic2");
   dir_.put("pic2.zbl", "old");
   must_run(save_as_command);  // Enter alone: the same name again
-  EXPECT_EQ(dir_.get("pic2.zbl"), drawing_files::zbl_text(comando, 3));
+  EXPECT_EQ(dir_.get("pic2.zbl"), drawing_files::zbl_text(drawing.comando, 3));
   EXPECT_EQ(dir_.names(), (std::vector<std::string>{"pic2.grd", "pic2.zbl"}));
 }
 
@@ -135,7 +135,7 @@ TEST_F(DrawingFiles, SaveAsReplacesAFileWhoseNameDiffersOnlyInCase) {
   fill_table(three_objects());
   must_run(save_as_command);
   EXPECT_EQ(dir_.names(), (std::vector<std::string>{"t1.GRD", "t1.zbl"}));
-  EXPECT_EQ(dir_.get("t1.zbl"), drawing_files::zbl_text(comando, 3));
+  EXPECT_EQ(dir_.get("t1.zbl"), drawing_files::zbl_text(drawing.comando, 3));
   EXPECT_EQ(dir_.get("t1.GRD"), "1\r\n0\r\n");
 }
 
@@ -147,7 +147,7 @@ TEST_F(DrawingFiles, SaveAsRefusesANameOfMoreThanEightCharacters) {
   must_run(save_as_command);
   EXPECT_TRUE(shot_shows_message(shot("long"), "Max 8 Carachters", nullptr));
   EXPECT_TRUE(dir_.names().empty());
-  EXPECT_STREQ(file, "ABCDEFGHI");
+  EXPECT_STREQ(current_file.file, "ABCDEFGHI");
   expect_table(three_objects());
 }
 
@@ -230,12 +230,12 @@ TEST_F(DrawingFiles, LoadReadsTheCircleAndTextExampleAndDrawsIt) {
   start("click 319 50\n");
   dir_.put("ex.zbl", kCircleAndText);
   dir_.put("ex.grd", "1\r\n0\r\n");
-  comando[5] = make("l", {1, 2, 3, 4, 0, 0, 0, 0});
-  must_run(load_command);
-  ASSERT_EQ(cont, 2);
-  expect_same(comando[0], make("c", {10, 0, 8, 0, 0, 0, 3, 0}), 0);
-  expect_same(comando[1], make("x", {0, 12, 0, 9, 1, 0, 0, 0}, "WORD"), 1);
-  expect_same(comando[5], make("l", {1, 2, 3, 4, 0, 0, 0, 0}), 5);  // later records stay
+  drawing.comando[5] = make("l", {1, 2, 3, 4, 0, 0, 0, 0});
+  must_run([] { load_command(0, 0); });
+  ASSERT_EQ(drawing.cont, 2);
+  expect_same(drawing.comando[0], make("c", {10, 0, 8, 0, 0, 0, 3, 0}), 0);
+  expect_same(drawing.comando[1], make("x", {0, 12, 0, 9, 1, 0, 0, 0}, "WORD"), 1);
+  expect_same(drawing.comando[5], make("l", {1, 2, 3, 4, 0, 0, 0, 0}), 5);  // later records stay
   EXPECT_EQ(at(13, 8), 15u);  // the circle's right end, drawn by view
 }
 
@@ -244,9 +244,9 @@ TEST_F(DrawingFiles, LoadKeepsTheLastBlockOfAFileWithoutItsLastLineEnd) {
   std::string text = kCircleAndText;
   text.resize(text.size() - 2);
   dir_.put("cut.zbl", text);
-  must_run(load_command);
-  ASSERT_EQ(cont, 2);
-  EXPECT_STREQ(comando[1].text, "WORD");
+  must_run([] { load_command(0, 0); });
+  ASSERT_EQ(drawing.cont, 2);
+  EXPECT_STREQ(drawing.comando[1].text, "WORD");
 }
 
 TEST_F(DrawingFiles, LoadReadsLfOnlyAndBlankSeparatedFilesAlike) {
@@ -258,32 +258,32 @@ TEST_F(DrawingFiles, LoadReadsLfOnlyAndBlankSeparatedFilesAlike) {
     SCOPED_TRACE(text);
     start("click 319 50\n");
     dir_.put("alike.zbl", text);
-    must_run(load_command);
-    ASSERT_EQ(cont, 2);
-    expect_same(comando[0], make("c", {10, 0, 8, 0, 0, 0, 3, 0}), 0);
-    expect_same(comando[1], make("x", {0, 12, 0, 9, 1, 0, 0, 0}, "WORD"), 1);
+    must_run([] { load_command(0, 0); });
+    ASSERT_EQ(drawing.cont, 2);
+    expect_same(drawing.comando[0], make("c", {10, 0, 8, 0, 0, 0, 3, 0}), 0);
+    expect_same(drawing.comando[1], make("x", {0, 12, 0, 9, 1, 0, 0, 0}, "WORD"), 1);
   }
 }
 
 TEST_F(DrawingFiles, LoadWithoutAGridFileUsesTheDefaultGrid) {
   start("click 319 50\n");
   dir_.put("nogrid.zbl", kCircleAndText);
-  gridx = 10;
-  approx = 3;
-  must_run(load_command);
-  EXPECT_EQ(cont, 2);
-  EXPECT_EQ(gridx, 1);
-  EXPECT_EQ(approx, 0);
+  drawing.gridx = 10;
+  drawing.approx = 3;
+  must_run([] { load_command(0, 0); });
+  EXPECT_EQ(drawing.cont, 2);
+  EXPECT_EQ(drawing.gridx, 1);
+  EXPECT_EQ(drawing.approx, 0);
 }
 
 TEST_F(DrawingFiles, LoadFindsTheGridFileWhateverItsLetterCase) {
   start("click 319 50\n");
   dir_.put("Pic.ZBL", kCircleAndText);
   dir_.put("PIC.grd", "10\r\n1\r\n");
-  must_run(load_command);
-  EXPECT_EQ(cont, 2);
-  EXPECT_EQ(gridx, 10);
-  EXPECT_EQ(approx, 1);
+  must_run([] { load_command(0, 0); });
+  EXPECT_EQ(drawing.cont, 2);
+  EXPECT_EQ(drawing.gridx, 10);
+  EXPECT_EQ(drawing.approx, 1);
 }
 
 TEST_F(DrawingFiles, LoadOfMoreThanAHundredBlocksKeepsTheFirstHundred) {
@@ -293,10 +293,10 @@ TEST_F(DrawingFiles, LoadOfMoreThanAHundredBlocksKeepsTheFirstHundred) {
     text += "c\r\n" + std::to_string(k) + "\r\n0\r\n100\r\n0\r\n0\r\n0\r\n5\r\n0\r\n*\r\n";
   }
   dir_.put("many.zbl", text);
-  must_run(load_command);
+  must_run([] { load_command(0, 0); });
   EXPECT_TRUE(shot_shows_message(shot("full"), "Vector database is full", nullptr));
-  ASSERT_EQ(cont, 100);
-  EXPECT_EQ(comando[99].x1, 99);
+  ASSERT_EQ(drawing.cont, 100);
+  EXPECT_EQ(drawing.comando[99].x1, 99);
 }
 
 // A bad file leaves the table, cont, the grid and bitwork as they were.
@@ -318,15 +318,15 @@ TEST_P(BadLoads, ShowTheirMessageAndChangeNothing) {
     dir_.put("bad.grd", c.grd);
   }
   fill_table(three_objects());
-  gridx = 5;
-  approx = 1;
-  bitwork = 2;
-  must_run(load_command);
+  drawing.gridx = 5;
+  drawing.approx = 1;
+  drawing.bitwork = 2;
+  must_run([] { load_command(0, 0); });
   EXPECT_TRUE(shot_shows_message(shot(c.name), c.first_line, c.second_line));
   expect_table(three_objects());
-  EXPECT_EQ(gridx, 5);
-  EXPECT_EQ(approx, 1);
-  EXPECT_EQ(bitwork, 2);
+  EXPECT_EQ(drawing.gridx, 5);
+  EXPECT_EQ(drawing.approx, 1);
+  EXPECT_EQ(drawing.bitwork, 2);
 }
 
 const char kData[] = "Error during data insertin";
@@ -351,7 +351,7 @@ TEST_F(DrawingFiles, LoadWithNoChoiceChangesNothing) {
   dir_.put("some.zbl", kCircleAndText);
   fill_table(three_objects());
   const test_support::Screen before = screen();
-  must_run(load_command);
+  must_run([] { load_command(0, 0); });
   expect_table(three_objects());
   EXPECT_EQ(test_support::differing_pixels(screen(), before), 0);
 }
@@ -381,9 +381,9 @@ TEST_F(DrawingFiles, PickerHitZonesAreStrict) {
       EXPECT_EQ(picked_file(row), "b.zbl");
     }
   }
-  EXPECT_STREQ(direttorio[0].nome, "a.zbl          ");
-  EXPECT_EQ(direttorio[1].posizione_x, 319);
-  EXPECT_EQ(direttorio[1].posizione_y, 65);
+  EXPECT_STREQ(picker_panel.direttorio[0].nome, "a.zbl          ");
+  EXPECT_EQ(picker_panel.direttorio[1].posizione_x, 319);
+  EXPECT_EQ(picker_panel.direttorio[1].posizione_y, 65);
 }
 
 TEST_F(DrawingFiles, PickerWithNoFileDrawsAnEmptyPanel) {
@@ -425,7 +425,7 @@ TEST_F(DrawingFiles, PickerPagesThroughMoreThanTwentyFiles) {
 
 TEST_F(DrawingFiles, PickerPageReplacesTheLongerPanelBeforeIt) {
   for (int k = 0; k < 25; ++k) {
-    dir_.put("p" + std::to_string(100 + k) + ".zbl", "");
+    dir_.put(std::string("p").append(std::to_string(100 + k)).append(".zbl"), "");
   }
   start("click 319 335\nwait 50\nshot " + shot("page2") + "\nclick 600 400\n");
   const test_support::Screen before = screen();
@@ -447,27 +447,28 @@ TEST_F(DrawingFiles, PickerPageReplacesTheLongerPanelBeforeIt) {
 TEST_F(DrawingFiles, NewOnYesFreesEveryRecordAndKeepsTheGrid) {
   start("click 85 115\n");
   fill_table(every_kind());
-  comando[50] = make("c", {1, 1, 1, 1, 1, 1, 1, 1}, "old");
-  x = 7;
-  y = 9;
-  bitwork = 4;
-  gridx = 10;
-  approx = 1;
+  drawing.comando[50] = make("c", {1, 1, 1, 1, 1, 1, 1, 1}, "old");
+  drawing.x = 7;
+  drawing.y = 9;
+  drawing.bitwork = 4;
+  drawing.gridx = 10;
+  drawing.approx = 1;
   must_run(novo);
-  EXPECT_EQ(cont, 0);
+  EXPECT_EQ(drawing.cont, 0);
   for (int k = 0; k < kRecordCount; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(comando[k].linea[0], '*');
-    EXPECT_EQ(comando[k].text[0], '*');
-    EXPECT_EQ(comando[k].x1 | comando[k].x2 | comando[k].y1 | comando[k].y2 | comando[k].pangolo |
-                  comando[k].fangolo | comando[k].raggio | comando[k].curv,
+    EXPECT_EQ(drawing.comando[k].linea[0], '*');
+    EXPECT_EQ(drawing.comando[k].text[0], '*');
+    EXPECT_EQ(drawing.comando[k].x1 | drawing.comando[k].x2 | drawing.comando[k].y1 |
+                  drawing.comando[k].y2 | drawing.comando[k].pangolo | drawing.comando[k].fangolo |
+                  drawing.comando[k].raggio | drawing.comando[k].curv,
               0);
   }
-  EXPECT_EQ(x, 0);
-  EXPECT_EQ(y, 0);
-  EXPECT_EQ(bitwork, 0);
-  EXPECT_EQ(gridx, 10);
-  EXPECT_EQ(approx, 1);
+  EXPECT_EQ(drawing.x, 0);
+  EXPECT_EQ(drawing.y, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
+  EXPECT_EQ(drawing.gridx, 10);
+  EXPECT_EQ(drawing.approx, 1);
   EXPECT_EQ(at(262, 300), 13u);  // the grid of range 10, drawn again
   EXPECT_EQ(at(74, 300), 0u);    // and not the DEFAULT one
 }
@@ -478,17 +479,17 @@ TEST_F(DrawingFiles, NewOnlyAPressStrictlyInsideYIsYes) {
     SCOPED_TRACE(click);
     start(std::string(click) + "\n");
     fill_table(three_objects());
-    bitwork = 1;
+    drawing.bitwork = 1;
     const test_support::Screen before = screen();
     must_run(novo);
     expect_table(three_objects());
-    EXPECT_EQ(bitwork, 1);
+    EXPECT_EQ(drawing.bitwork, 1);
     EXPECT_EQ(test_support::differing_pixels(screen(), before), 0);
   }
   start("click 71 101\n");
   fill_table(three_objects());
   must_run(novo);
-  EXPECT_EQ(cont, 0);
+  EXPECT_EQ(drawing.cont, 0);
 }
 
 TEST_F(DrawingFiles, NewDrawsItsBox) {

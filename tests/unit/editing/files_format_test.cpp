@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files_test_support.h"
@@ -12,7 +13,7 @@ using namespace zorbel;
 
 namespace {
 
-using drawing_files::Problem;
+using Fault = drawing_files::ReadFault::Kind;
 using files_test::every_kind;
 using files_test::expect_same;
 using files_test::make;
@@ -21,6 +22,19 @@ using files_test::make;
 const char kCircleAndText[] =
     "c\r\n10\r\n0\r\n8\r\n0\r\n0\r\n0\r\n3\r\n0\r\n*\r\n"
     "x\r\n0\r\n12\r\n0\r\n9\r\n1\r\n0\r\n0\r\n0\r\nWORD\r\n";
+
+// A whole text read through the scanner the file reader streams a file into.
+drawing_files::DrawingRead scan_zbl(std::string_view text) {
+  drawing_files::ZblReader reader;
+  reader.take(text);
+  return reader.finish();
+}
+
+drawing_files::GridRead scan_grd(std::string_view text, int16_t max_x, int16_t max_y) {
+  drawing_files::GrdReader reader(max_x, max_y);
+  reader.take(text);
+  return reader.finish();
+}
 
 std::vector<comando_rec> circle_and_text() {
   return {make("c", {10, 0, 8, 0, 0, 0, 3, 0}), make("x", {0, 12, 0, 9, 1, 0, 0, 0}, "WORD")};
@@ -50,8 +64,8 @@ TEST(ZblRead, EveryKindReadsBackUnchanged) {
   const std::vector<comando_rec> records = every_kind();
   const std::string text =
       drawing_files::zbl_text(records.data(), static_cast<int>(records.size()));
-  const drawing_files::DrawingRead read = drawing_files::read_zbl(text);
-  ASSERT_EQ(read.problem, Problem::none);
+  const drawing_files::DrawingRead read = scan_zbl(text);
+  ASSERT_EQ(read.fault.kind, Fault::none);
   EXPECT_FALSE(read.more_than_table);
   ASSERT_EQ(read.records.size(), records.size());
   for (size_t k = 0; k < records.size(); ++k) {
@@ -81,8 +95,8 @@ TEST(ZblRead, LineEndsAndSeparatorsDoNotMatter) {
   const std::vector<comando_rec> expected = circle_and_text();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const drawing_files::DrawingRead read = drawing_files::read_zbl(c.text);
-    ASSERT_EQ(read.problem, Problem::none);
+    const drawing_files::DrawingRead read = scan_zbl(c.text);
+    ASSERT_EQ(read.fault.kind, Fault::none);
     ASSERT_EQ(read.records.size(), 2u);
     expect_same(read.records[0], expected[0], 0);
     expect_same(read.records[1], expected[1], 1);
@@ -93,8 +107,8 @@ TEST(ZblRead, EmptyAndBlankFilesHoldNoRecords) {
   for (const char* text : {"", "\r\n", "  \n\t\n", "\x1a",
                            "\x1a"
                            "c 1 2 3 4 5 6 7 8 *"}) {
-    const drawing_files::DrawingRead read = drawing_files::read_zbl(text);
-    EXPECT_EQ(read.problem, Problem::none);
+    const drawing_files::DrawingRead read = scan_zbl(text);
+    EXPECT_EQ(read.fault.kind, Fault::none);
     EXPECT_TRUE(read.records.empty());
   }
 }
@@ -126,17 +140,16 @@ TEST(ZblRead, BadBlocksRefuseTheWholeFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const drawing_files::DrawingRead read = drawing_files::read_zbl(c.text);
-    EXPECT_EQ(read.problem, Problem::bad_drawing);
+    const drawing_files::DrawingRead read = scan_zbl(c.text);
+    EXPECT_EQ(read.fault.kind, Fault::drawing_damaged);
     EXPECT_TRUE(read.records.empty());
-    EXPECT_EQ(drawing_files::message_for(read.problem), 2);
+    EXPECT_EQ(drawing_files::message_for(read.fault), 2);
   }
 }
 
 TEST(ZblRead, NumbersAtThe16BitLimits) {
-  const drawing_files::DrawingRead read =
-      drawing_files::read_zbl("l -32768 32767 00012 -00 0 0 0 0 *");
-  ASSERT_EQ(read.problem, Problem::none);
+  const drawing_files::DrawingRead read = scan_zbl("l -32768 32767 00012 -00 0 0 0 0 *");
+  ASSERT_EQ(read.fault.kind, Fault::none);
   ASSERT_EQ(read.records.size(), 1u);
   EXPECT_EQ(read.records[0].x1, -32768);
   EXPECT_EQ(read.records[0].x2, 32767);
@@ -151,8 +164,8 @@ TEST(ZblRead, KeepsTheFirstHundredBlocks) {
     for (int k = 0; k < blocks; ++k) {
       text += "c " + std::to_string(k) + " 0 0 0 0 0 5 0 *\r\n";
     }
-    const drawing_files::DrawingRead read = drawing_files::read_zbl(text);
-    ASSERT_EQ(read.problem, Problem::none);
+    const drawing_files::DrawingRead read = scan_zbl(text);
+    ASSERT_EQ(read.fault.kind, Fault::none);
     ASSERT_EQ(read.records.size(), static_cast<size_t>(blocks < 100 ? blocks : 100));
     EXPECT_EQ(read.more_than_table, blocks > 100);
     EXPECT_EQ(read.records.back().x1, read.records.size() - 1);
@@ -164,8 +177,8 @@ TEST(ZblRead, NothingAfterTheBlockBeyondTheTableIsRead) {
   // read, so damage there goes unseen.
   for (const std::string& rest :
        {std::string("c 1 2"), std::string("garbage"), std::string(1000, '\0')}) {
-    const drawing_files::DrawingRead read = drawing_files::read_zbl(circles(101) + rest);
-    ASSERT_EQ(read.problem, Problem::none);
+    const drawing_files::DrawingRead read = scan_zbl(circles(101) + rest);
+    ASSERT_EQ(read.fault.kind, Fault::none);
     EXPECT_EQ(read.records.size(), 100u);
     EXPECT_TRUE(read.more_than_table);
   }
@@ -182,7 +195,7 @@ TEST(ZblRead, PiecesAnywhereReadAsTheWholeText) {
       "c 10 0 8 0 0",
   };
   for (const std::string& text : texts) {
-    const drawing_files::DrawingRead whole = drawing_files::read_zbl(text);
+    const drawing_files::DrawingRead whole = scan_zbl(text);
     for (size_t cut = 0; cut <= text.size(); ++cut) {
       SCOPED_TRACE(text + " cut at " + std::to_string(cut));
       drawing_files::ZblReader reader;
@@ -190,7 +203,7 @@ TEST(ZblRead, PiecesAnywhereReadAsTheWholeText) {
         reader.take(std::string_view(text).substr(cut));
       }
       const drawing_files::DrawingRead pieces = reader.finish();
-      ASSERT_EQ(pieces.problem, whole.problem);
+      ASSERT_EQ(pieces.fault.kind, whole.fault.kind);
       ASSERT_EQ(pieces.records.size(), whole.records.size());
       for (size_t k = 0; k < whole.records.size(); ++k) {
         expect_same(pieces.records[k], whole.records[k], static_cast<int>(k));
@@ -203,19 +216,19 @@ TEST(ZblRead, TheReaderWantsNoMoreOnceTheOutcomeIsKnown) {
   const struct {
     const char* name;
     std::string start;
-    Problem problem;
+    Fault fault;
   } cases[] = {
-      {"a number too long", "c 10 0 8 0 0 0 " + std::string(7, '9'), Problem::bad_drawing},
-      {"a letter in a number", "c 10 0 8 0 0 0 3a", Problem::bad_drawing},
-      {"a NUL in the text", std::string("c 10 0 8 0 0 0 3 0 ab\0", 23), Problem::bad_drawing},
-      {"the block after the table's end", circles(101), Problem::none},
-      {"a Ctrl-Z", circles(2) + "\x1a", Problem::none},
+      {"a number too long", "c 10 0 8 0 0 0 " + std::string(7, '9'), Fault::drawing_damaged},
+      {"a letter in a number", "c 10 0 8 0 0 0 3a", Fault::drawing_damaged},
+      {"a NUL in the text", std::string("c 10 0 8 0 0 0 3 0 ab\0", 23), Fault::drawing_damaged},
+      {"the block after the table's end", circles(101), Fault::none},
+      {"a Ctrl-Z", circles(2) + "\x1a", Fault::none},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     drawing_files::ZblReader reader;
     EXPECT_FALSE(reader.take(c.start));
-    EXPECT_EQ(reader.finish().problem, c.problem);
+    EXPECT_EQ(reader.finish().fault.kind, c.fault);
   }
   drawing_files::ZblReader reader;
   EXPECT_TRUE(reader.take(circles(100) + "c 1 0 1 0 0 0 5 0"));
@@ -225,8 +238,8 @@ TEST(ZblRead, LongWordsAreCutToTheirFields) {
   const std::string kind = "abcdefghijkl";
   const std::string text(60, 'T');
   const drawing_files::DrawingRead read =
-      drawing_files::read_zbl(kind + " 1 2 3 4 5 6 7 8 " + text + "\r\nx 0 0 0 0 0 0 0 0 ok");
-  ASSERT_EQ(read.problem, Problem::none);
+      scan_zbl(kind + " 1 2 3 4 5 6 7 8 " + text + "\r\nx 0 0 0 0 0 0 0 0 ok");
+  ASSERT_EQ(read.fault.kind, Fault::none);
   ASSERT_EQ(read.records.size(), 2u);
   EXPECT_STREQ(read.records[0].linea, "abcdefghi");
   EXPECT_EQ(std::string(read.records[0].text), std::string(39, 'T'));
@@ -246,8 +259,8 @@ TEST(GrdRead, GoodGridFiles) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const drawing_files::GridRead read = drawing_files::read_grd(c.text, 639, 479);
-    ASSERT_EQ(read.problem, Problem::none);
+    const drawing_files::GridRead read = scan_grd(c.text, 639, 479);
+    ASSERT_EQ(read.fault.kind, Fault::none);
     EXPECT_EQ(read.range, c.range);
     EXPECT_EQ(read.approximation, c.approximation);
   }
@@ -287,9 +300,9 @@ TEST(GrdRead, EveryBadGridFileIsRefused) {
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
-    const drawing_files::GridRead read = drawing_files::read_grd(text, 639, 479);
-    EXPECT_EQ(read.problem, Problem::bad_grid);
-    EXPECT_EQ(drawing_files::message_for(read.problem), 8);
+    const drawing_files::GridRead read = scan_grd(text, 639, 479);
+    EXPECT_EQ(read.fault.kind, Fault::grid_damaged);
+    EXPECT_EQ(drawing_files::message_for(read.fault), 8);
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/bgi/bgi.h"
 #include "support/platform/png_read.h"
+#include "vector/drawing.h"
 #include "vector/object_table.h"
 #include "zorblib/box.h"
 
@@ -113,9 +114,9 @@ inline void expect_same(const comando_rec& a, const comando_rec& b, int index) {
 // Puts records into the table as a drawing of `records.size()` objects.
 inline void fill_table(const std::vector<comando_rec>& records) {
   for (size_t k = 0; k < records.size(); ++k) {
-    comando[k] = records[k];
+    drawing.comando[k] = records[k];
   }
-  cont = static_cast<int16_t>(records.size());
+  drawing.cont = static_cast<int16_t>(records.size());
 }
 
 // True when the screenshot shows the message box with exactly these lines

@@ -46,7 +46,7 @@ int changed_above_status(const test_support::Screen& a, const test_support::Scre
 class FillColour : public test_support::ProgramFixture {
  protected:
   void put(int k, char kind, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t raggio) {
-    comando_rec& r = comando[k];
+    comando_rec& r = drawing.comando[k];
     r.linea[0] = kind;
     r.linea[1] = '\0';
     r.x1 = x1;
@@ -57,7 +57,7 @@ class FillColour : public test_support::ProgramFixture {
   }
   // The table drawn over the grid and kept as the clean screen.
   void show_table(int16_t count) {
-    cont = count;
+    drawing.cont = count;
     view();
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);  // as the menus leave it
     salva_schermo(ptr);
@@ -81,10 +81,10 @@ TEST_P(TypedSettings, StoreTheNumberAndBringTheDrawingBack) {
   start(typed(c.answer));
   const auto before = screen();
   ASSERT_TRUE(run([&] { dispatch(c.code); }));
-  EXPECT_EQ(colore, c.colour_after);
-  EXPECT_EQ(fill, c.fill_after);
-  EXPECT_EQ(cont, 0);
-  EXPECT_EQ(comando[0].linea[0], '*');
+  EXPECT_EQ(settings.colore, c.colour_after);
+  EXPECT_EQ(settings.fill, c.fill_after);
+  EXPECT_EQ(drawing.cont, 0);
+  EXPECT_EQ(drawing.comando[0].linea[0], '*');
   EXPECT_EQ(changed_above_status(before, screen()), 0);
 }
 
@@ -122,8 +122,8 @@ TEST_P(UndoScreen, IsTheDrawingBeforeTheCommand) {
   start(GetParam().script);
   put(0, 'c', 200, 200, 0, 0, 50);
   show_table(1);
-  colore = 4;
-  fill = 1;
+  settings.colore = 4;
+  settings.fill = 1;
   const auto before = screen();
   ASSERT_TRUE(run([] { dispatch(GetParam().code); }));
   const auto after = screen();
@@ -146,18 +146,18 @@ class SwatchPick : public FillColour {
  protected:
   void pick(int16_t px, int16_t py) {
     start();
-    velox = 1;
+    command_loop.velox = 1;
     draw_fast_menu();
     salva_schermo(ptr);
-    imouse = px;
-    jmouse = py;
+    command_loop.imouse = px;
+    command_loop.jmouse = py;
     ASSERT_TRUE(run([] { dispatch(kSwatchCode); }));
   }
 };
 
 TEST_F(SwatchPick, TheBlackSwatchMakesTheColourZeroAndTheStatusBarShowsIt) {
   pick(629, 225);
-  EXPECT_EQ(colore, 0);
+  EXPECT_EQ(settings.colore, 0);
   bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);  // as the command loop draws it
   draw_status_bar();
   // The "COLOR:" swatch's face is black.
@@ -167,11 +167,11 @@ TEST_F(SwatchPick, TheBlackSwatchMakesTheColourZeroAndTheStatusBarShowsIt) {
 TEST_F(SwatchPick, EachSwatchAndAnOutline) {
   for (int16_t c = 0; c < 16; ++c) {
     pick(629, static_cast<int16_t>(225 + 10 * c));
-    EXPECT_EQ(colore, c);
+    EXPECT_EQ(settings.colore, c);
   }
   // The line between swatches 3 and 4 is drawn in black.
   pick(629, 260);
-  EXPECT_EQ(colore, 0);
+  EXPECT_EQ(settings.colore, 0);
 }
 
 // ---- Stuff ----
@@ -180,11 +180,11 @@ TEST_F(FillColour, SolidRedInsideAClosedCircleAndAgainAfterRefresh) {
   start("move 200 200\nwait 20\n" + click(200, 200));
   put(0, 'c', 200, 200, 0, 0, 50);
   show_table(1);
-  colore = 4;
-  fill = 1;
+  settings.colore = 4;
+  settings.fill = 1;
   ASSERT_TRUE(run([] { dispatch(kStuffCode); }));
-  ASSERT_EQ(cont, 2);
-  const comando_rec& r = comando[1];
+  ASSERT_EQ(drawing.cont, 2);
+  const comando_rec& r = drawing.comando[1];
   EXPECT_EQ(r.linea[0], 'w');
   EXPECT_EQ(r.x1, 200);
   EXPECT_EQ(r.y1, 200);
@@ -214,7 +214,7 @@ TEST_F(FillColour, RefreshPaintsInTableOrder) {
   put(3, 'c', 400, 200, 0, 0, 30);
   put(4, 'l', 370, 200, 430, 200, 0);  // across the next fill, stored before it
   put(5, 'w', 400, 190, 2, 1, 0);
-  cont = 6;
+  drawing.cont = 6;
   refresh_command();
   EXPECT_EQ(at(200, 200), 15u);
   EXPECT_EQ(at(200, 210), 4u);
@@ -226,25 +226,25 @@ TEST_F(FillColour, RefreshPaintsInTableOrder) {
 
 TEST_F(FillColour, TheSeedIsStoredInGridUnits) {
   start("move 300 250\nwait 20\n" + click(300, 250));
-  gridx = 10;
+  drawing.gridx = 10;
   ASSERT_TRUE(run([] { dispatch(kStuffCode); }));
-  EXPECT_EQ(comando[0].x1, X_POS(300));
-  EXPECT_EQ(comando[0].y1, Y_POS(250));
-  EXPECT_NE(comando[0].x1, 300);
+  EXPECT_EQ(drawing.comando[0].x1, X_POS(300));
+  EXPECT_EQ(drawing.comando[0].y1, Y_POS(250));
+  EXPECT_NE(drawing.comando[0].x1, 300);
 }
 
 TEST_F(FillColour, AHugeOpenAreaIsFilledWhole) {
   start("move 320 300\nwait 20\n" + click(320, 300));
-  flag = 0;
+  drawing.flag = 0;
   bgi::cleardevice();
   salva_schermo(ptr);
-  colore = 2;
-  fill = 1;
+  settings.colore = 2;
+  settings.fill = 1;
   ASSERT_TRUE(run([] { dispatch(kStuffCode); }));
   EXPECT_EQ(bgi::graphresult(), bgi::grOk);
   // The dispatcher's blank status strip is part of the open region too.
   EXPECT_EQ(test_support::count_colour(0, 0, 639, 479, 2), 640 * 480);
-  EXPECT_EQ(cont, 1);
+  EXPECT_EQ(drawing.cont, 1);
 }
 
 TEST_F(FillColour, AClickOnTheBoundaryFillsNothingButIsStored) {
@@ -252,12 +252,12 @@ TEST_F(FillColour, AClickOnTheBoundaryFillsNothingButIsStored) {
   put(0, 'c', 200, 200, 0, 0, 50);
   show_table(1);
   const auto before = screen();
-  colore = 4;
-  fill = 1;
+  settings.colore = 4;
+  settings.fill = 1;
   ASSERT_TRUE(run([] { dispatch(kStuffCode); }));
   EXPECT_EQ(changed_above_status(before, screen()), 0);
-  EXPECT_EQ(cont, 2);
-  EXPECT_EQ(comando[1].x1, 250);
+  EXPECT_EQ(drawing.cont, 2);
+  EXPECT_EQ(drawing.comando[1].x1, 250);
 }
 
 TEST_F(FillColour, StuffShowsItsPortUntilTheClick) {
@@ -265,7 +265,7 @@ TEST_F(FillColour, StuffShowsItsPortUntilTheClick) {
   put(0, 'c', 200, 200, 0, 0, 50);
   show_table(1);
   EXPECT_FALSE(run([] { dispatch(kStuffCode); }));
-  EXPECT_EQ(cont, 1);
+  EXPECT_EQ(drawing.cont, 1);
   EXPECT_GT(test_support::count_colour(5, 20, 80, 27, 3), 20);
   EXPECT_EQ(at(140, 50), 4u);
 }

@@ -11,7 +11,7 @@
 #include "support/app/program_fixture.h"
 #include "support/platform/scratch.h"
 #include "unit/editing/files_test_support.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "zorblib/backing_store.h"
@@ -65,10 +65,10 @@ TEST_F(GridCommand, Range201IsRefusedAfterTheDrawingWasCleared) {
   begin(std::string(kYes) + "type 201\nkey enter\nwait 1500\nshot " + shot("201") + "\n");
   must_run(griglia);
   EXPECT_TRUE(files_test::shot_shows_message(shot("201"), "Grid level too high", nullptr));
-  EXPECT_EQ(cont, 0);
-  EXPECT_EQ(comando[0].linea[0], '*');
-  EXPECT_EQ(gridx, 1);
-  EXPECT_EQ(approx, 0);
+  EXPECT_EQ(drawing.cont, 0);
+  EXPECT_EQ(drawing.comando[0].linea[0], '*');
+  EXPECT_EQ(drawing.gridx, 1);
+  EXPECT_EQ(drawing.approx, 0);
 }
 
 TEST_F(GridCommand, RangesAndApproximationsTheConversionsCannotUseAreRefused) {
@@ -82,25 +82,25 @@ TEST_F(GridCommand, RangesAndApproximationsTheConversionsCannotUseAreRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.range << " " << c.approximation);
     begin(answers(c.range, c.approximation, "refused"));
-    gridx = 5;
-    approx = 1;
+    drawing.gridx = 5;
+    drawing.approx = 1;
     must_run(griglia);
     EXPECT_TRUE(files_test::shot_shows_message(shot("refused"), "Grid level too high", nullptr));
-    EXPECT_EQ(gridx, 5);
-    EXPECT_EQ(approx, 1);
-    EXPECT_EQ(cont, 0);
+    EXPECT_EQ(drawing.gridx, 5);
+    EXPECT_EQ(drawing.approx, 1);
+    EXPECT_EQ(drawing.cont, 0);
   }
 }
 
 TEST_F(GridCommand, Range10DrawsItsLinesAndCaption) {
   begin(answers("10", "0", "ten"));
-  flag = 0;
+  drawing.flag = 0;
   must_run(griglia);
-  EXPECT_EQ(gridx, 10);
-  EXPECT_EQ(approx, 0);
-  EXPECT_EQ(flag, 1);
-  EXPECT_STREQ(griglie, "10*10");
-  EXPECT_EQ(cont, 0);
+  EXPECT_EQ(drawing.gridx, 10);
+  EXPECT_EQ(drawing.approx, 0);
+  EXPECT_EQ(drawing.flag, 1);
+  EXPECT_STREQ(drawing.griglie, "10*10");
+  EXPECT_EQ(drawing.cont, 0);
   for (const int column : {42, 262, 482}) {
     EXPECT_EQ(at(column, 300), 13u) << column;
   }
@@ -111,35 +111,35 @@ TEST_F(GridCommand, Range10DrawsItsLinesAndCaption) {
 
 TEST_F(GridCommand, ApproximationIsStoredWithRangeOne) {
   begin(answers("1", "5", "one"));
-  gridx = 10;
+  drawing.gridx = 10;
   must_run(griglia);
-  EXPECT_EQ(gridx, 1);
-  EXPECT_EQ(approx, 5);
-  EXPECT_STREQ(griglie, "DEFAULT");
+  EXPECT_EQ(drawing.gridx, 1);
+  EXPECT_EQ(drawing.approx, 5);
+  EXPECT_STREQ(drawing.griglie, "DEFAULT");
   EXPECT_EQ(x_pos(123), 123);
 }
 
 TEST_F(GridCommand, DecliningNewChangesNothing) {
   begin("click 125 115\ntype 10\nkey enter\ntype 0\nkey enter\n");
   must_run(griglia);
-  EXPECT_EQ(cont, 1);
-  EXPECT_EQ(gridx, 1);
+  EXPECT_EQ(drawing.cont, 1);
+  EXPECT_EQ(drawing.gridx, 1);
 }
 
 TEST_F(GridCommand, GridOffThenRasterWorkThenGridOnIsRefused) {
   begin("wait 1500\nshot " + shot("on_refused") + "\n");
   dispatch(kGridSwitchCode);  // Grid Off
-  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(drawing.flag, 0);
   EXPECT_EQ(grid_pixels(), 0);
   EXPECT_EQ(at(380, 240), 15u);  // the circle, drawn again alone
   between_passes();
   dispatch(kComplementationCode);  // a raster change: the circle turns to colour 0
-  ASSERT_EQ(bitwork, 1);
+  ASSERT_EQ(drawing.bitwork, 1);
   EXPECT_EQ(at(380, 240), 0u);
   between_passes();
   ASSERT_TRUE(run([] { dispatch(kGridSwitchCode); }));
   EXPECT_TRUE(files_test::shot_shows_message(shot("on_refused"), "Operation not alowed", nullptr));
-  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(drawing.flag, 0);
   EXPECT_EQ(grid_pixels(), 0);
   EXPECT_EQ(at(380, 240), 0u);  // the raster work stays on the screen
 }
@@ -147,12 +147,12 @@ TEST_F(GridCommand, GridOffThenRasterWorkThenGridOnIsRefused) {
 TEST_F(GridCommand, GridOnDrawsTheGridAndTheDrawing) {
   begin("");
   grid_switch();
-  ASSERT_EQ(flag, 0);
+  ASSERT_EQ(drawing.flag, 0);
   grid_switch();
-  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(drawing.flag, 1);
   EXPECT_GT(grid_pixels(), 1000);
   EXPECT_EQ(at(380, 240), 15u);
-  EXPECT_STREQ(griglie, "DEFAULT");
+  EXPECT_STREQ(drawing.griglie, "DEFAULT");
 }
 
 }  // namespace

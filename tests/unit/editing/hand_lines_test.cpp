@@ -12,6 +12,7 @@
 #include "vector/grid.h"
 #include "vector/lines.h"
 #include "vector/object_table.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -55,9 +56,9 @@ class HandLines : public test_support::ProgramFixture {
 
 TEST_F(HandLines, AKeyAtOnceStoresAnOrdinaryLine) {
   ASSERT_TRUE(run_line(kConfirm));
-  ASSERT_EQ(cont, 1);
-  EXPECT_STREQ(comando[0].linea, "l");  // not the dispatcher's '3'
-  EXPECT_EQ(ends_of(comando[0]), (Ends{219, 239, 419, 239}));
+  ASSERT_EQ(drawing.cont, 1);
+  EXPECT_STREQ(drawing.comando[0].linea, "l");  // not the dispatcher's '3'
+  EXPECT_EQ(ends_of(drawing.comando[0]), (Ends{219, 239, 419, 239}));
   EXPECT_EQ(test_support::count_colour(0, 0, 639, 479, 1), 0);
   EXPECT_FALSE(dos::kbhit());
   const Screen placed = screen();
@@ -74,8 +75,8 @@ class HandLineDrags : public HandLines, public ::testing::WithParamInterface<Dra
 
 TEST_P(HandLineDrags, StoreTheReleasePoints) {
   ASSERT_TRUE(run_line(GetParam().script + kConfirm));
-  ASSERT_EQ(cont, 1);
-  EXPECT_EQ(ends_of(comando[0]), GetParam().result);
+  ASSERT_EQ(drawing.cont, 1);
+  EXPECT_EQ(ends_of(drawing.comando[0]), GetParam().result);
   EXPECT_EQ(test_support::differing_pixels(screen(), before_with(GetParam().result)), 0);
 }
 
@@ -106,12 +107,12 @@ TEST_F(HandLines, ALineOfOnePointIsOnePixel) {
 
 TEST_F(HandLines, RefusedWithTheGridShownAndFastDesignOff) {
   start(kConfirm);
-  fast = 0;
+  settings.fast = 0;
   const Screen clean = screen();
   ASSERT_TRUE(run([] { dispatch(kHandLineCode); }));
-  EXPECT_EQ(cont, 0);
-  EXPECT_EQ(comando[0].linea[0], '3');  // the dispatcher's stamp is all
-  EXPECT_EQ(ends_of(comando[0]), (Ends{0, 0, 0, 0}));
+  EXPECT_EQ(drawing.cont, 0);
+  EXPECT_EQ(drawing.comando[0].linea[0], '*');  // nothing stored
+  EXPECT_EQ(ends_of(drawing.comando[0]), (Ends{0, 0, 0, 0}));
   EXPECT_EQ(test_support::differing_pixels(screen(), clean), 0);
 }
 
@@ -121,22 +122,22 @@ TEST_F(HandLines, EditModeMovesAPointedLineInPlaceAndKeepsCont) {
       "type 100\nkey enter\ntype 100\nkey enter\ntype 200\nkey enter\ntype 150\nkey enter\n"
       "wait 100\n" +
       drag(200, 150, 400, 350) + kConfirm);
-  comando_rec& circle = comando[0];
+  comando_rec& circle = drawing.comando[0];
   circle.linea[0] = 'c';
   circle.x1 = 500;
   circle.y1 = 100;
   circle.raggio = 30;
-  cont = 1;
-  comando[1].linea[0] = 'l';
+  drawing.cont = 1;
+  drawing.comando[1].linea[0] = 'l';
   ASSERT_TRUE(run(linea));
-  ASSERT_EQ(cont, 2);
-  comando[2].linea[0] = 'h';
+  ASSERT_EQ(drawing.cont, 2);
+  drawing.comando[2].linea[0] = 'h';
   ASSERT_TRUE(run([] { libero(1, 1); }));
-  EXPECT_EQ(cont, 2);
-  EXPECT_EQ(comando[1].linea[0], 'l');
-  EXPECT_EQ(ends_of(comando[1]), (Ends{100, 100, 400, 350}));
-  EXPECT_EQ(comando[0].x1, 500);
-  EXPECT_EQ(comando[2].linea[0], 'h');
+  EXPECT_EQ(drawing.cont, 2);
+  EXPECT_EQ(drawing.comando[1].linea[0], 'l');
+  EXPECT_EQ(ends_of(drawing.comando[1]), (Ends{100, 100, 400, 350}));
+  EXPECT_EQ(drawing.comando[0].x1, 500);
+  EXPECT_EQ(drawing.comando[2].linea[0], 'h');
   // A cleared screen with the drawing replayed.
   const Screen edited = screen();
   bgi::cleardevice();

@@ -11,6 +11,7 @@
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
 #include "vector/colour_state.h"
+#include "vector/drawing.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
 #include "zorblib/backing_store.h"
@@ -60,17 +61,17 @@ class StyleDemo : public test_support::ProgramFixture {
   // A circle far from the top-left quarter, as the clean screen.
   void start_with_drawing(const std::string& script) {
     start(script);
-    comando[0].linea[0] = 'c';
-    comando[0].x1 = 500;
-    comando[0].y1 = 380;
-    comando[0].raggio = 30;
-    cont = 1;
+    drawing.comando[0].linea[0] = 'c';
+    drawing.comando[0].x1 = 500;
+    drawing.comando[0].y1 = 380;
+    drawing.comando[0].raggio = 30;
+    drawing.cont = 1;
     view();
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);  // as the menus leave it
     salva_schermo(ptr);
   }
   std::string shot_name(int s) const {
-    return (shots_ / ("s" + std::to_string(s) + ".png")).string();
+    return (shots_ / std::string("s").append(std::to_string(s)).append(".png")).string();
   }
 
   std::filesystem::path shots_;
@@ -160,7 +161,7 @@ TEST_F(StyleDemo, ARightClickEndsItAtOnceWithTheDrawingBack) {
       changed += before[k] != after[k] ? 1 : 0;
     }
     EXPECT_EQ(changed, 0) << steps;
-    EXPECT_EQ(cont, 1);
+    EXPECT_EQ(drawing.cont, 1);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -105,8 +106,8 @@ class TextObjects : public test_support::ProgramFixture {
 
 TEST_F(TextObjects, StoresWordStyleAndReleasePointAndRefreshDrawsItAgain) {
   ASSERT_TRUE(run_text(answers("Hello", 1, 0, 3) + put_at(400, 300)));
-  ASSERT_EQ(cont, 1);
-  const comando_rec& r = comando[0];
+  ASSERT_EQ(drawing.cont, 1);
+  const comando_rec& r = drawing.comando[0];
   EXPECT_EQ(r.linea[0], 'x');
   EXPECT_EQ(r.x1, 1);
   EXPECT_EQ(r.y1, 0);
@@ -179,8 +180,8 @@ class TextWords : public TextObjects, public ::testing::WithParamInterface<WordC
 
 TEST_P(TextWords, OnlyTheFirstWordIsKept) {
   ASSERT_TRUE(run_text(answers(GetParam().typed_word, 0, 0, 1) + put_at(300, 200)));
-  ASSERT_EQ(cont, 1);
-  EXPECT_EQ(std::string(comando[0].text), GetParam().stored);
+  ASSERT_EQ(drawing.cont, 1);
+  EXPECT_EQ(std::string(drawing.comando[0].text), GetParam().stored);
   const Screen expected = with_word(before_command(), GetParam().stored.c_str(), 0, 0, 1, 300, 200);
   EXPECT_EQ(test_support::differing_pixels(screen(), expected), 0);
 }
@@ -198,10 +199,10 @@ INSTANTIATE_TEST_SUITE_P(Text, TextWords,
 
 TEST_F(TextObjects, VerticalTextIsCentredOnTheSamePoint) {
   ASSERT_TRUE(run_text(answers("Upwards", 3, 1, 2) + put_at(330, 250)));
-  ASSERT_EQ(cont, 1);
-  EXPECT_EQ(comando[0].y1, 1);
-  EXPECT_EQ(comando[0].x2, 330);
-  EXPECT_EQ(comando[0].y2, 250);
+  ASSERT_EQ(drawing.cont, 1);
+  EXPECT_EQ(drawing.comando[0].y1, 1);
+  EXPECT_EQ(drawing.comando[0].x2, 330);
+  EXPECT_EQ(drawing.comando[0].y2, 250);
   const Screen before = before_command();
   const Screen placed = screen();
   EXPECT_EQ(test_support::differing_pixels(placed, with_word(before, "Upwards", 3, 1, 2, 330, 250)),
@@ -226,21 +227,21 @@ TEST_F(TextObjects, VerticalTextIsCentredOnTheSamePoint) {
 TEST_F(TextObjects, APurelyVerticalMoveIsNotFollowed) {
   ASSERT_TRUE(run_text(answers("Hello", 0, 0, 1) + move_to(400, 300) + move_to(400, 350) +
                        put_at(400, 350)));
-  EXPECT_EQ(comando[0].x2, 400);
-  EXPECT_EQ(comando[0].y2, 300);
+  EXPECT_EQ(drawing.comando[0].x2, 400);
+  EXPECT_EQ(drawing.comando[0].y2, 300);
 }
 
 TEST_F(TextObjects, RefusedWithTheGridShownAndFastDesignOff) {
   start(answers("Hello", 1, 0, 3) + "wait 1000\n" + shot("message.png") + "wait 3000\n" +
         put_at(400, 300));
-  fast = 0;
+  settings.fast = 0;
   const Screen clean = screen();
   ASSERT_TRUE(run_dispatched(kTextCode));
-  EXPECT_EQ(cont, 0);
-  EXPECT_EQ(comando[0].linea[0], 'x');  // the dispatcher's stamp, and nothing else
-  EXPECT_EQ(comando[0].x1, 0);
-  EXPECT_EQ(comando[0].x2, 0);
-  EXPECT_STREQ(comando[0].text, "*");
+  EXPECT_EQ(drawing.cont, 0);
+  EXPECT_EQ(drawing.comando[0].linea[0], '*');  // nothing stored
+  EXPECT_EQ(drawing.comando[0].x1, 0);
+  EXPECT_EQ(drawing.comando[0].x2, 0);
+  EXPECT_STREQ(drawing.comando[0].text, "*");
   EXPECT_TRUE(dos::kbhit());  // no prompt read the answers
   const support::IndexedPng message = read_shot("message.png");
   EXPECT_EQ(message.at(100, 250), 3u);  // the message box's frame, not the port's
@@ -276,8 +277,8 @@ TEST_F(TextObjects, FastDesignOffErasesThePreviewInColourZero) {
   // were, and is back once the text is put down.
   start(answers("WIPE", 0, 0, 3) + move_to(300, 200) + move_to(420, 330) + shot("moved.png") +
         put_at(420, 330));
-  fast = 0;
-  flag = 0;
+  settings.fast = 0;
+  drawing.flag = 0;
   bgi::cleardevice();
   bgi::setcolor(15);
   bgi::line(250, 200, 350, 200);
@@ -311,12 +312,12 @@ class OutOfRangeStyles : public TextObjects, public ::testing::WithParamInterfac
 TEST_P(OutOfRangeStyles, AreStoredAsTypedAndDrawnInTheSettledStyle) {
   const StyleCase& c = GetParam();
   ASSERT_TRUE(run_text(answers(kSixty, c.font, c.direction, c.size) + put_at(c.px, c.py)));
-  ASSERT_EQ(cont, 1);
-  EXPECT_EQ(comando[0].x1, c.font);
-  EXPECT_EQ(comando[0].y1, c.direction);
-  EXPECT_EQ(comando[0].pangolo, c.size);
-  EXPECT_EQ(comando[0].x2, c.px);
-  EXPECT_EQ(comando[0].y2, c.py);
+  ASSERT_EQ(drawing.cont, 1);
+  EXPECT_EQ(drawing.comando[0].x1, c.font);
+  EXPECT_EQ(drawing.comando[0].y1, c.direction);
+  EXPECT_EQ(drawing.comando[0].pangolo, c.size);
+  EXPECT_EQ(drawing.comando[0].x2, c.px);
+  EXPECT_EQ(drawing.comando[0].y2, c.py);
   const std::string word = kSixty.substr(0, 39);
   const Screen expected = with_word(before_command(), word.c_str(), c.font_drawn, c.direction_drawn,
                                     c.size_drawn, c.px, c.py);
@@ -340,12 +341,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextObjects, EditModeMovesOnlyThePointAndKeepsCont) {
   start(move_to(350, 260) + put_at(350, 260));
-  comando_rec& circle = comando[0];
+  comando_rec& circle = drawing.comando[0];
   circle.linea[0] = 'c';
   circle.x1 = 100;
   circle.y1 = 100;
   circle.raggio = 20;
-  comando_rec& word = comando[1];
+  comando_rec& word = drawing.comando[1];
   word.linea[0] = 'x';
   std::strcpy(word.text, "Moved");
   word.x1 = 2;
@@ -356,11 +357,11 @@ TEST_F(TextObjects, EditModeMovesOnlyThePointAndKeepsCont) {
   word.fangolo = 11;
   word.raggio = 12;
   word.curv = 13;
-  comando[2].linea[0] = 'l';
-  cont = 2;
+  drawing.comando[2].linea[0] = 'l';
+  drawing.cont = 2;
   const comando_rec kept = word;
   ASSERT_TRUE(run([] { text(1, 1); }));
-  EXPECT_EQ(cont, 2);
+  EXPECT_EQ(drawing.cont, 2);
   EXPECT_EQ(word.x2, 350);
   EXPECT_EQ(word.y2, 260);
   EXPECT_STREQ(word.text, "Moved");
@@ -371,8 +372,8 @@ TEST_F(TextObjects, EditModeMovesOnlyThePointAndKeepsCont) {
   EXPECT_EQ(word.fangolo, 11);
   EXPECT_EQ(word.raggio, 12);
   EXPECT_EQ(word.curv, 13);
-  EXPECT_EQ(comando[0].x1, 100);
-  EXPECT_EQ(comando[2].linea[0], 'l');
+  EXPECT_EQ(drawing.comando[0].x1, 100);
+  EXPECT_EQ(drawing.comando[2].linea[0], 'l');
   // A cleared screen with the drawing replayed: no grid, no prompts.
   const Screen edited = screen();
   bgi::cleardevice();
@@ -389,9 +390,9 @@ TEST_F(TextObjects, EditModeMovesOnlyThePointAndKeepsCont) {
 // leaves it as soon as the mouse moves.
 TEST_F(TextObjects, EditModeWithFastDesignOffWipesTheTextFromItsStoredPlace) {
   start(move_to(500, 100) + shot("moving.png") + put_at(500, 100));
-  fast = 0;
-  flag = 0;
-  comando_rec& word = comando[0];
+  settings.fast = 0;
+  drawing.flag = 0;
+  comando_rec& word = drawing.comando[0];
   word.linea[0] = 'x';
   std::strcpy(word.text, "Here");
   word.x1 = 0;
@@ -399,7 +400,7 @@ TEST_F(TextObjects, EditModeWithFastDesignOffWipesTheTextFromItsStoredPlace) {
   word.pangolo = 2;
   word.x2 = 200;
   word.y2 = 300;
-  cont = 1;
+  drawing.cont = 1;
   bgi::cleardevice();
   view();
   salva_schermo(ptr);

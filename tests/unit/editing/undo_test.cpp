@@ -8,11 +8,11 @@
 
 #include "edit_fixture.h"
 #include "platform/bgi/bgi.h"
-#include "vector/bitwork.h"
 #include "vector/colour_state.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -44,13 +44,13 @@ class Undo : public EditFixture {
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
     before_circle_ = screen();
     ASSERT_TRUE(command(kCircleCode));
-    ASSERT_EQ(cont, 1);
-    circle_ = comando[0];
+    ASSERT_EQ(drawing.cont, 1);
+    circle_ = drawing.comando[0];
     with_circle_ = screen();
   }
   void expect_the_circle_kept() const {
-    ASSERT_EQ(cont, 1);
-    EXPECT_EQ(std::memcmp(&comando[0], &circle_, sizeof circle_), 0);
+    ASSERT_EQ(drawing.cont, 1);
+    EXPECT_EQ(std::memcmp(&drawing.comando[0], &circle_, sizeof circle_), 0);
   }
   test_support::Screen before_circle_;
   test_support::Screen with_circle_;
@@ -60,7 +60,7 @@ class Undo : public EditFixture {
 TEST_F(Undo, RightAfterACircleTakesItFromScreenAndTable) {
   start_with_a_circle("");
   ASSERT_TRUE(command(kUndoCode));
-  EXPECT_EQ(cont, 0);
+  EXPECT_EQ(drawing.cont, 0);
   EXPECT_EQ(changed_above_status(screen(), before_circle_), 0);
   EXPECT_EQ(changed_above_status(shown_from(ptr), before_circle_), 0);
   EXPECT_EQ(changed_above_status(shown_from(ptr1), before_circle_), 0);
@@ -97,14 +97,14 @@ TEST_F(Undo, LeavesColourAndFillStyleAsTheyAre) {
   ASSERT_TRUE(command(kColorCode));
   ASSERT_TRUE(command(kFillCode));
   ASSERT_TRUE(command(kUndoCode));
-  EXPECT_EQ(colore, 4);
-  EXPECT_EQ(fill, 1);
+  EXPECT_EQ(settings.colore, 4);
+  EXPECT_EQ(settings.fill, 1);
 }
 
 TEST_F(Undo, ASecondUndoInARowChangesNothing) {
   start_with_a_circle(kKey);
   ASSERT_TRUE(command(kBarCode));
-  ASSERT_EQ(cont, 2);
+  ASSERT_EQ(drawing.cont, 2);
   ASSERT_TRUE(command(kUndoCode));
   expect_the_circle_kept();
   const auto once = screen();
@@ -117,14 +117,14 @@ TEST_F(Undo, OnAnEmptyTableChangesNothing) {
   start();
   const auto clean = screen();
   ASSERT_TRUE(command(kUndoCode));
-  EXPECT_EQ(cont, 0);
+  EXPECT_EQ(drawing.cont, 0);
   EXPECT_EQ(changed_above_status(screen(), clean), 0);
 }
 
 TEST_F(Undo, AfterNewBringsTheDrawingBack) {
   start_with_a_circle(kYes);
   ASSERT_TRUE(command(kNewCode));
-  ASSERT_EQ(cont, 0);
+  ASSERT_EQ(drawing.cont, 0);
   ASSERT_TRUE(command(kUndoCode));
   expect_the_circle_kept();
   EXPECT_EQ(changed_above_status(screen(), with_circle_), 0);
@@ -134,9 +134,9 @@ TEST_F(Undo, TakesThePenBackWithALineTo) {
   start(kKey + kKey);
   ASSERT_TRUE(command(kLineToCode));
   ASSERT_TRUE(command(kUndoCode));
-  EXPECT_EQ(cont, 0);
-  EXPECT_EQ(x, 0);
-  EXPECT_EQ(y, 0);
+  EXPECT_EQ(drawing.cont, 0);
+  EXPECT_EQ(drawing.x, 0);
+  EXPECT_EQ(drawing.y, 0);
   // The next Line to starts from the pen's home again.
   ASSERT_TRUE(command(kLineToCode));
   EXPECT_EQ(at(0, 0), 15u);
@@ -145,48 +145,48 @@ TEST_F(Undo, TakesThePenBackWithALineTo) {
 TEST_F(Undo, AfterGridTakesTheGridSettingsBackWithItsScreen) {
   start_with_a_circle(kYes + typed("10") + typed("0"));
   ASSERT_TRUE(command(kGridCode));
-  ASSERT_EQ(gridx, 10);
-  ASSERT_STREQ(griglie, "10*10");
+  ASSERT_EQ(drawing.gridx, 10);
+  ASSERT_STREQ(drawing.griglie, "10*10");
   ASSERT_TRUE(command(kUndoCode));
   // The Grid command cleared the drawing before it kept its undo screen.
-  EXPECT_EQ(cont, 0);
-  EXPECT_EQ(gridx, 1);
-  EXPECT_EQ(approx, 0);
-  EXPECT_EQ(flag, 1);
-  EXPECT_STREQ(griglie, "DEFAULT");
+  EXPECT_EQ(drawing.cont, 0);
+  EXPECT_EQ(drawing.gridx, 1);
+  EXPECT_EQ(drawing.approx, 0);
+  EXPECT_EQ(drawing.flag, 1);
+  EXPECT_STREQ(drawing.griglie, "DEFAULT");
   EXPECT_EQ(changed_above_status(screen(), before_circle_), 0);
 }
 
 TEST_F(Undo, AfterGridOffAndRasterWorkGoesBackToTheDrawingItKept) {
   start_with_a_circle("");
   ASSERT_TRUE(command(kGridSwitchCode));
-  ASSERT_EQ(flag, 0);
-  bitwork = 2;
+  ASSERT_EQ(drawing.flag, 0);
+  drawing.bitwork = 2;
   ASSERT_TRUE(command(kUndoCode));
   // The undo screen is the one before the circle, grid shown, no raster work.
-  EXPECT_EQ(cont, 0);
-  EXPECT_EQ(flag, 1);
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.cont, 0);
+  EXPECT_EQ(drawing.flag, 1);
+  EXPECT_EQ(drawing.bitwork, 0);
   EXPECT_EQ(changed_above_status(screen(), before_circle_), 0);
 }
 
 TEST_F(Undo, EverySaveOfTheUndoScreenKeepsTheDrawing) {
   start();
   put(0, 'c', 100, 100, 0, 0, 10);
-  cont = 1;
-  x = 7;
-  salva_schermo(ptr1);
-  cont = 0;
-  x = 0;
+  drawing.cont = 1;
+  drawing.x = 7;
+  mark_undo_point();
+  drawing.cont = 0;
+  drawing.x = 0;
   ASSERT_TRUE(command(kUndoCode));
-  EXPECT_EQ(cont, 1);
-  EXPECT_EQ(comando[0].raggio, 10);
-  EXPECT_EQ(x, 7);
+  EXPECT_EQ(drawing.cont, 1);
+  EXPECT_EQ(drawing.comando[0].raggio, 10);
+  EXPECT_EQ(drawing.x, 7);
   // Saving the clean screen keeps nothing.
-  cont = 0;
+  drawing.cont = 0;
   salva_schermo(ptr);
   ASSERT_TRUE(command(kUndoCode));
-  EXPECT_EQ(cont, 1);
+  EXPECT_EQ(drawing.cont, 1);
 }
 
 }  // namespace

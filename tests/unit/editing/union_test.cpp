@@ -12,10 +12,11 @@
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
 #include "unit/editing/files_test_support.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/drawing_files.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/box.h"
 
@@ -68,28 +69,28 @@ class Union : public test_support::ProgramFixture {
     begin("type " + first + "\nkey enter\ntype " + second + "\nkey enter\nwait 1500\nshot " +
           shot_ + "\n");
     fill_table(before_);
-    gridx = 1;
-    approx = 0;
-    bitwork = 2;
+    drawing.gridx = 1;
+    drawing.approx = 0;
+    drawing.bitwork = 2;
     // An undo screen of its own, to see that nothing writes it.
     bgi::circle(300, 300, 50);
-    salva_schermo(ptr1);
+    mark_undo_point();
     restore_schermo(ptr);
     undo_before_ = store_bytes(ptr1);
     ASSERT_TRUE(run(unione)) << "Union waited for more input than the script gave";
   }
 
   void expect_unchanged() {
-    ASSERT_EQ(cont, static_cast<int16_t>(before_.size()));
+    ASSERT_EQ(drawing.cont, static_cast<int16_t>(before_.size()));
     for (size_t k = 0; k < before_.size(); ++k) {
-      expect_same(comando[k], before_[k], static_cast<int>(k));
+      expect_same(drawing.comando[k], before_[k], static_cast<int>(k));
     }
-    EXPECT_EQ(gridx, 1);
-    EXPECT_EQ(approx, 0);
+    EXPECT_EQ(drawing.gridx, 1);
+    EXPECT_EQ(drawing.approx, 0);
     expect_untouched();
   }
   void expect_untouched() {
-    EXPECT_EQ(bitwork, 2);
+    EXPECT_EQ(drawing.bitwork, 2);
     EXPECT_TRUE(store_bytes(ptr1) == undo_before_) << "the undo screen changed";
   }
   bool message_shown(const char* first, const char* second = nullptr) {
@@ -109,13 +110,13 @@ TEST_F(Union, ADrawingWithItselfIsEveryObjectTwice) {
   dir_.put("pic.grd", "10\r\n2\r\n");
   unite("pic", "PIC");
   const int n = static_cast<int>(records.size());
-  ASSERT_EQ(cont, 2 * n);
+  ASSERT_EQ(drawing.cont, 2 * n);
   for (int k = 0; k < n; ++k) {
-    expect_same(comando[k], records[k], k);
-    expect_same(comando[n + k], records[k], n + k);
+    expect_same(drawing.comando[k], records[k], k);
+    expect_same(drawing.comando[n + k], records[k], n + k);
   }
-  EXPECT_EQ(gridx, 10);
-  EXPECT_EQ(approx, 2);
+  EXPECT_EQ(drawing.gridx, 10);
+  EXPECT_EQ(drawing.approx, 2);
   expect_untouched();
 }
 
@@ -127,15 +128,15 @@ TEST_F(Union, TheFirstFilesObjectsComeFirstAndTheSecondsApproximationIsKept) {
   dir_.put("two.zbl", zbl(second));
   dir_.put("TWO.grd", "4\r\n3\r\n");
   unite("one", "Two");
-  ASSERT_EQ(cont, 6);
+  ASSERT_EQ(drawing.cont, 6);
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(comando[k].y1, 100 + k);
+    EXPECT_EQ(drawing.comando[k].y1, 100 + k);
   }
-  EXPECT_EQ(comando[3].y1, 300);
-  EXPECT_EQ(comando[4].y1, 301);
-  EXPECT_STREQ(comando[5].linea, "c");
-  EXPECT_EQ(gridx, 4);
-  EXPECT_EQ(approx, 3);
+  EXPECT_EQ(drawing.comando[3].y1, 300);
+  EXPECT_EQ(drawing.comando[4].y1, 301);
+  EXPECT_STREQ(drawing.comando[5].linea, "c");
+  EXPECT_EQ(drawing.gridx, 4);
+  EXPECT_EQ(drawing.approx, 3);
   expect_untouched();
 
   // The grid and the drawing are shown afresh, and that is the clean screen.
@@ -153,9 +154,9 @@ TEST_F(Union, AnEmptyFirstFileGivesTheSecondDrawingAlone) {
   dir_.put("full.zbl", zbl(lines(4, 50)));
   dir_.put("full.grd", "1\r\n0\r\n");
   unite("empty", "full");
-  ASSERT_EQ(cont, 4);
+  ASSERT_EQ(drawing.cont, 4);
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(comando[k].y1, 50 + k);
+    EXPECT_EQ(drawing.comando[k].y1, 50 + k);
   }
 }
 
@@ -217,8 +218,8 @@ TEST_F(Union, ExactlyAFullTableIsAccepted) {
   dir_.put("b.zbl", zbl(lines(40, 200)));
   dir_.put("b.grd", "1\r\n0\r\n");
   unite("a", "b");
-  EXPECT_EQ(cont, kRecordCount);
-  EXPECT_EQ(comando[99].y1, 239);
+  EXPECT_EQ(drawing.cont, kRecordCount);
+  EXPECT_EQ(drawing.comando[99].y1, 239);
 }
 
 TEST_F(Union, NamesAreRefusedAsTheDrawingFilesRefuseThem) {

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/host_hooks.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "platform/dos/close_request.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/mouse_driver.h"

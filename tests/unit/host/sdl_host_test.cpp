@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "platform/dos/close_request.h"
 #include "platform/dos/host_port.h"
 #include "platform/dos/keyboard.h"
@@ -136,21 +139,32 @@ TEST_F(SdlDummyHost, WindowCloseButtonRequestsClose) {
   EXPECT_TRUE(dos::close_requested());
 }
 
-TEST(SdlHostWithoutDisplay, GraphicsStartUpFailsWithSdlsReason) {
-  EnvironmentVariable driver("SDL_VIDEODRIVER", "x11");
-  EnvironmentVariable display("DISPLAY", nullptr);
+// Where no window can be opened, the first graphics start refuses to run
+// instead of going on in a window no one sees: SDL's reason, status 1.
+[[noreturn]] static void start_graphics_once() {
   bgi::reset_for_tests();
   host::install_backend(std::make_unique<host::sdl::SdlHost>());
-  EXPECT_TRUE(host::pointing_device_present());
   int gdriver = bgi::DETECT;
   int gmode = 0;
   bgi::initgraph(&gdriver, &gmode, "");
-  const int result = bgi::graphresult();
-  EXPECT_EQ(result, bgi::grNotDetected);
-  const std::string message = bgi::grapherrormsg(result);
-  EXPECT_NE(message.find("Graphics hardware not detected ("), std::string::npos) << message;
-  EXPECT_TRUE(host::keys_from_terminal());
-  host::start_script_for_tests("");
+  std::exit(0);
+}
+
+TEST(SdlHostWithoutDisplayDeathTest, AFailedWindowSystemIsRefusedWithItsReason) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EnvironmentVariable driver("SDL_VIDEODRIVER", "x11");
+  EnvironmentVariable display("DISPLAY", nullptr);
+  EXPECT_EXIT(start_graphics_once(), testing::ExitedWithCode(1), "^ZORBEL: no display \\(.+\\)\n$");
+}
+
+TEST(SdlHostWithoutDisplayDeathTest, NoOffScreenFallbackUnlessAskedFor) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EnvironmentVariable driver("SDL_VIDEODRIVER", nullptr);
+  EnvironmentVariable display("DISPLAY", nullptr);
+  EnvironmentVariable wayland("WAYLAND_DISPLAY", nullptr);
+  EnvironmentVariable runtime("XDG_RUNTIME_DIR", nullptr);
+  EXPECT_EXIT(start_graphics_once(), testing::ExitedWithCode(1),
+              "ZORBEL: no display \\(neither DISPLAY nor WAYLAND_DISPLAY is set\\)\n$");
 }
 
 // ALSA reports a device it cannot open in several lines on standard error;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "platform/dos/close_request.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/mouse_driver.h"

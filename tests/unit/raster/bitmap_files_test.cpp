@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "editing/file_picker.h"
 #include "platform/bgi/bgi.h"
 #include "raster/bitmap_files.h"
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"
 #include "unit/editing/files_test_support.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "zorblib/backing_store.h"
+#include "zorblib/file_names.h"
+#include "zorblib/file_picker.h"
 
 using namespace zorbel;
 
@@ -68,7 +69,7 @@ class BitmapFiles : public RasterFixture {
   void begin(const std::string& script = "") {
     RasterFixture::begin("wait 10\n" + script);
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
-    file[0] = '\0';
+    current_file.file[0] = '\0';
   }
   void save(const std::string& script) {
     begin(script);
@@ -92,17 +93,17 @@ TEST_F(BitmapFiles, WholeScreenSaveHoldsTheScreensColourNumbers) {
   EXPECT_EQ(bytes, window_file(0, 0, 640, 480));
   EXPECT_EQ(bytes[0], static_cast<char>(many_levels(0, 0)));       // row 0 is kept
   EXPECT_EQ(bytes[640], static_cast<char>(many_levels(0, 1)));     // and column 0
-  EXPECT_EQ(bitwork, 0);                                           // not a raster change
+  EXPECT_EQ(drawing.bitwork, 0);                                   // not a raster change
   EXPECT_EQ(first_difference(after_command), "");                  // the screen comes back
   EXPECT_EQ(dir_.names(), (std::vector<std::string>{"pic.bmp"}));  // no temporaries
-  EXPECT_STREQ(file, "pic");
+  EXPECT_STREQ(current_file.file, "pic");
 }
 
 TEST_F(BitmapFiles, StartXZeroOverTheWholeScreenWritesTheSameBytesButCounts) {
   save(answers("one", {"1"}));
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
   save(answers("zero", {"0", "0", "640", "480"}));
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
   EXPECT_EQ(dir_.get("zero.bmp"), dir_.get("one.bmp"));
 }
 
@@ -129,7 +130,7 @@ TEST_P(WindowSave, RecordsRunToTheWindowsRightEndWithLeadingZeros) {
   const std::string bytes = dir_.get("win.bmp");
   ASSERT_EQ(bytes.size(), w.size);
   EXPECT_EQ(bytes, window_file(w.x1, w.y1, w.x2, w.y2));
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
   EXPECT_EQ(message_seen(), 0);
   EXPECT_EQ(first_difference(after_command), "");
 }
@@ -173,7 +174,7 @@ TEST_P(RefusedWindow, GivesMessage2AndWritesNothing) {
   const RefusedCase& c = GetParam();
   save(answers("bad", {c.x1, c.y1, c.x2, c.y2}));
   EXPECT_TRUE(dir_.names().empty());
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
   EXPECT_EQ(first_difference(after_command), "");
   EXPECT_TRUE(message_shown("Error during data insertin"));
 }
@@ -188,7 +189,7 @@ TEST_F(BitmapFiles, NamesThatAreNotOnePlainFileOfFourteenCharactersAreRefused) {
     EXPECT_TRUE(dir_.names().empty());
     EXPECT_FALSE(files_test::fs::exists(dir_.path().parent_path() / "up.bmp"));
     if (std::strlen(name) > kMaxBitmapName) {
-      EXPECT_STREQ(file, "");  // a word too long for it never reaches `file`
+      EXPECT_STREQ(current_file.file, "");  // a word too long for it never reaches `file`
     }
     EXPECT_TRUE(message_shown("Error during data insertin"));
   }
@@ -201,7 +202,7 @@ TEST_F(BitmapFiles, FourteenCharactersAndTheFirstWordOnly) {
 
 TEST_F(BitmapFiles, AnEmptyAnswerKeepsTheNameAndAnExistingFileInAnyCaseIsReplaced) {
   begin("key enter\ntype 1\nkey enter\n");
-  std::snprintf(file, sizeof file, "%s", "Keep");
+  std::snprintf(current_file.file, sizeof current_file.file, "%s", "Keep");
   dir_.put("KEEP.BMP", "old");
   paint(many_levels);
   must_run([] { dispatch(kSaveBitmap); });
@@ -212,11 +213,11 @@ TEST_F(BitmapFiles, AnEmptyAnswerKeepsTheNameAndAnExistingFileInAnyCaseIsReplace
 TEST_F(BitmapFiles, GridShownGivesMessage1AndWritesNothing) {
   begin(answers("grid", {"1"}));
   paint(many_levels);
-  flag = 1;
+  drawing.flag = 1;
   must_run([] { dispatch(kSaveBitmap); });
   EXPECT_EQ(message_seen(), 1);
   EXPECT_TRUE(dir_.names().empty());
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
 }
 
 TEST_F(BitmapFiles, RightButtonStopsTheSaveWithTheCompleteRowsKept) {
@@ -228,7 +229,7 @@ TEST_F(BitmapFiles, RightButtonStopsTheSaveWithTheCompleteRowsKept) {
   ASSERT_LT(bytes.size(), 307200u);
   ASSERT_EQ(bytes.size() % 640, 0u);
   EXPECT_EQ(bytes, window_file(0, 0, 640, 480).substr(0, bytes.size()));
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
 }
 
 TEST_F(BitmapFiles, FailedWriteShowsMessage2AndKeepsTheOlderFile) {
@@ -247,15 +248,15 @@ TEST_F(BitmapFiles, FailedWriteShowsMessage2AndKeepsTheOlderFile) {
   signal(SIGXFSZ, previous);
   EXPECT_EQ(dir_.get("old.bmp"), "OLDER PICTURE");
   EXPECT_EQ(dir_.names(), (std::vector<std::string>{"old.bmp"}));
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
   EXPECT_TRUE(message_shown("Error during data insertin"));
 }
 
 TEST_F(BitmapFiles, SaveShowsEverySavedPixelInvertedAndClearsTheMenuStrip) {
   begin();
   paint(many_levels);
-  std::snprintf(file, sizeof file, "%s", "shown");
-  ASSERT_EQ(mapbit(100, 5, 300, 40, file), 0);
+  std::snprintf(current_file.file, sizeof current_file.file, "%s", "shown");
+  ASSERT_EQ(mapbit(100, 5, 300, 40, current_file.file), 0);
   EXPECT_EQ(first_difference([](int x, int y) {
               const int saved = as_saved(x, y);
               return x >= 100 && x < 300 && y >= 5 && y < 40 ? 15 - saved
@@ -276,8 +277,8 @@ class BitmapLoad : public BitmapFiles {
     begin("click 319 50\n");
     dir_.put(name, bytes);
     paint(many_levels);
-    flag = grid_flag;
-    bitwork = work;
+    drawing.flag = grid_flag;
+    drawing.bitwork = work;
     must_run([] { dispatch(kLoadBitmap); });
   }
   // What the screen must show: the file's bytes in rows of 640 from row 0,
@@ -297,9 +298,9 @@ TEST_F(BitmapLoad, AWholeScreenFileComesBackExactly) {
   ASSERT_NE(bytes.find('\x0d'), std::string::npos);
   load("round.bmp", bytes, 1, 2);
   EXPECT_EQ(first_difference(as_saved), "");
-  EXPECT_EQ(flag, 0);
-  EXPECT_EQ(bitwork, 3);
-  EXPECT_STREQ(file, "round.bmp");
+  EXPECT_EQ(drawing.flag, 0);
+  EXPECT_EQ(drawing.bitwork, 3);
+  EXPECT_STREQ(current_file.file, "round.bmp");
 }
 
 TEST_F(BitmapLoad, AWindowedFileIsReWrappedInto640ByteRowsFromRow0) {
@@ -324,8 +325,8 @@ TEST_F(BitmapLoad, ANameLongerThanTheFileNameHoldsIsStillTheFileOpened) {
   const std::string bytes(640, '\x0b');
   load("a_much_longer_name.bmp", bytes);
   EXPECT_EQ(first_difference_from(bytes), "");
-  EXPECT_STREQ(file, "a_much_longer_");  // `file` keeps the 14 characters it holds
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_STREQ(current_file.file, "a_much_longer_");  // `file` keeps the 14 characters it holds
+  EXPECT_EQ(drawing.bitwork, 1);
 }
 
 TEST_F(BitmapLoad, AShortFileIsDrawnAsFarAsItGoes) {
@@ -337,7 +338,7 @@ TEST_F(BitmapLoad, AShortFileIsDrawnAsFarAsItGoes) {
 TEST_F(BitmapLoad, AnEmptyFileLoadsAsAClearedScreenAndCounts) {
   load("empty.BMP", "");
   EXPECT_EQ(first_difference([](int, int) { return 0; }), "");
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
 }
 
 TEST_F(BitmapLoad, ALargerFileGivesItsFirst480Rows) {
@@ -351,11 +352,11 @@ TEST_F(BitmapLoad, NothingChosenPutsTheScreenBack) {
   begin("click 10 400\n");
   dir_.put("pic.bmp", std::string(640, '\x03'));
   paint(many_levels);
-  flag = 1;
+  drawing.flag = 1;
   must_run([] { dispatch(kLoadBitmap); });
   EXPECT_EQ(first_difference(many_levels), "");
-  EXPECT_EQ(flag, 1);
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.flag, 1);
+  EXPECT_EQ(drawing.bitwork, 0);
 }
 
 TEST_F(BitmapLoad, AFileThatCannotBeOpenedGivesMessage6AndChangesNothing) {
@@ -369,7 +370,7 @@ TEST_F(BitmapLoad, AFileThatCannotBeOpenedGivesMessage6AndChangesNothing) {
   });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(first_difference(many_levels), "");
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
   EXPECT_TRUE(message_shown("File not found"));
 }
 

@@ -4,13 +4,12 @@
 
 #include <string>
 
-#include "platform/bgi/bgi.h"
 #include "raster/convolution.h"
 #include "raster/kernels.h"
 #include "raster/raster_commands.h"
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 
 using namespace zorbel;
@@ -67,7 +66,7 @@ TEST_F(Convolution, UsesTheLowByteOfACoefficientAndWritesTheSumModulo16) {
 TEST_F(Convolution, LaplaceOnAUniformScreenLeavesSeamsAtTheTilesLastColumnAndRow) {
   paint(uniform7);
   filter_command(50);
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
   const struct {
     int x, y;
     unsigned value;
@@ -118,7 +117,7 @@ TEST_F(Convolution, MedianRemovesAnIsolatedPixelAndKeepsASquaresCentre) {
     return lone || square ? 15 : 0;
   });
   filter_command(42);
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
   EXPECT_EQ(first_difference([](int x, int y) {
               // Of the square only the centre and the middles of its sides
               // (six of nine neighbours white) stay.
@@ -152,7 +151,7 @@ TEST_P(EveryFilter, KeepsABlackScreenBlack) {
   paint([](int, int) { return 0; });
   must_run([] { dispatch(GetParam().code); });
   EXPECT_EQ(count_colour(0, 0, 639, 479, 0), kWidth * kHeight);
-  EXPECT_EQ(bitwork, 1);
+  EXPECT_EQ(drawing.bitwork, 1);
 }
 
 TEST_P(EveryFilter, TurnsAUniformAreaIntoItsKernelsSumTimesTheColour) {
@@ -166,10 +165,10 @@ TEST_P(EveryFilter, TurnsAUniformAreaIntoItsKernelsSumTimesTheColour) {
 
 TEST_P(EveryFilter, IsRefusedWhileTheGridIsShown) {
   paint(many_levels);
-  flag = 1;
+  drawing.flag = 1;
   must_run([] { dispatch(GetParam().code); });
   EXPECT_EQ(message_seen(), 1);
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
   EXPECT_EQ(first_difference(many_levels), "");
 }
 

@@ -3,11 +3,10 @@
 // the screen given back after the click.
 #include <gtest/gtest.h>
 
-#include "platform/bgi/bgi.h"
 #include "raster/histogram.h"
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "zorblib/backing_store.h"
 
@@ -34,9 +33,9 @@ TEST_F(Histogram, AnAllBlackAreaGivesAFullBarForColour0Only) {
   begin();
   paint([](int, int) { return 0; });
   istogramma();
-  EXPECT_DOUBLE_EQ(col[0], 283077 / 100.0);
+  EXPECT_DOUBLE_EQ(histogram.col[0], 283077 / 100.0);
   for (int c = 1; c <= 15; ++c) {
-    EXPECT_EQ(col[c], 0.0) << c;
+    EXPECT_EQ(histogram.col[c], 0.0) << c;
   }
   // The bar covers the hatch from row 449 up to row 101; row 100 is the
   // frame's outline in the drawing colour.
@@ -83,10 +82,10 @@ TEST_F(Histogram, BarHeightIsTheCountDividedBy100UpTo349Rows) {
   });
   istogramma();
   for (const auto& bar : kBars) {
-    EXPECT_EQ(col[bar.colour], bar.pixels / 100.0) << bar.colour;
+    EXPECT_EQ(histogram.col[bar.colour], bar.pixels / 100.0) << bar.colour;
     EXPECT_EQ(bar_height(bar.colour), bar.height) << bar.colour;
   }
-  EXPECT_EQ(col[9], 0.0);
+  EXPECT_EQ(histogram.col[9], 0.0);
   EXPECT_EQ(bar_height(9), 0);
 }
 
@@ -111,7 +110,7 @@ TEST_F(Histogram, TheMenuItemWaitsForAClickAndGivesTheScreenBack) {
   const test_support::Screen before = screen();
   must_run([] { dispatch(41); });
   EXPECT_EQ(test_support::differing_pixels(screen(), before), 0);
-  EXPECT_EQ(bitwork, 0);
+  EXPECT_EQ(drawing.bitwork, 0);
 }
 
 TEST_F(Histogram, TheChartStaysUntilTheClick) {
@@ -125,7 +124,7 @@ TEST_F(Histogram, TheChartStaysUntilTheClick) {
 TEST_F(Histogram, IsRefusedWhileTheGridIsShown) {
   begin();
   paint(many_levels);
-  flag = 1;
+  drawing.flag = 1;
   must_run([] { dispatch(41); });
   EXPECT_EQ(message_seen(), 1);
   EXPECT_EQ(first_difference(many_levels), "");

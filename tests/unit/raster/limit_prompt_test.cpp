@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include "platform/bgi/bgi.h"
 #include "raster/limit_prompt.h"
 #include "raster_fixture.h"
 #include "support/platform/png_read.h"

@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/bgi/bgi.h"
 #include "raster/point_ops.h"
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 
 using namespace zorbel;
@@ -77,10 +76,10 @@ TEST_P(PointOperation, ChangesOnlyTheWorkingAreaByItsRule) {
   const PointCase& c = GetParam();
   begin(c.script);
   paint(many_levels);
-  flag = c.grid_flag;
+  drawing.flag = c.grid_flag;
   must_run([&] { dispatch(c.code); });
   EXPECT_EQ(message_seen(), c.message);
-  EXPECT_EQ(bitwork, c.bitwork_after);
+  EXPECT_EQ(drawing.bitwork, c.bitwork_after);
   // The dispatcher blanks the status strip before the command; a message box
   // puts the clean screen back whole.
   const bool restored = c.message != 0;
@@ -130,7 +129,7 @@ TEST_P(PartialSliding, ShiftsColumnsX1ToX2AndRowsY1ToY2Exclusive) {
   const int shift = std::stoi(c.shift);
   must_run([] { dispatch(37); });
   EXPECT_EQ(message_seen(), c.message);
-  EXPECT_EQ(bitwork, c.bitwork_after);
+  EXPECT_EQ(drawing.bitwork, c.bitwork_after);
   const bool restored = c.message != 0;
   const std::string diff = first_difference([&](int x, int y) {
     const int before = many_levels(x, y);

@@ -11,7 +11,7 @@
 #include "raster_fixture.h"
 #include "shell/dispatcher.h"
 #include "unit/editing/files_test_support.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
 #include "vector/renderer.h"
@@ -62,8 +62,8 @@ class Printing : public RasterFixture {
 };
 
 void one_circle() {
-  comando[0] = files_test::make("c", {320, 0, 240, 0, 0, 0, 75, 0});
-  cont = 1;
+  drawing.comando[0] = files_test::make("c", {320, 0, 240, 0, 0, 0, 75, 0});
+  drawing.cont = 1;
 }
 
 // Every bit of the stream's column bytes against the pixels it stands for.
@@ -120,11 +120,11 @@ TEST_F(Printing, ACirclesDotsAreItsPixelsBitForBit) {
 TEST_F(Printing, EveryColourButTheBackgroundIsADot) {
   // Bars of all colours: solid fill in colour k.
   for (int16_t k = 1; k <= 15; ++k) {
-    comando[k - 1] =
+    drawing.comando[k - 1] =
         files_test::make("h", {static_cast<int16_t>(40 * k), static_cast<int16_t>(40 * k + 30), 100,
                                static_cast<int16_t>(180 + k), 0, 1, k, 0});
   }
-  cont = 15;
+  drawing.cont = 15;
   const test_support::Screen pixels = rendered();
   printa();
   EXPECT_EQ(first_wrong_dot(printout(), pixels), "");
@@ -136,7 +136,7 @@ TEST_F(Printing, ARasterEffectOnTheScreenDoesNotChangeThePrintout) {
   const std::string plain = printout();
   rendered();
   complemento(0);
-  bitwork = 1;
+  drawing.bitwork = 1;
   printa();
   EXPECT_EQ(printout(), plain);
 }
@@ -145,12 +145,12 @@ TEST_F(Printing, TheMenuCodeLeavesTheScreenTheGridFlagAndBitworkAsTheyWere) {
   one_circle();
   paint(many_levels);
   for (const int16_t grid_flag : {0, 1}) {
-    flag = grid_flag;
-    bitwork = 4;
+    drawing.flag = grid_flag;
+    drawing.bitwork = 4;
     must_run([] { dispatch(kPrint); });
     EXPECT_EQ(first_difference(many_levels), "");
-    EXPECT_EQ(flag, grid_flag);
-    EXPECT_EQ(bitwork, 4);
+    EXPECT_EQ(drawing.flag, grid_flag);
+    EXPECT_EQ(drawing.bitwork, 4);
     EXPECT_EQ(printout().size(), kStreamBytes);
   }
 }

@@ -6,7 +6,7 @@
 #include "platform/bgi/bgi.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "zorblib/backing_store.h"
 
@@ -36,8 +36,8 @@ void RasterFixture::begin(const std::string& script) {
   std::error_code ignored;
   std::filesystem::remove(shot_, ignored);
   start(script + "\nwait 1000\nshot " + shot_.string() + "\n");
-  flag = 0;
-  bitwork = 0;
+  drawing.flag = 0;
+  drawing.bitwork = 0;
   bgi::cleardevice();
   bgi::setcolor(15);
   bgi::setfillstyle(bgi::EMPTY_FILL, 0);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/bgi/test_hooks.h"
 #include "raster/convolution.h"
 #include "raster/kernels.h"
 #include "raster/median.h"

@@ -11,9 +11,10 @@
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
-#include "vector/bitwork.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -24,9 +25,9 @@ constexpr uint64_t kMessageTime = 3500;  // beep and three seconds
 
 void fill_table_for_box(int16_t count) {
   for (int16_t k = 0; k < count; ++k) {
-    comando[k].linea[0] = 'q';
+    drawing.comando[k].linea[0] = 'q';
   }
-  cont = count;
+  drawing.cont = count;
 }
 
 class Dispatcher : public test_support::ProgramFixture {
@@ -39,17 +40,17 @@ class Dispatcher : public test_support::ProgramFixture {
   }
   static void fill_table(int16_t count) {
     for (int16_t k = 0; k < count; ++k) {
-      comando[k].linea[0] = 'q';  // a kind that draws nothing
+      drawing.comando[k].linea[0] = 'q';  // a kind that draws nothing
     }
-    cont = count;
+    drawing.cont = count;
   }
 };
 
-TEST_F(Dispatcher, ADrawingCommandStampsItsKindBeforeItRuns) {
+TEST_F(Dispatcher, ADrawingCommandWritesNoKindBeforeItStoresItsRecord) {
   start();
-  run([] { dispatch(3); });  // Pointed Line: stamped whether or not it completes
-  EXPECT_EQ(comando[0].linea[0], 'l');
-  EXPECT_EQ(temp4, 'l');
+  run([] { dispatch(3); });  // Pointed Line, ended by the script in its prompts
+  EXPECT_EQ(drawing.comando[0].linea[0], '*');
+  EXPECT_EQ(command_loop.temp4, 'l');
 }
 
 TEST_F(Dispatcher, AFullTableRefusesNewObjectsBeforeTheStamp) {
@@ -58,17 +59,16 @@ TEST_F(Dispatcher, AFullTableRefusesNewObjectsBeforeTheStamp) {
   const auto clean = screen();
   for (const int16_t code : {1, 3, 4, 5, 6, 7, 8, 10, 11, 18, 26, 59}) {
     EXPECT_GE(timed_dispatch(code), kMessageTime) << code;
-    EXPECT_EQ(comando[kTableFull].linea[0], '*') << code;
-    EXPECT_EQ(cont, kTableFull);
+    EXPECT_EQ(drawing.comando[kTableFull].linea[0], '*') << code;
+    EXPECT_EQ(drawing.cont, kTableFull);
   }
   EXPECT_EQ(test_support::differing_pixels(screen(), clean), 0);
 }
 
-TEST_F(Dispatcher, BelowTheLimitObjectsAreStillStamped) {
+TEST_F(Dispatcher, BelowTheLimitObjectsAreStillAccepted) {
   start();
   fill_table(kTableFull - 1);
-  run([] { dispatch(5); });
-  EXPECT_EQ(comando[kTableFull - 1].linea[0], 'c');
+  EXPECT_LT(timed_dispatch(5), kMessageTime);
 }
 
 TEST_F(Dispatcher, AFullerTableIsNeverWrittenPastItsEnd) {
@@ -76,13 +76,13 @@ TEST_F(Dispatcher, AFullerTableIsNeverWrittenPastItsEnd) {
   fill_table(kRecordCount);
   EXPECT_LT(timed_dispatch(28), kMessageTime);         // Refresh still runs
   EXPECT_LT(timed_dispatch(16), kMessageTime + 1000);  // View stamps nothing past the end
-  EXPECT_EQ(cont, kRecordCount);
+  EXPECT_EQ(drawing.cont, kRecordCount);
 }
 
 TEST_F(Dispatcher, RasterWorkRefusesTheRedrawingCommands) {
   for (const int16_t code : {28, 16, 2}) {
     start();
-    bitwork = 1;
+    drawing.bitwork = 1;
     bgi::circle(300, 300, 40);  // raster work on the screen, not in ptr
     salva_schermo(ptr);
     const auto clean = screen();
@@ -93,13 +93,13 @@ TEST_F(Dispatcher, RasterWorkRefusesTheRedrawingCommands) {
 
 TEST_F(Dispatcher, GridOnIsRefusedAfterRasterWorkButGridOffIsNot) {
   start();
-  bitwork = 1;
-  flag = 0;
+  drawing.bitwork = 1;
+  drawing.flag = 0;
   EXPECT_GE(timed_dispatch(32), kMessageTime);
-  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(drawing.flag, 0);
   start();
-  bitwork = 1;
-  flag = 1;
+  drawing.bitwork = 1;
+  drawing.flag = 1;
   EXPECT_LT(timed_dispatch(32), kMessageTime);
 }
 
@@ -107,7 +107,7 @@ TEST_F(Dispatcher, RasterCommandsNeedTheGridHidden) {
   start();
   for (const int16_t code : {34, 35, 38, 40, 41, 42, 43, 56}) {
     EXPECT_GE(timed_dispatch(code), kMessageTime) << code;
-    EXPECT_EQ(bitwork, 0) << code;
+    EXPECT_EQ(drawing.bitwork, 0) << code;
   }
 }
 
@@ -115,8 +115,8 @@ TEST_F(Dispatcher, NothingHitRunsNothing) {
   start();
   const auto clean = screen();
   EXPECT_LT(timed_dispatch(90), 10u);
-  EXPECT_EQ(temp4, '9');
-  EXPECT_EQ(comando[0].linea[0], '*');
+  EXPECT_EQ(command_loop.temp4, '9');
+  EXPECT_EQ(drawing.comando[0].linea[0], '*');
   // The status area is blanked and nothing else changes.
   auto expected = clean;
   std::fill(expected.begin() + 459 * 640, expected.end(), 0);
@@ -126,40 +126,40 @@ TEST_F(Dispatcher, NothingHitRunsNothing) {
 TEST_F(Dispatcher, UndoOnAnEmptyTableLeavesTheCountAtZero) {
   start();
   run([] { dispatch(20); });
-  EXPECT_EQ(cont, 0);
+  EXPECT_EQ(drawing.cont, 0);
 }
 
 TEST_F(Dispatcher, FastMenuSwitch) {
   start();
-  velox = 1;
+  command_loop.velox = 1;
   bgi::setfillstyle(bgi::SOLID_FILL, 6);
   bgi::bar(600, 0, 639, 479);
   salva_schermo(ptr);
   dispatch(58);
-  EXPECT_EQ(velox, 0);
+  EXPECT_EQ(command_loop.velox, 0);
   EXPECT_EQ(test_support::count_colour(620, 42, 639, 400, 0), 20 * 359);
   EXPECT_EQ(at(619, 100), 6u);
   EXPECT_EQ(at(630, 41), 6u);
   EXPECT_EQ(at(630, 401), 6u);
   dispatch(58);
-  EXPECT_EQ(velox, 1);
+  EXPECT_EQ(command_loop.velox, 1);
 }
 
 TEST_F(Dispatcher, FastDesignSwitch) {
   start();
   dispatch(60);
-  EXPECT_EQ(fast, 0);
+  EXPECT_EQ(settings.fast, 0);
   dispatch(60);
-  EXPECT_EQ(fast, 1);
+  EXPECT_EQ(settings.fast, 1);
 }
 
 TEST_F(Dispatcher, RefreshRedrawsGridAndDrawingAndKeepsTheOldScreenForUndo) {
   start();
-  comando[0].linea[0] = 'c';
-  comando[0].x1 = 200;
-  comando[0].y1 = 200;
-  comando[0].raggio = 30;
-  cont = 1;
+  drawing.comando[0].linea[0] = 'c';
+  drawing.comando[0].x1 = 200;
+  drawing.comando[0].y1 = 200;
+  drawing.comando[0].raggio = 30;
+  drawing.cont = 1;
   bgi::setfillstyle(bgi::SOLID_FILL, 5);
   bgi::bar(300, 300, 320, 320);
   salva_schermo(ptr);
@@ -178,15 +178,15 @@ TEST_F(Dispatcher, RefreshRedrawsGridAndDrawingAndKeepsTheOldScreenForUndo) {
 TEST_F(Dispatcher, ViewShowsTheDrawingAloneUntilAClick) {
   const std::string shot = test_support::scratch_path("core_view_alone.png");
   start("wait 100\nshot " + shot + "\nclick 5 5\n");
-  comando[0].linea[0] = 'c';
-  comando[0].x1 = 200;
-  comando[0].y1 = 200;
-  comando[0].raggio = 30;
-  cont = 1;
+  drawing.comando[0].linea[0] = 'c';
+  drawing.comando[0].x1 = 200;
+  drawing.comando[0].y1 = 200;
+  drawing.comando[0].raggio = 30;
+  drawing.cont = 1;
   const auto clean = screen();
   EXPECT_TRUE(run([] { dispatch(16); }));
   EXPECT_EQ(test_support::differing_pixels(screen(), clean), 0);
-  EXPECT_EQ(comando[1].linea[0], 'v');
+  EXPECT_EQ(drawing.comando[1].linea[0], '*');  // View stores nothing
   support::IndexedPng alone;
   std::string error;
   ASSERT_TRUE(support::read_indexed_png(shot, &alone, &error)) << error;
@@ -212,7 +212,7 @@ TEST_P(Cancelling, PutsTheCleanScreenBack) {
   const Cancel& c = GetParam();
   start(std::string("wait 50\n") + c.click + "\n");
   fill_table_for_box(c.objects);
-  bitwork = c.raster_work;
+  drawing.bitwork = c.raster_work;
   const auto clean = screen();
   EXPECT_TRUE(run(c.command)) << c.name;
   EXPECT_EQ(test_support::differing_pixels(screen(), clean), 0) << c.name;

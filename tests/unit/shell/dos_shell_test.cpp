@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/host_hooks.h"
 #include "platform/host/script/script.h"
 #include "platform/host/script/script_host.h"
 #include "shell/menus.h"
@@ -23,10 +24,11 @@
 #include "support/platform/png_read.h"
 #include "support/platform/run_zorbel.h"
 #include "support/platform/scratch.h"
-#include "vector/bitwork.h"
 #include "vector/colour_state.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/undo_point.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -81,17 +83,17 @@ struct Held {
     Held held{store_bytes(ptr),
               store_bytes(ptr1),
               test_support::current_screen(),
-              std::vector<comando_rec>(comando, comando + kRecordCount),
-              cont,
-              gridx,
-              approx,
-              flag,
-              fast,
-              velox,
-              bitwork,
-              colore,
-              fill,
-              griglie};
+              std::vector<comando_rec>(drawing.comando, drawing.comando + kRecordCount),
+              drawing.cont,
+              drawing.gridx,
+              drawing.approx,
+              drawing.flag,
+              settings.fast,
+              command_loop.velox,
+              drawing.bitwork,
+              settings.colore,
+              settings.fill,
+              drawing.griglie};
     return held;
   }
 };
@@ -118,26 +120,26 @@ class DosShell : public test_support::ProgramFixture {
   // A drawing on grid 10 with an undo screen of its own and odd settings.
   void SetUp() override {
     start();
-    gridx = 10;
-    approx = 1;
+    drawing.gridx = 10;
+    drawing.approx = 1;
     grids();
-    comando[0] = comando_rec{};
-    std::strcpy(comando[0].linea, "c");
-    comando[0].x1 = 3;
-    comando[0].y1 = 3;
-    comando[0].raggio = 1;
-    cont = 1;
+    drawing.comando[0] = comando_rec{};
+    std::strcpy(drawing.comando[0].linea, "c");
+    drawing.comando[0].x1 = 3;
+    drawing.comando[0].y1 = 3;
+    drawing.comando[0].raggio = 1;
+    drawing.cont = 1;
     bgi::setcolor(15);
     bgi::circle(x_pos(3), y_pos(3), lung(1));
-    salva_schermo(ptr1);
+    mark_undo_point();
     bgi::line(0, 0, 639, 479);
     salva_schermo(ptr);
     bgi::bar(0, 200, 639, 300);  // a screen that the clean one will replace
-    colore = 9;
-    fill = 4;
-    velox = 1;
-    fast = 0;
-    bitwork = 2;
+    settings.colore = 9;
+    settings.fill = 4;
+    command_loop.velox = 1;
+    settings.fast = 0;
+    drawing.bitwork = 2;
   }
 
   // Runs the shell with standard output caught; what it printed.
@@ -232,12 +234,12 @@ TEST(DosShellDeathTest, AFailedGraphicsRestartEndsAsAFailedStartUp) {
     setenv("SHELL", "/bin/true", 1);
     dup2(STDERR_FILENO, STDOUT_FILENO);  // the death test reads standard error
     host::install_backend(std::make_unique<DisplayThatDoesNotComeBack>());
-    gdriver = bgi::DETECT;
-    bgi::initgraph(&gdriver, &gmode, "");
+    graphics_start.gdriver = bgi::DETECT;
+    bgi::initgraph(&graphics_start.gdriver, &graphics_start.gmode, "");
     read_screen_size();
     allocate_backing_stores();
     salva_schermo(ptr);
-    salva_schermo(ptr1);
+    mark_undo_point();
     dos_shell();
   };
   EXPECT_EXIT(shell_with_lost_display(), ::testing::ExitedWithCode(1),

@@ -18,8 +18,8 @@ struct Hit {
 
 class HitTests : public ::testing::TestWithParam<Hit> {
  protected:
-  void SetUp() override { velox = 1; }
-  void TearDown() override { velox = 0; }
+  void SetUp() override { command_loop.velox = 1; }
+  void TearDown() override { command_loop.velox = 0; }
 };
 
 TEST_P(HitTests, StrictBounds) {
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Hit{rango6, "rango6", 500, 405, 90}, Hit{rango6, "rango6", 500, 390, 90}));
 
 TEST(HitTestsWithoutFastMenu, TheRightEdgeAnswersNothing) {
-  velox = 0;
+  command_loop.velox = 0;
   for (int16_t fy = 0; fy < 480; ++fy) {
     for (int16_t fx = 600; fx < 640; ++fx) {
       ASSERT_EQ(rango5(fx, fy), 90) << fx << "," << fy;

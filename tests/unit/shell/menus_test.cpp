@@ -7,9 +7,9 @@
 #include "platform/bgi/bgi.h"
 #include "support/app/program_fixture.h"
 #include "vector/colour_state.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
 
 using namespace zorbel;
 
@@ -35,9 +35,9 @@ class Menus : public test_support::ProgramFixture {
     return found;
   }
   static test_support::Screen edit_menu(int16_t grid, int16_t fast_menu, int16_t design) {
-    flag = grid;
-    velox = fast_menu;
-    fast = design;
+    drawing.flag = grid;
+    command_loop.velox = fast_menu;
+    settings.fast = design;
     bgi::cleardevice();
     bgi::setfillstyle(bgi::SOLID_FILL, 15);
     bgi::setcolor(0);
@@ -67,7 +67,7 @@ TEST_F(Menus, ConditionalEditLabelsFollowTheirSwitches) {
   };
   EXPECT_EQ(ink_of_13th_character(start_state), 0);
   EXPECT_GT(ink_of_13th_character(switched), 0);
-  velox = 0;
+  command_loop.velox = 0;
 }
 
 TEST_F(Menus, LaplaceLabelsCarryTheDegreeSign) {
@@ -82,9 +82,9 @@ TEST_F(Menus, LaplaceLabelsCarryTheDegreeSign) {
 }
 
 TEST_F(Menus, TheStatusBarWipesTheOldObjectNumber) {
-  cont = 9;
+  drawing.cont = 9;
   draw_status_bar();
-  cont = 10;
+  drawing.cont = 10;
   draw_status_bar();
   const auto twice = screen();
   bgi::cleardevice();
@@ -93,11 +93,11 @@ TEST_F(Menus, TheStatusBarWipesTheOldObjectNumber) {
 }
 
 TEST_F(Menus, TheStatusBarShowsItsValues) {
-  colore = 4;
-  x = 123;
-  y = 45;
-  fill = 7;
-  std::strcpy(griglie, "10*10");
+  settings.colore = 4;
+  drawing.x = 123;
+  drawing.y = 45;
+  settings.fill = 7;
+  std::strcpy(drawing.griglie, "10*10");
   draw_status_bar();
   const auto shown = screen();
   EXPECT_EQ(at(100, 470), 4u);  // the colour swatch
@@ -113,8 +113,8 @@ TEST_F(Menus, TheStatusBarShowsItsValues) {
   EXPECT_EQ(differences(shown, expected, 390, 469, 415, 476), 0);
   EXPECT_EQ(differences(shown, expected, 498, 469, 554, 476), 0);
   EXPECT_EQ(differences(shown, expected, 620, 469, 638, 476), 0);
-  colore = 15;
-  fill = 0;
+  settings.colore = 15;
+  settings.fill = 0;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class Arcs : public test_support::ProgramFixture {
  protected:
   void run_command(int16_t code, const std::string& script) {
     start(script);
-    fast = 0;  // typed figures are not refused while the grid is shown
+    settings.fast = 0;  // typed figures are not refused while the grid is shown
     ASSERT_TRUE(run([code] { dispatch(code); }));
   }
   static void expect_fields(const comando_rec& r, char kind, int16_t pangolo, int16_t fangolo,
@@ -55,8 +55,8 @@ class Arcs : public test_support::ProgramFixture {
 
 TEST_F(Arcs, AQuarterFromThreeToTwelveOClock) {
   run_command(kArcCode, answers(kQuarter));
-  ASSERT_EQ(cont, 1);
-  expect_fields(comando[0], 'a', 0, 90, 100, 100, 50);
+  ASSERT_EQ(drawing.cont, 1);
+  expect_fields(drawing.comando[0], 'a', 0, 90, 100, 100, 50);
   EXPECT_EQ(at(150, 100), 15u);
   EXPECT_EQ(at(100, 50), 15u);
   EXPECT_GT(test_support::count_colour(133, 62, 137, 66, 15), 0);  // 45 degrees
@@ -70,15 +70,15 @@ TEST_F(Arcs, AQuarterFromThreeToTwelveOClock) {
 TEST_F(Arcs, ValuesAreStoredAsTyped) {
   for (int16_t code : {kArcCode, kPieCode}) {
     run_command(code, answers({"400", "30", "abc", "-5", "70000"}));
-    ASSERT_EQ(cont, 1) << code;
-    expect_fields(comando[0], code == kArcCode ? 'a' : 'g', 400, 30, 0, -5, 4464);
+    ASSERT_EQ(drawing.cont, 1) << code;
+    expect_fields(drawing.comando[0], code == kArcCode ? 'a' : 'g', 400, 30, 0, -5, 4464);
   }
 }
 
 TEST_F(Arcs, TheRadiusIsScaledWithTheGridStep) {
   start(answers({"0", "360", "5", "5", "2"}));
-  gridx = 10;
-  fast = 0;
+  drawing.gridx = 10;
+  settings.fast = 0;
   ASSERT_TRUE(run([] { dispatch(kArcCode); }));
   const int cx = x_pos(5);
   const int cy = y_pos(5);
@@ -147,11 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Arcs, APieSliceKeepsItsPatternAndColour) {
   // Line fill in red, then Fill and Color change the settings, then Refresh.
   start(answers(kQuarter) + answers({"1"}) + answers({"2"}));
-  fill = bgi::LINE_FILL;
-  colore = 4;
+  settings.fill = bgi::LINE_FILL;
+  settings.colore = 4;
   ASSERT_TRUE(run([] { dispatch(kPieCode); }));
-  ASSERT_EQ(cont, 1);
-  const comando_rec& r = comando[0];
+  ASSERT_EQ(drawing.cont, 1);
+  const comando_rec& r = drawing.comando[0];
   expect_fields(r, 'g', 0, 90, 100, 100, 50);
   EXPECT_EQ(r.x2, bgi::LINE_FILL);
   EXPECT_EQ(r.y2, 4);
@@ -165,8 +165,8 @@ TEST_F(Arcs, APieSliceKeepsItsPatternAndColour) {
 
   ASSERT_TRUE(run([] { dispatch(kFillCode); }));
   ASSERT_TRUE(run([] { dispatch(kColorCode); }));
-  ASSERT_EQ(fill, 1);
-  ASSERT_EQ(colore, 2);
+  ASSERT_EQ(settings.fill, 1);
+  ASSERT_EQ(settings.colore, 2);
   bgi::cleardevice();
   refresh_command();
   int differ = 0;
@@ -177,8 +177,8 @@ TEST_F(Arcs, APieSliceKeepsItsPatternAndColour) {
   }
   EXPECT_EQ(differ, 0);
   EXPECT_EQ(test_support::count_colour(95, 45, 155, 105, 2), 0);
-  EXPECT_EQ(comando[0].x2, bgi::LINE_FILL);
-  EXPECT_EQ(comando[0].y2, 4);
+  EXPECT_EQ(drawing.comando[0].x2, bgi::LINE_FILL);
+  EXPECT_EQ(drawing.comando[0].y2, 4);
 }
 
 }  // namespace

@@ -39,11 +39,11 @@ class Bars : public test_support::ProgramFixture {
 
 TEST_F(Bars, AKeyAtOnceStoresTheStartBarWithTheCurrentFill) {
   start(kConfirm);
-  fill = bgi::HATCH_FILL;
-  colore = 5;
+  settings.fill = bgi::HATCH_FILL;
+  settings.colore = 5;
   ASSERT_TRUE(run([] { dispatch(kBarCode); }));
-  ASSERT_EQ(cont, 1);
-  const comando_rec& r = comando[0];
+  ASSERT_EQ(drawing.cont, 1);
+  const comando_rec& r = drawing.comando[0];
   EXPECT_EQ(r.linea[0], 'h');
   expect_bar(r, 219, 189, 419, 289, 0);
   EXPECT_EQ(r.fangolo, bgi::HATCH_FILL);
@@ -67,9 +67,9 @@ class BarDrags : public Bars, public ::testing::WithParamInterface<BarCase> {};
 
 TEST_P(BarDrags, StoreTheBarShown) {
   run_command(GetParam().script + kConfirm);
-  ASSERT_EQ(cont, 1);
+  ASSERT_EQ(drawing.cont, 1);
   const BarCase& c = GetParam();
-  expect_bar(comando[0], c.x1, c.y1, c.x2, c.y2, c.depth);
+  expect_bar(drawing.comando[0], c.x1, c.y1, c.x2, c.y2, c.depth);
 }
 
 const std::string kDepthThirty = drag(419, 189, 449, 189);
@@ -101,7 +101,7 @@ class BarEdit : public Bars {
  protected:
   void prepare(const std::string& script) {
     start(script);
-    comando_rec& r = comando[0];
+    comando_rec& r = drawing.comando[0];
     r.linea[0] = 'h';
     r.x1 = 100;
     r.y1 = 100;
@@ -110,8 +110,8 @@ class BarEdit : public Bars {
     r.pangolo = 40;
     r.fangolo = bgi::SOLID_FILL;
     r.raggio = 4;
-    cont = 1;
-    comando[1].linea[0] = 'h';
+    drawing.cont = 1;
+    drawing.comando[1].linea[0] = 'h';
     bgi::setfillstyle(bgi::EMPTY_FILL, 0);
     bgi::setcolor(bgi::getmaxcolor());
   }
@@ -137,15 +137,15 @@ TEST_F(BarEdit, TheDepthShowsFromTheFirstDragStep) {
 
 TEST_F(BarEdit, TheRecordTakesTheNewPatternAndColour) {
   prepare(kConfirm);
-  fill = bgi::SLASH_FILL;
-  colore = 6;
+  settings.fill = bgi::SLASH_FILL;
+  settings.colore = 6;
   ASSERT_TRUE(run([] { barra(1, 0); }));
-  EXPECT_EQ(cont, 1);
-  const comando_rec& r = comando[0];
+  EXPECT_EQ(drawing.cont, 1);
+  const comando_rec& r = drawing.comando[0];
   expect_bar(r, 100, 100, 200, 200, 40);
   EXPECT_EQ(r.fangolo, bgi::SLASH_FILL);
   EXPECT_EQ(r.raggio, 6);
-  EXPECT_EQ(comando[1].x1, 0);
+  EXPECT_EQ(drawing.comando[1].x1, 0);
   // Replayed on a cleared screen with the new settings.
   EXPECT_EQ(test_support::count_colour(101, 101, 199, 199, 4), 0);
   EXPECT_GT(test_support::count_colour(101, 101, 199, 199, 6), 100);
@@ -155,11 +155,11 @@ TEST_F(BarEdit, TheRecordTakesTheNewPatternAndColour) {
 
 TEST_F(Bars, RefusedWithTheGridShownAndFastDesignOff) {
   start("wait 4000\n");
-  fast = 0;
+  settings.fast = 0;
   const auto before = screen();
   run([] { dispatch(kBarCode); });
-  EXPECT_EQ(cont, 0);
-  EXPECT_EQ(comando[0].x1, 0);
+  EXPECT_EQ(drawing.cont, 0);
+  EXPECT_EQ(drawing.comando[0].x1, 0);
   EXPECT_EQ(test_support::differing_pixels(before, screen()), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "support/app/program_fixture.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/settings.h"
 
 using namespace zorbel;
 
@@ -35,8 +36,8 @@ class Circles : public test_support::ProgramFixture {
 
 TEST_F(Circles, AKeyAtOnceStoresTheStartCircle) {
   run_command(kCircleCode, kConfirm);
-  ASSERT_EQ(cont, 1);
-  const comando_rec& r = comando[0];
+  ASSERT_EQ(drawing.cont, 1);
+  const comando_rec& r = drawing.comando[0];
   EXPECT_EQ(r.linea[0], 'c');
   EXPECT_EQ(r.x1, 319);
   EXPECT_EQ(r.y1, 239);
@@ -50,8 +51,8 @@ TEST_F(Circles, AKeyAtOnceStoresTheStartCircle) {
 
 TEST_F(Circles, AKeyAtOnceStoresTheStartEllipse) {
   run_command(kEllipseCode, kConfirm);
-  ASSERT_EQ(cont, 1);
-  const comando_rec& r = comando[0];
+  ASSERT_EQ(drawing.cont, 1);
+  const comando_rec& r = drawing.comando[0];
   EXPECT_EQ(r.linea[0], 'e');
   EXPECT_EQ(r.x1, 319);
   EXPECT_EQ(r.y1, 239);
@@ -81,10 +82,10 @@ class CircleDrags : public Circles, public ::testing::WithParamInterface<CircleC
 
 TEST_P(CircleDrags, StoreTheFigureShown) {
   run_command(kCircleCode, GetParam().script + kConfirm);
-  ASSERT_EQ(cont, 1);
-  EXPECT_EQ(comando[0].x1, GetParam().x1);
-  EXPECT_EQ(comando[0].y1, GetParam().y1);
-  EXPECT_EQ(comando[0].raggio, GetParam().raggio);
+  ASSERT_EQ(drawing.cont, 1);
+  EXPECT_EQ(drawing.comando[0].x1, GetParam().x1);
+  EXPECT_EQ(drawing.comando[0].y1, GetParam().y1);
+  EXPECT_EQ(drawing.comando[0].raggio, GetParam().raggio);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,8 +116,8 @@ class EllipseDrags : public Circles, public ::testing::WithParamInterface<Ellips
 
 TEST_P(EllipseDrags, StoreTheFigureShown) {
   run_command(kEllipseCode, GetParam().script + kConfirm);
-  ASSERT_EQ(cont, 1);
-  const comando_rec& r = comando[0];
+  ASSERT_EQ(drawing.cont, 1);
+  const comando_rec& r = drawing.comando[0];
   EXPECT_EQ(r.x1, GetParam().x1);
   EXPECT_EQ(r.y1, GetParam().y1);
   EXPECT_EQ(r.x2, GetParam().x2);
@@ -147,11 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Circles, RefusedWithTheGridShownAndFastDesignOff) {
   for (int16_t code : {kCircleCode, kEllipseCode}) {
     start("wait 4000\n");
-    fast = 0;
+    settings.fast = 0;
     const auto before = screen();
     run([code] { dispatch(code); });
-    EXPECT_EQ(cont, 0) << code;
-    EXPECT_EQ(comando[0].x1, 0) << code;
+    EXPECT_EQ(drawing.cont, 0) << code;
+    EXPECT_EQ(drawing.comando[0].x1, 0) << code;
     // The message box has put the clean screen back; no figure was drawn.
     EXPECT_EQ(test_support::differing_pixels(before, screen()), 0) << code;
   }
@@ -159,11 +160,11 @@ TEST_F(Circles, RefusedWithTheGridShownAndFastDesignOff) {
 
 TEST_F(Circles, AFullTableReceivesNoRecord) {
   start("key a\nwait 4000\n");
-  cont = kTableFull;
+  drawing.cont = kTableFull;
   run([] { dispatch(kCircleCode); });
-  EXPECT_EQ(cont, kTableFull);
-  EXPECT_EQ(comando[kTableFull].linea[0], '*');
-  EXPECT_EQ(comando[kTableFull].raggio, 0);
+  EXPECT_EQ(drawing.cont, kTableFull);
+  EXPECT_EQ(drawing.comando[kTableFull].linea[0], '*');
+  EXPECT_EQ(drawing.comando[kTableFull].raggio, 0);
 }
 
 // Two objects in the table and a pending record that must stay as it is.
@@ -173,14 +174,14 @@ class EditMode : public Circles {
     start(script);
     put(0, 'c', 100, 100, 0, 0, 20);
     put(1, 'e', 300, 200, 60, 40, 360);
-    cont = 2;
-    comando[2].linea[0] = 'e';
-    comando[2].x1 = 7;
-    pending_ = comando[2];
+    drawing.cont = 2;
+    drawing.comando[2].linea[0] = 'e';
+    drawing.comando[2].x1 = 7;
+    pending_ = drawing.comando[2];
     bgi::setcolor(bgi::getmaxcolor());
   }
   static void put(int k, char kind, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t last) {
-    comando_rec& r = comando[k];
+    comando_rec& r = drawing.comando[k];
     r.linea[0] = kind;
     r.linea[1] = '\0';
     r.x1 = x1;
@@ -190,7 +191,7 @@ class EditMode : public Circles {
     (kind == 'c' ? r.raggio : r.fangolo) = last;
   }
   void expect_pending_untouched() const {
-    EXPECT_EQ(std::memcmp(&comando[2], &pending_, sizeof pending_), 0);
+    EXPECT_EQ(std::memcmp(&drawing.comando[2], &pending_, sizeof pending_), 0);
   }
   comando_rec pending_{};
 };
@@ -198,8 +199,8 @@ class EditMode : public Circles {
 TEST_F(EditMode, AnEllipseIsRewrittenInPlace) {
   prepare(drag(360, 200, 400, 200) + drag(300, 160, 300, 120) + kConfirm);
   ASSERT_TRUE(run([] { dis_ellisse(1, 1); }));
-  EXPECT_EQ(cont, 2);
-  const comando_rec& r = comando[1];
+  EXPECT_EQ(drawing.cont, 2);
+  const comando_rec& r = drawing.comando[1];
   EXPECT_EQ(r.linea[0], 'e');
   EXPECT_EQ(r.x1, 300);
   EXPECT_EQ(r.y1, 200);
@@ -216,11 +217,11 @@ TEST_F(EditMode, AnEllipseIsRewrittenInPlace) {
 TEST_F(EditMode, ACircleStartsFromItsRecord) {
   prepare(drag(120, 100, 150, 100) + kConfirm);
   ASSERT_TRUE(run([] { cerchio(1, 0); }));
-  EXPECT_EQ(cont, 2);
-  EXPECT_EQ(comando[0].x1, 100);
-  EXPECT_EQ(comando[0].y1, 100);
-  EXPECT_EQ(comando[0].raggio, 50);
-  EXPECT_EQ(comando[1].x2, 60);
+  EXPECT_EQ(drawing.cont, 2);
+  EXPECT_EQ(drawing.comando[0].x1, 100);
+  EXPECT_EQ(drawing.comando[0].y1, 100);
+  EXPECT_EQ(drawing.comando[0].raggio, 50);
+  EXPECT_EQ(drawing.comando[1].x2, 60);
   expect_pending_untouched();
   EXPECT_EQ(at(150, 100), 15u);
 }

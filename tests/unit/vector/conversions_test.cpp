@@ -23,12 +23,12 @@ class Conversions : public ::testing::TestWithParam<ConversionCase> {
   void SetUp() override {
     maxx = 639;
     maxy = 479;
-    gridx = GetParam().range;
-    approx = GetParam().approximation;
+    drawing.gridx = GetParam().range;
+    drawing.approx = GetParam().approximation;
   }
   void TearDown() override {
-    gridx = 1;
-    approx = 0;
+    drawing.gridx = 1;
+    drawing.approx = 0;
   }
 };
 

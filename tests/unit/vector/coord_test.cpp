@@ -37,7 +37,7 @@ class Coordinates : public test_support::ProgramFixture {
   }
   test_support::Screen run_coord(int16_t range) {
     start("click 262 257\nwait 50\nclick 400 400\nwait 50\nrclick 10 10\n");
-    gridx = range;
+    drawing.gridx = range;
     bgi::settextjustify(bgi::LEFT_TEXT, bgi::TOP_TEXT);
     EXPECT_TRUE(run(coord));
     return screen();

@@ -45,8 +45,8 @@ class GridDisplay : public test_support::ProgramFixture {
  protected:
   void show(int16_t range) {
     start();
-    gridx = range;
-    approx = 3;  // plays no part in the display
+    drawing.gridx = range;
+    drawing.approx = 3;  // plays no part in the display
     grids();
   }
   int ink(int left, int top, int right, int bottom) {
@@ -60,7 +60,7 @@ TEST_F(GridDisplay, DefaultGridIsAFixedRaster) {
   std::vector<int> rows = steps(42, 450, 24);        // 18 lines
   rows.push_back(452);                               // bottom border
   EXPECT_EQ(grid_rows(50), rows);
-  EXPECT_STREQ(griglie, "DEFAULT");
+  EXPECT_STREQ(drawing.griglie, "DEFAULT");
   EXPECT_GT(ink(30, 26, 54, 34), 0);    // "42" above the first line
   EXPECT_GT(ink(600, 26, 636, 34), 0);  // "618"
   EXPECT_GT(ink(4, 446, 26, 454), 0);   // "450" at x = 15
@@ -69,11 +69,11 @@ TEST_F(GridDisplay, DefaultGridIsAFixedRaster) {
 
 TEST_F(GridDisplay, RangeTenDrawsEveryFifthStep) {
   show(10);
-  EXPECT_EQ(passox, 44);
-  EXPECT_EQ(passoy, 43);
+  EXPECT_EQ(drawing.passox, 44);
+  EXPECT_EQ(drawing.passoy, 43);
   EXPECT_EQ(grid_columns(100), (std::vector<int>{42, 262, 482, 618}));
   EXPECT_EQ(grid_rows(50), (std::vector<int>{42, 257, 452}));
-  EXPECT_STREQ(griglie, "10*10");
+  EXPECT_STREQ(drawing.griglie, "10*10");
   EXPECT_GT(ink(36, 26, 48, 34), 0);  // "0" at y = 30
   EXPECT_GT(ink(250, 0, 274, 5), 0);  // "44" at y = 1
   EXPECT_EQ(ink(250, 26, 274, 34), 0);
@@ -91,23 +91,23 @@ TEST_F(GridDisplay, RangeTwoHundredDrawsALineEveryTenPixels) {
   const std::vector<int> rows = steps(42, 452, 10);
   EXPECT_EQ(rows.size(), 42u);
   EXPECT_EQ(grid_rows(47), rows);
-  EXPECT_STREQ(griglie, "200*200");
+  EXPECT_STREQ(drawing.griglie, "200*200");
 }
 
 TEST_F(GridDisplay, RangeTwoLeavesOnlyTheFirstLinesAndTheBorders) {
   show(2);
   EXPECT_EQ(grid_columns(100), (std::vector<int>{42, 618}));
   EXPECT_EQ(grid_rows(50), (std::vector<int>{42, 452}));
-  EXPECT_STREQ(griglie, "2*2");
+  EXPECT_STREQ(drawing.griglie, "2*2");
 }
 
 TEST_F(GridDisplay, HiddenGridClearsAndKeepsTheCaption) {
   show(10);
-  flag = 0;
-  gridx = 1;
+  drawing.flag = 0;
+  drawing.gridx = 1;
   grids();
   EXPECT_EQ(ink(0, 0, 639, 479), 0);
-  EXPECT_STREQ(griglie, "10*10");
+  EXPECT_STREQ(drawing.griglie, "10*10");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/platform/scratch.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 #include "zorblib/mouse.h"
 
@@ -94,7 +95,7 @@ class Handles : public test_support::ProgramFixture {
 
 TEST_F(Handles, RefusesWithTheGridShownAndFastDesignOff) {
   start("wait 4000\n");
-  fast = 0;
+  settings.fast = 0;
   const auto before = screen();
   calls = Calls{};
   HandleFigure f = segment();
@@ -102,20 +103,20 @@ TEST_F(Handles, RefusesWithTheGridShownAndFastDesignOff) {
   run([&] { done = run_handles(f, 0, 0); });
   EXPECT_FALSE(done);
   EXPECT_EQ(calls.stores, 0);
-  EXPECT_EQ(cont, 0);
+  EXPECT_EQ(drawing.cont, 0);
   EXPECT_EQ(test_support::differing_pixels(before, screen()), 0);
 }
 
 TEST_F(Handles, WorksWithTheGridHiddenAndFastDesignOff) {
   start(kConfirm);
-  fast = 0;
-  flag = 0;
+  settings.fast = 0;
+  drawing.flag = 0;
   calls = Calls{};
   HandleFigure f = segment();
   bool done = false;
   ASSERT_TRUE(run([&] { done = run_handles(f, 0, 0); }));
   EXPECT_TRUE(done);
-  EXPECT_EQ(cont, 1);
+  EXPECT_EQ(drawing.cont, 1);
 }
 
 TEST_F(Handles, FirstFrameShowsTheFigureAndItsHandles) {
@@ -141,9 +142,9 @@ TEST_F(Handles, FirstFrameShowsTheFigureAndItsHandles) {
 TEST_F(Handles, AKeyConfirmsStoresAndCountsTheFigure) {
   ASSERT_TRUE(run_segment(kConfirm + "key b\n"));
   EXPECT_EQ(calls.stores, 1);
-  EXPECT_EQ(cont, 1);
-  EXPECT_EQ(comando[0].x1, 100);
-  EXPECT_EQ(comando[0].x2, 200);
+  EXPECT_EQ(drawing.cont, 1);
+  EXPECT_EQ(drawing.comando[0].x1, 100);
+  EXPECT_EQ(drawing.comando[0].x2, 200);
   EXPECT_EQ(calls.final_colour, 15);
   EXPECT_EQ(dos::getch(), 'b');  // only the confirming key was read
   // ptr1: the clean screen without the figure; ptr: with it.
@@ -157,7 +158,7 @@ TEST_F(Handles, AKeyConfirmsStoresAndCountsTheFigure) {
 
 TEST_F(Handles, AnExtendedKeyIsReadWhole) {
   ASSERT_TRUE(run_segment("key right\n"));
-  EXPECT_EQ(cont, 1);
+  EXPECT_EQ(drawing.cont, 1);
   EXPECT_FALSE(dos::kbhit());  // nothing left to confirm the next figure with
 }
 
@@ -172,21 +173,21 @@ TEST_F(Handles, AfterADragTheLaterHandlesAreTestedAtOnce) {
   EXPECT_EQ(calls.releases[0], 1);
   EXPECT_EQ(calls.grabs[1], 1);
   EXPECT_EQ(calls.releases[1], 1);
-  EXPECT_EQ(comando[0].x1, 200);
-  EXPECT_EQ(comando[0].x2, 200);  // B's drag ended at once: the right button was down
+  EXPECT_EQ(drawing.comando[0].x1, 200);
+  EXPECT_EQ(drawing.comando[0].x2, 200);  // B's drag ended at once: the right button was down
 }
 
 TEST_F(Handles, AVerticalHandleFollowsYChanges) {
   ASSERT_TRUE(run_segment(drag(300, 300, 300, 250) + kConfirm));
-  EXPECT_EQ(comando[0].pangolo, 300);
-  EXPECT_EQ(comando[0].fangolo, 250);
+  EXPECT_EQ(drawing.comando[0].pangolo, 300);
+  EXPECT_EQ(drawing.comando[0].fangolo, 250);
 }
 
 TEST_F(Handles, AnXHandleIgnoresYChanges) {
   ASSERT_TRUE(run_segment(drag(100, 100, 100, 200) + kConfirm));
   EXPECT_GT(calls.grabs[0], 0);
-  EXPECT_EQ(comando[0].x1, 100);
-  EXPECT_EQ(comando[0].y1, 100);
+  EXPECT_EQ(drawing.comando[0].x1, 100);
+  EXPECT_EQ(drawing.comando[0].y1, 100);
 }
 
 struct Press {
@@ -198,7 +199,8 @@ class GrabBounds : public Handles, public ::testing::WithParamInterface<Press> {
 
 TEST_P(GrabBounds, AreStrict) {
   ASSERT_TRUE(run_segment(drag(GetParam().px, GetParam().py, 150, 150) + kConfirm));
-  EXPECT_EQ(comando[0].x1, GetParam().grabs ? 150 : 100) << GetParam().px << "," << GetParam().py;
+  EXPECT_EQ(drawing.comando[0].x1, GetParam().grabs ? 150 : 100)
+      << GetParam().px << "," << GetParam().py;
 }
 
 INSTANTIATE_TEST_SUITE_P(Handle, GrabBounds,
@@ -210,25 +212,25 @@ TEST_F(Handles, ARightPressWithoutAGrabDoesNothing) {
   ASSERT_TRUE(run_segment(handle_scripts::at(100, 100) + "press right\nwait 20\nrelease right\n" +
                           kConfirm));
   EXPECT_EQ(calls.grabs[0], 0);
-  EXPECT_EQ(comando[0].x1, 100);
+  EXPECT_EQ(drawing.comando[0].x1, 100);
 }
 
 TEST_F(Handles, EditModeRewritesTheRecordAndKeepsCont) {
   start(drag(100, 100, 120, 80) + kConfirm);
   calls = Calls{};
-  comando[0].linea[0] = 'c';
-  comando[0].x1 = 400;
-  comando[0].y1 = 400;
-  comando[0].raggio = 10;
-  comando[1].linea[0] = 'l';
-  cont = 2;
+  drawing.comando[0].linea[0] = 'c';
+  drawing.comando[0].x1 = 400;
+  drawing.comando[0].y1 = 400;
+  drawing.comando[0].raggio = 10;
+  drawing.comando[1].linea[0] = 'l';
+  drawing.cont = 2;
   bgi::setcolor(bgi::getmaxcolor());
   HandleFigure f = segment();
   ASSERT_TRUE(run([&] { run_handles(f, 1, 1); }));
-  EXPECT_EQ(cont, 2);
-  EXPECT_EQ(comando[1].x1, 120);
-  EXPECT_EQ(comando[1].y1, 80);
-  EXPECT_EQ(comando[2].x1, 0);
+  EXPECT_EQ(drawing.cont, 2);
+  EXPECT_EQ(drawing.comando[1].x1, 120);
+  EXPECT_EQ(drawing.comando[1].y1, 80);
+  EXPECT_EQ(drawing.comando[2].x1, 0);
   EXPECT_EQ(test_support::count_colour(0, 0, 639, 479, 13), 0);  // cleared, grid gone
   EXPECT_EQ(at(410, 400), 15u);                                  // record 0 replayed
   EXPECT_EQ(at(160, 90), 15u);                                   // the edited segment
@@ -257,17 +259,17 @@ TEST_F(Handles, APointerFigureFollowsAtOnceAndTheRightButtonConfirms) {
   start(handle_scripts::at(100, 100) + "shot " + test_support::scratch_path("start.png") + "\n" +
         handle_scripts::at(150, 50) + "shot " + test_support::scratch_path("moving.png") +
         "\npress right\nwait 20\nrelease right\nkey b\n");
-  cont = 3;
+  drawing.cont = 3;
   calls = Calls{};
   const auto clean = screen();
   HandleFigure f = pointer_segment();
   bgi::setcolor(bgi::getmaxcolor());
   ASSERT_TRUE(run([&] { run_handles(f, 0, 0); }));
   EXPECT_EQ(prepared, 1);
-  EXPECT_EQ(prepared_target, &comando[3]);
-  EXPECT_EQ(cont, 4);
-  EXPECT_EQ(comando[3].x1, 150);  // no left press was needed
-  EXPECT_EQ(comando[3].y1, 50);
+  EXPECT_EQ(prepared_target, &drawing.comando[3]);
+  EXPECT_EQ(drawing.cont, 4);
+  EXPECT_EQ(drawing.comando[3].x1, 150);  // no left press was needed
+  EXPECT_EQ(drawing.comando[3].y1, 50);
   EXPECT_EQ(calls.grabs[0], 0);  // no grab rule given
   EXPECT_EQ(dos::getch(), 'b');  // the right button confirmed; no key was read
   support::IndexedPng start_shot, moving;
@@ -286,7 +288,7 @@ TEST_F(Handles, APointerFigureFollowsAtOnceAndTheRightButtonConfirms) {
 
 TEST_F(Handles, APointerFigureIsRefusedBeforeItsPreparation) {
   start("wait 4000\n");
-  fast = 0;
+  settings.fast = 0;
   HandleFigure f = pointer_segment();
   bool done = true;
   run([&] { done = run_handles(f, 0, 0); });
@@ -296,12 +298,12 @@ TEST_F(Handles, APointerFigureIsRefusedBeforeItsPreparation) {
 
 TEST_F(Handles, EditingPreparesTheEditedRecord) {
   start(handle_scripts::at(150, 50) + "press right\nwait 20\nrelease right\n");
-  cont = 2;
+  drawing.cont = 2;
   HandleFigure f = pointer_segment();
   ASSERT_TRUE(run([&] { run_handles(f, 1, 0); }));
-  EXPECT_EQ(prepared_target, &comando[0]);
-  EXPECT_EQ(comando[0].x1, 150);
-  EXPECT_EQ(cont, 2);
+  EXPECT_EQ(prepared_target, &drawing.comando[0]);
+  EXPECT_EQ(drawing.comando[0].x1, 150);
+  EXPECT_EQ(drawing.cont, 2);
 }
 
 }  // namespace

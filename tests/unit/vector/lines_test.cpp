@@ -11,9 +11,10 @@
 #include "support/app/program_fixture.h"
 #include "support/platform/png_read.h"
 #include "support/platform/scratch.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
+#include "vector/settings.h"
 #include "zorblib/backing_store.h"
 
 using namespace zorbel;
@@ -66,8 +67,8 @@ class PointedLine : public Lines, public ::testing::WithParamInterface<TypedLine
 
 TEST_P(PointedLine, StoresTheTypedValues) {
   run_command(kPointedLineCode, GetParam().script);
-  ASSERT_EQ(cont, 1);
-  const comando_rec& r = comando[0];
+  ASSERT_EQ(drawing.cont, 1);
+  const comando_rec& r = drawing.comando[0];
   EXPECT_EQ(r.linea[0], 'l');
   EXPECT_EQ(r.x1, GetParam().x1);
   EXPECT_EQ(r.y1, GetParam().y1);
@@ -98,28 +99,28 @@ TEST_F(Lines, PointedLineIsDrawnAndTheBarRemoved) {
 
 TEST_F(Lines, PointedLineTakesGridUnits) {
   start(answers("5", "5", "0", "0"));
-  gridx = 10;  // steps 44 and 43: grid point (5, 5) is pixel (262, 257)
+  drawing.gridx = 10;  // steps 44 and 43: grid point (5, 5) is pixel (262, 257)
   ASSERT_TRUE(run([] { dispatch(kPointedLineCode); }));
-  EXPECT_EQ(comando[0].x1, 5);
+  EXPECT_EQ(drawing.comando[0].x1, 5);
   EXPECT_EQ(at(262, 257), 15u);
   EXPECT_EQ(at(42, 42), 15u);
 }
 
 TEST_F(Lines, PointedLineIsNotRefusedWithTheGridShown) {
   start(answers("1", "2", "3", "4"));
-  fast = 0;
+  settings.fast = 0;
   ASSERT_TRUE(run([] { dispatch(kPointedLineCode); }));
-  EXPECT_EQ(cont, 1);
+  EXPECT_EQ(drawing.cont, 1);
 }
 
 TEST_F(Lines, LineToConfirmedAtOnceDrawsFromThePenToTheCentre) {
   run_command(kLineToCode, kConfirm);
-  ASSERT_EQ(cont, 1);
-  EXPECT_EQ(comando[0].linea[0], 'n');
-  EXPECT_EQ(comando[0].x1, 319);
-  EXPECT_EQ(comando[0].y1, 239);
-  EXPECT_EQ(x, 319);
-  EXPECT_EQ(y, 239);
+  ASSERT_EQ(drawing.cont, 1);
+  EXPECT_EQ(drawing.comando[0].linea[0], 'n');
+  EXPECT_EQ(drawing.comando[0].x1, 319);
+  EXPECT_EQ(drawing.comando[0].y1, 239);
+  EXPECT_EQ(drawing.x, 319);
+  EXPECT_EQ(drawing.y, 239);
   EXPECT_EQ(at(0, 0), 15u);
   EXPECT_EQ(at(319, 239), 15u);
   EXPECT_EQ(test_support::count_colour(0, 0, 639, 479, 1), 0);
@@ -127,20 +128,20 @@ TEST_F(Lines, LineToConfirmedAtOnceDrawsFromThePenToTheCentre) {
 
 TEST_F(Lines, LineToFollowsTheHandleAndKeepsToTheDrawingArea) {
   run_command(kLineToCode, drag(319, 239, 500, 5) + kConfirm);
-  EXPECT_EQ(comando[0].x1, 500);
-  EXPECT_EQ(comando[0].y1, 16);
-  EXPECT_EQ(x, 500);
-  EXPECT_EQ(y, 16);
+  EXPECT_EQ(drawing.comando[0].x1, 500);
+  EXPECT_EQ(drawing.comando[0].y1, 16);
+  EXPECT_EQ(drawing.x, 500);
+  EXPECT_EQ(drawing.y, 16);
 }
 
 TEST_F(Lines, TwoLineToJoinAndRefreshRedrawsThemFromTheRecords) {
   start(kConfirm + drag(319, 239, 500, 100) + kConfirm);
   ASSERT_TRUE(run([] { dispatch(kLineToCode); }));
   ASSERT_TRUE(run([] { dispatch(kLineToCode); }));
-  ASSERT_EQ(cont, 2);
-  EXPECT_EQ(comando[1].linea[0], 'n');
-  EXPECT_EQ(comando[1].x1, 500);
-  EXPECT_EQ(comando[1].y1, 100);
+  ASSERT_EQ(drawing.cont, 2);
+  EXPECT_EQ(drawing.comando[1].linea[0], 'n');
+  EXPECT_EQ(drawing.comando[1].x1, 500);
+  EXPECT_EQ(drawing.comando[1].y1, 100);
   EXPECT_EQ(at(0, 0), 15u);      // first segment
   EXPECT_EQ(at(319, 239), 15u);  // the joint
   EXPECT_EQ(at(500, 100), 15u);  // second segment's end
@@ -152,17 +153,17 @@ TEST_F(Lines, TwoLineToJoinAndRefreshRedrawsThemFromTheRecords) {
   EXPECT_EQ(at(0, 0), 15u);
   EXPECT_EQ(at(500, 100), 15u);
   EXPECT_GT(test_support::count_colour(0, 0, 639, 479, 13), 0);
-  EXPECT_EQ(x, 500);
-  EXPECT_EQ(y, 100);
+  EXPECT_EQ(drawing.x, 500);
+  EXPECT_EQ(drawing.y, 100);
 }
 
 TEST_F(Lines, LineToIsRefusedWithTheGridShownAndFastDesignOff) {
   start("wait 4000\n");
-  fast = 0;
+  settings.fast = 0;
   const auto before = screen();
   run([] { dispatch(kLineToCode); });
-  EXPECT_EQ(cont, 0);
-  EXPECT_EQ(x, 0);
+  EXPECT_EQ(drawing.cont, 0);
+  EXPECT_EQ(drawing.x, 0);
   EXPECT_EQ(test_support::differing_pixels(before, screen()), 0);
 }
 
@@ -182,14 +183,14 @@ TEST_P(Band, ErasesItsFramesAsFastDesignSays) {
   const std::string path = handle_scripts::at(500, 150) + handle_scripts::at(510, 250) + "shot " +
                            this->path("band.png") + "\n";
   start(drag_path(319, 239, path) + kConfirm);
-  fast = GetParam().fast_design;
-  flag = GetParam().grid_shown;
+  settings.fast = GetParam().fast_design;
+  drawing.flag = GetParam().grid_shown;
   grids();
   bgi::setcolor(15);
   bgi::line(400, 100, 400, 300);
   salva_schermo(ptr);
-  x = 0;
-  y = 200;
+  drawing.x = 0;
+  drawing.y = 200;
   ASSERT_TRUE(run([] { lineato(); }));
   const support::IndexedPng during = shot("band.png");
   EXPECT_EQ(during.at(400, 160), GetParam().crossed_during);
@@ -203,8 +204,8 @@ TEST_P(Band, ErasesItsFramesAsFastDesignSays) {
   // After the key the clean screen is back under the final segment.
   EXPECT_EQ(at(400, 160), 15u);
   EXPECT_EQ(at(510, 250), 15u);
-  EXPECT_EQ(comando[0].x1, 510);
-  EXPECT_EQ(comando[0].y1, 250);
+  EXPECT_EQ(drawing.comando[0].x1, 510);
+  EXPECT_EQ(drawing.comando[0].y1, 250);
 }
 
 INSTANTIATE_TEST_SUITE_P(Erase, Band,

@@ -8,6 +8,7 @@
 #include "platform/bgi/bgi.h"
 #include "shell/dispatcher.h"
 #include "support/app/program_fixture.h"
+#include "vector/drawing.h"
 #include "vector/object_table.h"
 #include "zorblib/backing_store.h"
 
@@ -92,7 +93,7 @@ TEST_P(TypedFigures, LeaveTheScreenBeforeThemForUndo) {
   salva_schermo(ptr);
   const auto before = screen();
   ASSERT_TRUE(run([] { dispatch(GetParam().code); }));
-  ASSERT_EQ(cont, 1);
+  ASSERT_EQ(drawing.cont, 1);
   const auto after = screen();
   ASSERT_GT(test_support::differing_pixels(before, after), 0);
   restore_schermo(ptr1);

@@ -4,9 +4,9 @@
 
 #include "platform/bgi/bgi.h"
 #include "support/app/program_fixture.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
-#include "vector/pen.h"
 #include "vector/renderer.h"
 
 using namespace zorbel;
@@ -20,7 +20,7 @@ class Renderer : public test_support::ProgramFixture {
     bgi::cleardevice();
   }
   comando_rec& add(char kind) {
-    comando_rec& record = comando[cont++];
+    comando_rec& record = drawing.comando[drawing.cont++];
     record.linea[0] = kind;
     record.linea[1] = '\0';
     return record;
@@ -55,22 +55,22 @@ TEST_F(Renderer, LineToStartsFromThePenAndMovesIt) {
   EXPECT_EQ(at(100, 0), 15u);
   EXPECT_EQ(at(300, 350), 15u);
   EXPECT_EQ(at(200, 150), 0u);  // the move draws nothing
-  EXPECT_EQ(x, 300);
-  EXPECT_EQ(y, 400);
+  EXPECT_EQ(drawing.x, 300);
+  EXPECT_EQ(drawing.y, 400);
 }
 
 TEST_F(Renderer, EveryReplayStartsFromThePensHomeWhereverThePenIs) {
   comando_rec& first = add('n');
   first.x1 = 100;
   first.y1 = 50;
-  x = 500;
-  y = 300;
+  drawing.x = 500;
+  drawing.y = 300;
   view();
   EXPECT_EQ(at(0, 0), 15u);
   EXPECT_EQ(at(50, 25), 15u);
   EXPECT_EQ(at(300, 175), 0u);  // nothing from (500, 300)
-  EXPECT_EQ(x, 100);
-  EXPECT_EQ(y, 50);
+  EXPECT_EQ(drawing.x, 100);
+  EXPECT_EQ(drawing.y, 50);
   // A second replay draws the very same pixels.
   const auto once = screen();
   view();
@@ -82,15 +82,15 @@ TEST_F(Renderer, AReplayWithoutPenRecordsLeavesThePenAtHome) {
   circle.x1 = 200;
   circle.y1 = 200;
   circle.raggio = 20;
-  x = 500;
-  y = 300;
+  drawing.x = 500;
+  drawing.y = 300;
   view();
-  EXPECT_EQ(x, 0);
-  EXPECT_EQ(y, 0);
+  EXPECT_EQ(drawing.x, 0);
+  EXPECT_EQ(drawing.y, 0);
 }
 
 TEST_F(Renderer, StoredCoordinatesGoThroughTheGrid) {
-  gridx = 10;
+  drawing.gridx = 10;
   comando_rec& line = add('l');
   line.x1 = 0;
   line.y1 = 0;

@@ -253,7 +253,8 @@ int main(int argc, char** argv) {
     std::snprintf(line, sizeof line, "},  // %d U+%04X\n", code, static_cast<unsigned>(u));
     out += line;
     if (own == nullptr && found == psf.glyph_of.end() && code != 0) {
-      blank += " " + std::to_string(code);
+      blank += ' ';
+      blank += std::to_string(code);
     }
   }
   out += "};\n\n}  // namespace bgi::detail\n";

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <csignal>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -170,6 +171,9 @@ class Parser {
     } else if (verb == "close") {
       expect_count(args, 0);
       add(ActionKind::close);
+    } else if (verb == "signal") {
+      expect_count(args, 1);
+      signal(args[0]);
     } else if (verb == "nomouse" || verb == "nographics") {
       expect_count(args, 0);
       if (actions_seen_) {
@@ -210,6 +214,18 @@ class Parser {
       }
     }
     fail("unknown key");
+  }
+
+  void signal(std::string_view name) {
+    const std::string wanted = lower(name);
+    const int number = wanted == "term"  ? SIGTERM
+                       : wanted == "int" ? SIGINT
+                       : wanted == "hup" ? SIGHUP
+                                         : 0;
+    if (number == 0) {
+      fail("expected term, int or hup");
+    }
+    add(ActionKind::signal).signal = number;
   }
 
   void shot(std::string_view rest) {

@@ -8,7 +8,7 @@
 
 namespace host::script {
 
-enum class ActionKind { move, press, release, keys, close, shot };
+enum class ActionKind { move, press, release, keys, close, shot, signal };
 enum class Button { left, right };
 
 struct Action {
@@ -19,6 +19,7 @@ struct Action {
   Button button = Button::left;  // press, release
   std::vector<int> keys;         // keys: codes in order (an extended key is 0, scan code)
   std::string file;              // shot
+  int signal = 0;                // signal: raised at its time, as `kill` would send it
 };
 
 struct Script {

@@ -1,11 +1,14 @@
 #include "platform/host/script/script_host.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 
-#include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
+#include "platform/bgi/screen_access.h"
+#include "platform/dos/ending_signals.h"
 
 namespace host::script {
 
@@ -77,6 +80,9 @@ void ScriptHost::apply(const Action& action) {
     case ActionKind::close:
       close_requested_ = true;
       break;
+    case ActionKind::signal:
+      std::raise(action.signal);
+      break;
     case ActionKind::shot: {
       std::string error;
       if (!bgi::write_png(action.file, &error)) {
@@ -120,6 +126,9 @@ int ScriptHost::read_key() {
   busy_ = true;
   advance(1);
   while (keys_.empty()) {
+    if (dos::ending_signal() != 0) {
+      return 13;  // the signal ends the program once this returns
+    }
     if (actions_left()) {
       const std::uint64_t next_at = script_.actions[next_].at_ms;
       advance(next_at > clock_ms_ ? next_at - clock_ms_ : 0);

@@ -5,7 +5,10 @@
 #include <thread>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
 #include "platform/dos/arrow_cursor.h"
+#include "platform/dos/ending_signals.h"
+#include "platform/host/sdl/display_presence.h"
 #include "platform/host/sdl/renderer_choice.h"
 #include "platform/host/sdl/sdl_keys.h"
 #include "platform/host/sdl/xlib.h"
@@ -37,7 +40,11 @@ int button_index(std::uint8_t sdl_button) {
 SdlHost::SdlHost()
     : frame_(static_cast<std::size_t>(bgi::kScreenWidth * bgi::kScreenHeight)),
       shown_(static_cast<std::size_t>(bgi::kScreenWidth * bgi::kScreenHeight)),
-      started_(std::chrono::steady_clock::now()) {}
+      started_(std::chrono::steady_clock::now()) {
+  // The program ends on SIGTERM, SIGINT and SIGHUP by its own handler; SDL's
+  // would turn them into a close request that waits for an answer.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
 
 // closegraph has closed the window on every orderly end. This runs at exit,
 // possibly from inside Xlib after the display connection broke (its handler
@@ -61,6 +68,17 @@ int SdlHost::open_display() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     detail_ = SDL_GetError();
+    if (!opened_before_) {
+      refuse_without_display(detail_);
+    }
+    return bgi::grNotDetected;
+  }
+  if (const std::string absence = display_absence(); !absence.empty()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!opened_before_) {
+      refuse_without_display(absence);
+    }
+    detail_ = "no display: " + absence;
     return bgi::grNotDetected;
   }
   tolerate_events_sent_to_closed_windows();
@@ -71,6 +89,8 @@ int SdlHost::open_display() {
       SDL_CreateWindow("ZORBEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        bgi::kScreenWidth * scale, bgi::kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr) {
+    // Smaller, the window would cut off the menu bar.
+    SDL_SetWindowMinimumSize(window_, bgi::kScreenWidth, bgi::kScreenHeight);
     renderer_ = create_renderer(window_);
   }
   if (renderer_ != nullptr) {
@@ -98,6 +118,7 @@ int SdlHost::open_display() {
   pointer_.left = pointer_.right = false;
   screen_dirty_ = cursor_dirty_ = must_present_ = true;
   present_if_due(true);
+  opened_before_ = true;
   return bgi::grOk;
 }
 
@@ -241,7 +262,8 @@ bool SdlHost::key_waiting() {
 
 int SdlHost::read_key() {
   while (keys_.empty()) {
-    if (window_ == nullptr) {
+    // A caught signal ends the program once this returns.
+    if (window_ == nullptr || dos::ending_signal() != 0) {
       return 13;
     }
     poll();

@@ -58,6 +58,9 @@ class SdlHost : public Backend {
   bool sleep_until_event(int timeout_ms);
 
   SDL_Window* window_ = nullptr;
+  // Once a window was open, a display that is gone later is an error for the
+  // program to report, not a refusal to start.
+  bool opened_before_ = false;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::string detail_;

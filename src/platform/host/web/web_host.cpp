@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/screen_access.h"
 #include "platform/dos/arrow_cursor.h"
 #include "platform/dos/close_request.h"
 #include "platform/host/web/dom_keys.h"

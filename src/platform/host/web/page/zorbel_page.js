@@ -17,6 +17,7 @@ var Module = (function () {
   const statusLine = document.getElementById('status');
   const fileList = document.getElementById('files');
   const terminal = document.getElementById('terminal');
+  const note = document.getElementById('note');
 
   const page = {
     events: [],           // {kind, x, y, button, key}, oldest first
@@ -267,19 +268,48 @@ var Module = (function () {
     return directoryFiles().find(function (name) { return name.toLowerCase() === kPrintFile; });
   }
 
+  // The file the download list offers unless the user picked one: the drawing
+  // written last (what a Save as.. just made), else the first file.
+  function defaultDownload(names) {
+    const FS = Module.FS;
+    let newest = null;
+    let newestTime = -Infinity;
+    names.forEach(function (name) {
+      if (!/\.zbl$/i.test(name)) {
+        return;
+      }
+      let time = 0;
+      try {
+        time = FS.stat(kDirectory + '/' + name).mtime.getTime();
+      } catch (error) {
+        return;
+      }
+      if (time > newestTime) {
+        newest = name;
+        newestTime = time;
+      }
+    });
+    return newest !== null ? newest : (names.length > 0 ? names[0] : '');
+  }
+
+  let pickedDownload = null;  // the file the user chose in the list, if any
+  fileList.addEventListener('change', function () { pickedDownload = fileList.value; });
+
   function listFiles() {
     if (!files.ready) {
       return;
     }
-    const chosen = fileList.value;
     const names = directoryFiles();
     fileList.textContent = '';
     if (names.length === 0) {
       fileList.add(new Option('(no files yet)', ''));
     }
     names.forEach(function (name) { fileList.add(new Option(name, name)); });
-    if (names.indexOf(chosen) >= 0) {
-      fileList.value = chosen;
+    if (pickedDownload !== null && names.indexOf(pickedDownload) >= 0) {
+      fileList.value = pickedDownload;
+    } else {
+      pickedDownload = null;
+      fileList.value = defaultDownload(names);
     }
     document.getElementById('download').disabled = names.length === 0;
     document.getElementById('download-print').disabled = !printFileName();
@@ -324,11 +354,12 @@ var Module = (function () {
       });
     })).then(function (refused) {
       refused = refused.filter(Boolean);
+      // The note stays until the next upload, whatever the storage says meanwhile.
+      note.textContent = refused.length > 0
+        ? 'Not uploaded (only .zbl, .grd and .bmp files): ' + refused.join(', ')
+        : '';
       listFiles();
       keepFiles();
-      if (refused.length > 0) {
-        showFileState('Not uploaded (only .zbl, .grd and .bmp files): ' + refused.join(', '));
-      }
     });
   });
 
@@ -349,15 +380,37 @@ var Module = (function () {
 
   function showText(text) { terminal.textContent += text + '\n'; }
 
+  const kEndedText = 'ZORBEL has ended. Reload the page, or click Start again, to start it again.';
+
+  // The last frame would show the editor as if it still ran (a menu open, say):
+  // the canvas says instead that it has ended and how to start it again.
+  function showEndedOnCanvas() {
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, kWidth, kHeight);
+    context.fillStyle = '#d0d0d0';
+    context.textAlign = 'center';
+    context.textBaseline = 'middle';
+    context.font = '20px sans-serif';
+    context.fillText('ZORBEL has ended.', kWidth / 2, kHeight / 2 - 16);
+    context.font = '14px sans-serif';
+    context.fillText('Reload the page, or click Start again, to start it again.', kWidth / 2,
+                     kHeight / 2 + 14);
+    context.fillText('Your files stay in this browser.', kWidth / 2, kHeight / 2 + 36);
+    canvas.style.cursor = 'default';
+  }
+
   function ended(code) {
     page.ended = true;
     page.exitCode = code;
     page.leaveQuestion = false;
-    const notice = document.getElementById('ended');
-    notice.textContent = 'ZORBEL has ended. Reload the page to start it again.';
-    notice.style.display = 'block';
+    document.getElementById('ended-text').textContent = kEndedText;
+    document.getElementById('ended').style.display = 'block';
+    showEndedOnCanvas();
     keepFiles();
   }
+  document.getElementById('start-again').addEventListener('click', function () {
+    location.reload();
+  });
 
   return {
     zorbelPage: page,

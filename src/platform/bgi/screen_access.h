@@ -1,0 +1,24 @@
+// The screen as a host or a tool reads it to show or copy it (not part of the
+// classic interface): the colours, the pixels and whether they changed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/bgi/bgi.h"
+
+namespace bgi {
+
+struct Rgb {
+  std::uint8_t r, g, b;
+};
+// The 16 standard EGA/VGA colours.
+const std::array<Rgb, kColours>& palette();
+
+// Row-major colour numbers, kScreenWidth * kScreenHeight bytes, each 0..15.
+const std::uint8_t* screen_pixels();
+
+// True when the screen changed since the last call; clears the mark.
+bool take_changed();
+
+}  // namespace bgi

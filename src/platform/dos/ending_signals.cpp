@@ -1,0 +1,74 @@
+#include "platform/dos/ending_signals.h"
+
+#include <csignal>
+#include <cstdio>
+#include <utility>
+
+#include "platform/bgi/bgi.h"
+
+namespace dos {
+
+namespace {
+
+volatile std::sig_atomic_t caught_signal = 0;
+
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+extern "C" void note_signal(int signal) {
+  caught_signal = signal;
+}
+
+std::function<void(int)>& last_words_slot() {
+  static std::function<void(int)> last_words;
+  return last_words;
+}
+
+}  // namespace
+
+void catch_ending_signals() {
+  struct sigaction action {};
+  action.sa_handler = note_signal;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a blocking read of the terminal returns, so the signal is
+  // seen at once.
+  action.sa_flags = 0;
+  for (const int signal : kEndingSignals) {
+    struct sigaction before {};
+    sigaction(signal, nullptr, &before);
+    // A signal ignored by whoever started the program (nohup) stays ignored.
+    if (before.sa_handler != SIG_IGN) {
+      sigaction(signal, &action, nullptr);
+    }
+  }
+}
+
+void set_last_words(std::function<void(int signal)> last_words) {
+  last_words_slot() = std::move(last_words);
+}
+
+int ending_signal() {
+  return caught_signal;
+}
+
+void end_if_signalled() {
+  const int signal = caught_signal;
+  if (signal == 0) {
+    return;
+  }
+  static bool ending = false;
+  if (ending) {
+    return;  // a poll made by the last words themselves
+  }
+  ending = true;
+  if (const auto& last_words = last_words_slot()) {
+    last_words(signal);
+  }
+  bgi::closegraph();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  std::_Exit(128 + signal);
+}
+
+}  // namespace dos

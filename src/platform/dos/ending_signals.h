@@ -1,0 +1,25 @@
+// SIGTERM, SIGINT and SIGHUP end the program. Their handler only notes the
+// signal; the program's next poll of the host (a mouse call, a key test, a
+// wait) runs the program's last words and ends the process, so whatever is
+// saved is saved in the program's own flow, never inside the handler.
+#pragma once
+
+#include <functional>
+
+namespace dos {
+
+// Installs the handler for the three signals. Safe to call again.
+void catch_ending_signals();
+
+// What the program does before it ends on `signal` (write unsaved work and say
+// where it went). Without it the program just ends.
+void set_last_words(std::function<void(int signal)> last_words);
+
+// The signal caught and not yet acted on, else 0.
+int ending_signal();
+
+// When a signal was caught: the last words, the display closed, and the
+// process ended by that signal (its default action). Otherwise nothing.
+void end_if_signalled();
+
+}  // namespace dos

@@ -1,0 +1,11 @@
+#include "vector/settings.h"
+
+namespace zorbel {
+
+Settings settings;
+
+void reset(Settings& s) {
+  s = Settings{};
+}
+
+}  // namespace zorbel

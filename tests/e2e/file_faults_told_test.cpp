@@ -1,0 +1,100 @@
+// A drawing or grid file that Load, Union or the command line refuses is told
+// on standard error with its file, line and reason, beside the message box;
+// a drawing opened by its path makes its folder the working one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "script_steps.h"
+#include "support/platform/run_zorbel.h"
+
+namespace {
+
+using namespace script_steps;
+using test_support::run_zorbel;
+using test_support::RunOptions;
+
+const std::string kLine = "l\r\n100\r\n200\r\n100\r\n200\r\n0\r\n0\r\n0\r\n0\r\n*\r\n";
+const std::string kBadX2 = "l\r\n100\r\n1x2\r\n100\r\n200\r\n0\r\n0\r\n0\r\n0\r\n*\r\n";
+const std::string kGrid = "1\r\n0\r\n";
+const std::string kLoadFirstFile = project(1) + "click 319 50\nwait 200\n";
+const std::string kAfterMessage = "wait 4000\n";
+const std::string kBadX2Told =
+    "zorbel: bad.zbl:13: x2 of record 2 is \"1x2\", not a number from -32768 to 32767\n";
+
+struct Opening {
+  const char* name;
+  std::string script;
+  std::vector<std::string> args;
+};
+
+class FileFaultsTold : public ::testing::TestWithParam<Opening> {};
+
+TEST_P(FileFaultsTold, TheDamagedLineIsOnStandardError) {
+  const Opening& opening = GetParam();
+  RunOptions options;
+  options.files = {
+      {"bad.zbl", kLine + kBadX2}, {"bad.grd", kGrid}, {"good.zbl", kLine}, {"good.grd", kGrid}};
+  options.args = opening.args;
+  const auto run =
+      run_zorbel(ZORBEL_BINARY, kStart + opening.script + kAfterMessage + kQuit, options);
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, kBadX2Told);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, FileFaultsTold,
+                         ::testing::Values(Opening{"Load", kLoadFirstFile, {}},
+                                           Opening{"CommandLine", "", {"bad.zbl"}},
+                                           Opening{"Union",
+                                                   effects(3) +
+                                                       "type good\nkey enter\ntype bad\nkey enter\n"
+                                                       "wait 200\n",
+                                                   {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileFaultsTold, ADamagedGridAndAMissingFileAreToldToo) {
+  RunOptions options;
+  options.files = {{"pic.zbl", kLine}, {"pic.grd", "1\r\nbig\r\n"}};
+  options.args = {"pic.zbl"};
+  const auto run = run_zorbel(ZORBEL_BINARY,
+                              kStart + kAfterMessage + effects(3) +
+                                  "type pic\nkey enter\ntype gone\nkey enter\nwait 200\n" +
+                                  kAfterMessage + kQuit,
+                              options);
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_NE(run.err.find("zorbel: pic.grd:2: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("zorbel: gone.zbl: No such file or directory\n"), std::string::npos)
+      << run.err;
+}
+
+TEST(DrawingFolder, ADrawingOpenedByPathMakesItsFolderTheWorkingOne) {
+  RunOptions options;
+  options.prepare = [](const std::filesystem::path& dir) {
+    std::filesystem::create_directory(dir / "sub");
+    for (const char* name : {"sub/pic.zbl", "sub/other.zbl"}) {
+      std::ofstream(dir / name, std::ios::binary) << kLine;
+    }
+    std::ofstream(dir / "sub/pic.grd", std::ios::binary) << kGrid;
+  };
+  options.args = {"sub/pic.zbl"};
+  // New empties the table, so the drawing that Load's first row brings back
+  // comes from the folder the picker lists.
+  const auto run =
+      run_zorbel(ZORBEL_BINARY,
+                 kStart + "shot opened.png\n" + project(2) + "type beside\nkey enter\nwait 200\n" +
+                     project(0) + "click 85 115\nwait 100\nshot new.png\n" + kLoadFirstFile +
+                     "shot loaded.png\n" + kQuit + "click 125 115\nwait 100\n",
+                 options);
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(std::filesystem::exists(run.dir / "sub" / "beside.zbl"));
+  EXPECT_TRUE(std::filesystem::exists(run.dir / "sub" / "beside.grd"));
+  EXPECT_FALSE(std::filesystem::exists(run.dir / "beside.zbl"));
+  EXPECT_EQ(test_support::read_shot(run, "sub/opened.png").at(150, 150), 15);
+  EXPECT_EQ(test_support::read_shot(run, "sub/new.png").at(150, 150), 0);
+  EXPECT_EQ(test_support::read_shot(run, "sub/loaded.png").at(150, 150), 15);
+}
+
+}  // namespace
