@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/bgi/png.h"
 #include "render/drawing_render.h"
 #include "render/screen_picture.h"
 #include "vector/drawing_files.h"
@@ -30,6 +31,13 @@ std::string file_text(const std::string& path) {
   return text;
 }
 
+// The drawing file's bytes read as Load reads them, without the file.
+zorbel::drawing_files::DrawingRead scanned(const std::string& zbl) {
+  zorbel::drawing_files::ZblReader reader;
+  reader.take(zbl);
+  return reader.finish();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,9 +50,10 @@ int main(int argc, char** argv) {
   render::start_graphics();
   read_screen_size();
   const std::string path = argv[1];
-  const drawing_files::PairRead pair = drawing_files::read_pair(path, maxx, maxy);
-  if (pair.fault != drawing_files::PairFault::none) {
-    std::fprintf(stderr, "%s: %s\n", pair.faulty_file.c_str(), pair.why.c_str());
+  const drawing_files::PairRead pair =
+      drawing_files::read_pair(path, drawing_files::GridFile::optional, maxx, maxy);
+  if (const drawing_files::ReadFault& fault = pair.fault(); fault.happened()) {
+    std::fprintf(stderr, "%s: %s\n", fault.file.c_str(), fault.why.c_str());
     return 1;
   }
   render::Drawing drawing;
@@ -60,7 +69,7 @@ int main(int argc, char** argv) {
   })->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("read_and_render", [&](benchmark::State& state) {
     for (auto _ : state) {
-      const drawing_files::DrawingRead read = drawing_files::read_zbl(zbl);
+      const drawing_files::DrawingRead read = scanned(zbl);
       render::Drawing d;
       d.records = read.records;
       render::render_drawing(d, false);
@@ -68,7 +77,7 @@ int main(int argc, char** argv) {
   })->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("read_render_png", [&](benchmark::State& state) {
     for (auto _ : state) {
-      const drawing_files::DrawingRead read = drawing_files::read_zbl(zbl);
+      const drawing_files::DrawingRead read = scanned(zbl);
       render::Drawing d;
       d.records = read.records;
       render::render_drawing(d, false);

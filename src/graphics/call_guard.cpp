@@ -1,6 +1,7 @@
 #include "graphics/call_guard.h"
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/host_hooks.h"
 
 namespace zorbel::graphics {
 

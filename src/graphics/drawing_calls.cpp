@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/host_hooks.h"
+#include "platform/bgi/screen_access.h"
 #include "render/drawing_render.h"
 #include "vector/drawing_files.h"
 #include "vector/drawing_pair.h"
@@ -26,8 +28,17 @@ void put_error(const std::string& text, char* error, int error_size) {
   error[n] = '\0';
 }
 
-std::string fault_text(const std::string& file, int line, const std::string& why) {
-  return file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + why;
+// "FILE:LINE: why", or "FILE: why" for a fault at no line; a scanner's fault,
+// which names no file, is told of `file`.
+std::string fault_text(const zorbel::drawing_files::ReadFault& fault, const std::string& file) {
+  std::string text = fault.file.empty() ? file : fault.file;
+  if (fault.line > 0) {
+    text += ':';
+    text += std::to_string(fault.line);
+  }
+  text += ": ";
+  text += fault.why;
+  return text;
 }
 
 void store(const std::vector<comando_rec>& records, int16_t range, int16_t approximation,
@@ -65,9 +76,9 @@ int zorbel_read_drawing(const char* path, zorbel_drawing* drawing, char* error, 
     return -1;
   }
   namespace files = zorbel::drawing_files;
-  const files::PairRead pair = files::read_pair(path, kMaxX, kMaxY);
-  if (pair.fault != files::PairFault::none) {
-    put_error(fault_text(pair.faulty_file, pair.line, pair.why), error, error_size);
+  const files::PairRead pair = files::read_pair(path, files::GridFile::optional, kMaxX, kMaxY);
+  if (const files::ReadFault& fault = pair.fault(); fault.happened()) {
+    put_error(fault_text(fault, path), error, error_size);
     return -1;
   }
   store(pair.drawing.records, pair.grid.range, pair.grid.approximation, drawing);
@@ -82,17 +93,20 @@ int zorbel_read_drawing_text(const char* zbl_text, const char* grd_text, const c
     return -1;
   }
   namespace files = zorbel::drawing_files;
-  const files::DrawingRead read = files::read_zbl(zbl_text);
-  if (read.problem != files::Problem::none) {
-    put_error(fault_text(drawing_name, read.line, read.why), error, error_size);
+  files::ZblReader drawing_scanner;
+  drawing_scanner.take(zbl_text);
+  const files::DrawingRead read = drawing_scanner.finish();
+  if (read.fault.happened()) {
+    put_error(fault_text(read.fault, drawing_name), error, error_size);
     return -1;
   }
   files::GridRead grid;
   if (grd_text != nullptr) {
-    grid = files::read_grd(grd_text, kMaxX, kMaxY);
-    if (grid.problem != files::Problem::none) {
-      put_error(fault_text(files::pair_base(drawing_name) + ".grd", grid.line, grid.why), error,
-                error_size);
+    files::GrdReader grid_scanner(kMaxX, kMaxY);
+    grid_scanner.take(grd_text);
+    grid = grid_scanner.finish();
+    if (grid.fault.happened()) {
+      put_error(fault_text(grid.fault, files::pair_base(drawing_name) + ".grd"), error, error_size);
       return -1;
     }
   }

@@ -6,6 +6,8 @@
 
 #include "graphics/call_guard.h"
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
+#include "platform/bgi/screen_access.h"
 #include "vector/renderer.h"
 
 using zorbel::graphics::graphics_on;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/host_hooks.h"
+#include "platform/bgi/png.h"
 #include "platform/dos/host_port.h"
 #include "platform/host/sdl/sdl_host.h"
 

@@ -4,7 +4,10 @@
 #include <optional>
 
 #include "platform/bgi/bgi.h"
+#include "vector/drawing.h"
 #include "vector/grid.h"
+#include "vector/record_fields.h"
+#include "vector/renderer.h"
 
 namespace zorbel::render {
 
@@ -54,13 +57,21 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
-// Follows the renderer's settings along the table and writes a setting call
+// Follows the renderer's settings along the replay and writes a setting call
 // only before a call that depends on it, when the program's setting differs.
-class Replay {
+// It sees the replay that draws the drawing, so each record's fields are
+// read through the one decode the renderer uses.
+class Replay : public ViewObserver {
  public:
-  RecordCalls record(int index, const comando_rec& r);
+  std::vector<RecordCalls> take() { return std::move(records_); }
+
+  void before_record(const zorbel::Drawing& d, const comando_rec& r) override {
+    records_.push_back(record(d, static_cast<int>(&r - d.comando) + 1, r));
+  }
 
  private:
+  RecordCalls record(const zorbel::Drawing& d, int index, const comando_rec& r);
+
   Call call(std::string function, std::vector<Argument> arguments) {
     return {std::move(function), std::move(arguments), {}, false};
   }
@@ -76,6 +87,7 @@ class Replay {
   void renderer_sets_fill(int pattern, int colour) {
     renderer_fill_ = after_setfillstyle(renderer_fill_, pattern, colour);
   }
+  void renderer_sets_fill(const FillFields& f) { renderer_sets_fill(f.pattern, f.colour); }
   void fill_for(std::vector<Call>* calls) {
     if (program_fill_ != renderer_fill_) {
       calls->push_back(call("setfillstyle", {named(renderer_fill_.pattern, kPatternNames),
@@ -90,40 +102,41 @@ class Replay {
     program_pen_ = {px, py};
   }
 
+  std::vector<RecordCalls> records_;
   FillStyle renderer_fill_;
   FillStyle program_fill_;
   std::optional<std::pair<int, int>> program_pen_ = std::pair<int, int>{0, 0};
   std::optional<TextStyle> program_text_style_;
   bool program_text_centred_ = false;
-  int16_t pen_x_ = 0, pen_y_ = 0;  // the renderer's pen, in grid units
 };
 
-// The one switch on the record's kind: the renderer's draw_record, written
-// out as calls.
-RecordCalls Replay::record(int index, const comando_rec& r) {
+// The renderer's draw_record written out as calls; `d` holds the pen as the
+// record finds it and the grid the conversions use.
+RecordCalls Replay::record(const zorbel::Drawing& d, int index, const comando_rec& r) {
   RecordCalls out{index, r.linea[0], "nothing", {}};
   std::vector<Call>& calls = out.calls;
+  const auto px = [&d](int16_t gx) { return static_cast<int>(x_pos(d, gx)); };
+  const auto py = [&d](int16_t gy) { return static_cast<int>(y_pos(d, gy)); };
+  const auto length = [&d](int16_t g) { return static_cast<int>(lung(d, g)); };
   switch (r.linea[0]) {
-    case 'm':
+    case kPointTo:
       out.what = "pen move";
-      pen_to(&calls, x_pos(r.x1), y_pos(r.y1));
-      pen_x_ = r.x1;
-      pen_y_ = r.y1;
+      pen_to(&calls, px(r.x1), py(r.y1));
       break;
-    case 'n':
+    case kLineTo:
       out.what = "line from the pen";
-      pen_to(&calls, x_pos(pen_x_), y_pos(pen_y_));
-      calls.push_back(call("lineto", numbers({x_pos(r.x1), y_pos(r.y1)})));
-      program_pen_ = {x_pos(r.x1), y_pos(r.y1)};
-      pen_x_ = r.x1;
-      pen_y_ = r.y1;
+      pen_to(&calls, px(d.x), py(d.y));
+      calls.push_back(call("lineto", numbers({px(r.x1), py(r.y1)})));
+      program_pen_ = {px(r.x1), py(r.y1)};
       break;
-    case 'x': {
+    case kText: {
       out.what = "text";
-      const TextStyle style{r.x1, r.y1, r.pangolo};
+      const TextFields t = text_of(r);
+      const TextStyle style{t.font, t.direction, t.size};
       if (program_text_style_ != style) {
-        calls.push_back(call("settextstyle",
-                             {named(r.x1, kFontNames), named(r.y1, kDirectionNames), {r.pangolo}}));
+        calls.push_back(
+            call("settextstyle",
+                 {named(t.font, kFontNames), named(t.direction, kDirectionNames), {t.size}}));
         program_text_style_ = style;
       }
       if (!program_text_centred_) {
@@ -131,57 +144,58 @@ RecordCalls Replay::record(int index, const comando_rec& r) {
             call("settextjustify", {{bgi::CENTER_TEXT, "CENTER_TEXT"}, {1, "CENTER_TEXT"}}));
         program_text_centred_ = true;
       }
-      Call text = call("outtextxy", numbers({x_pos(r.x2), y_pos(r.y2)}));
+      Call text = call("outtextxy", numbers({px(t.centre_x), py(t.centre_y)}));
       text.text.assign(r.text, std::find(r.text, r.text + sizeof r.text, '\0'));
       text.has_text = true;
       calls.push_back(std::move(text));
       break;
     }
-    case 'l':
+    case kLine:
       out.what = "line";
-      calls.push_back(call("line", numbers({x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2)})));
+      calls.push_back(call("line", numbers({px(r.x1), py(r.y1), px(r.x2), py(r.y2)})));
       break;
-    case 'c':
+    case kCircle:
       out.what = "circle";
-      calls.push_back(call("circle", numbers({x_pos(r.x1), y_pos(r.y1), lung(r.raggio)})));
+      calls.push_back(call("circle", numbers({px(r.x1), py(r.y1), length(r.raggio)})));
       break;
-    case 'e':
+    case kEllipse: {
       out.what = "ellipse";
-      calls.push_back(call("ellipse", numbers({x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo,
-                                               lung(r.x2), lung(r.y2)})));
+      const Radii radii = ellipse_radii_of(r);
+      calls.push_back(call("ellipse", numbers({px(r.x1), py(r.y1), r.pangolo, r.fangolo,
+                                               length(radii.x), length(radii.y)})));
       break;
-    case 'a':
+    }
+    case kArc:
       out.what = "arc";
       calls.push_back(
-          call("arc", numbers({x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.raggio)})));
+          call("arc", numbers({px(r.x1), py(r.y1), r.pangolo, r.fangolo, length(r.raggio)})));
       break;
-    case 'g':
+    case kPieSlice:
       out.what = "pie slice";
-      renderer_sets_fill(r.x2, r.y2);
+      renderer_sets_fill(fill_of(r));
       fill_for(&calls);
-      calls.push_back(call(
-          "pieslice", numbers({x_pos(r.x1), y_pos(r.y1), r.pangolo, r.fangolo, lung(r.raggio)})));
+      calls.push_back(
+          call("pieslice", numbers({px(r.x1), py(r.y1), r.pangolo, r.fangolo, length(r.raggio)})));
       renderer_sets_fill(bgi::EMPTY_FILL, bgi::WHITE);
       break;
-    case 'h':
+    case kBar:
       out.what = "bar";
-      renderer_sets_fill(r.fangolo, r.raggio);
+      renderer_sets_fill(fill_of(r));
       fill_for(&calls);
-      calls.push_back(call("bar3d", numbers({x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2),
-                                             lung(r.pangolo), 1})));
+      calls.push_back(call(
+          "bar3d", numbers({px(r.x1), py(r.y1), px(r.x2), py(r.y2), length(bar_depth_of(r)), 1})));
       break;
-    case 'w':
+    case kFloodFill:
       out.what = "fill";
-      renderer_sets_fill(r.y2, r.x2);
+      renderer_sets_fill(fill_of(r));
       fill_for(&calls);
-      calls.push_back(call("floodfill", {{x_pos(r.x1)}, {y_pos(r.y1)}, colour(bgi::WHITE)}));
+      calls.push_back(call("floodfill", {{px(r.x1)}, {py(r.y1)}, colour(bgi::WHITE)}));
       break;
-    case 'X':
+    case kBezier:
       out.what = "Bezier curve";
       calls.push_back(
-          call("zorbel_bezier",
-               numbers({x_pos(r.x1), y_pos(r.y1), x_pos(r.x2), y_pos(r.y2), x_pos(r.pangolo),
-                        y_pos(r.fangolo), x_pos(r.raggio), y_pos(r.curv)})));
+          call("zorbel_bezier", numbers({px(r.x1), py(r.y1), px(r.x2), py(r.y2), px(r.pangolo),
+                                         py(r.fangolo), px(r.raggio), py(r.curv)})));
       break;
     default:
       break;
@@ -192,20 +206,11 @@ RecordCalls Replay::record(int index, const comando_rec& r) {
 }  // namespace
 
 std::vector<RecordCalls> record_calls(const Drawing& drawing) {
-  // The grid conversions read the grid settings the drawing brings.
-  const int16_t saved_range = gridx, saved_approximation = approx;
-  gridx = drawing.range;
-  approx = drawing.approximation;
+  zorbel::Drawing replayed = as_drawing(drawing, false);
+  clear_page();
   Replay replay;
-  std::vector<RecordCalls> all;
-  const std::size_t count =
-      std::min(drawing.records.size(), static_cast<std::size_t>(kRecordCount));
-  for (std::size_t k = 0; k < count; ++k) {
-    all.push_back(replay.record(static_cast<int>(k) + 1, drawing.records[k]));
-  }
-  gridx = saved_range;
-  approx = saved_approximation;
-  return all;
+  view(replayed, &replay);
+  return replay.take();
 }
 
 }  // namespace zorbel::render

@@ -36,7 +36,8 @@ struct RecordCalls {
 // The calls that draw the drawing without its grid on a screen fresh from
 // initgraph (cleared, the colour WHITE): exactly the pixels render_drawing
 // gives. Each call is written only where it changes what the next drawing
-// call sees (a fill style already set is not set again).
+// call sees (a fill style already set is not set again). The calls are read
+// off the renderer's own replay, which draws the drawing on the screen.
 std::vector<RecordCalls> record_calls(const Drawing& drawing);
 
 }  // namespace zorbel::render

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/test_hooks.h"
 
 namespace {
 

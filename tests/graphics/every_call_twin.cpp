@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/png.h"
+#include "platform/bgi/screen_access.h"
 #include "vector/renderer.h"
 
 int main(int argc, char** argv) {

@@ -36,11 +36,15 @@ std::vector<std::pair<std::string, Files>> drawings() {
 // Load's reading, as python_drawing.py prints it.
 std::string editors_reading(const Files& files) {
   namespace drawing_files = zorbel::drawing_files;
-  const drawing_files::DrawingRead read = drawing_files::read_zbl(files[0].second);
-  EXPECT_EQ(read.problem, drawing_files::Problem::none) << read.why;
+  drawing_files::ZblReader drawing_scanner;
+  drawing_scanner.take(files[0].second);
+  const drawing_files::DrawingRead read = drawing_scanner.finish();
+  EXPECT_FALSE(read.fault.happened()) << read.fault.why;
   drawing_files::GridRead grid;
   if (files.size() > 1) {
-    grid = drawing_files::read_grd(files[1].second, 639, 479);
+    drawing_files::GrdReader grid_scanner(639, 479);
+    grid_scanner.take(files[1].second);
+    grid = grid_scanner.finish();
   }
   std::string lines =
       "grid " + std::to_string(grid.range) + " " + std::to_string(grid.approximation) + "\n";
@@ -104,11 +108,13 @@ TEST(PythonPackage, ADamagedFileIsNamedWithItsLine) {
     SCOPED_TRACE(c.name);
     const ZorbelRun python = run_python(c.files, "bad.zbl");
     ASSERT_EQ(python.exit_status, 1) << python.err;
-    const zorbel::drawing_files::PairRead pair =
-        zorbel::drawing_files::read_pair((python.dir / "bad.zbl").string(), 639, 479);
-    ASSERT_NE(pair.fault, zorbel::drawing_files::PairFault::none);
-    EXPECT_EQ(python.out, "error " + std::filesystem::path(pair.faulty_file).filename().string() +
-                              " " + std::to_string(pair.line) + "\n");
+    namespace drawing_files = zorbel::drawing_files;
+    const drawing_files::PairRead pair = drawing_files::read_pair(
+        (python.dir / "bad.zbl").string(), drawing_files::GridFile::optional, 639, 479);
+    const drawing_files::ReadFault& fault = pair.fault();
+    ASSERT_TRUE(fault.happened());
+    EXPECT_EQ(python.out, "error " + std::filesystem::path(fault.file).filename().string() + " " +
+                              std::to_string(fault.line) + "\n");
   }
   const ZorbelRun missing = run_python({}, "missing.zbl");
   EXPECT_EQ(missing.out, "error missing.zbl 0\n");
