@@ -46,10 +46,14 @@ fi
 cmake --build "$build" >&2
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$work/install.log"
 
-# Strip as Debian does: no symbols, no .comment or .note sections.
+# Strip as Debian does: no symbols, no .comment or .note sections; a static
+# library keeps the symbols it is linked by and loses its debugging ones.
 while IFS= read -r -d '' file; do
   if [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ]; then
     strip --remove-section=.comment --remove-section=.note --strip-unneeded "$file"
+  elif [[ "$file" == *.a ]] && [ "$(head -c 7 "$file")" = '!<arch>' ]; then
+    strip --remove-section=.comment --remove-section=.note --strip-debug \
+      --enable-deterministic-archives "$file"
   fi
 done < <(find "$stage" -type f -print0)
 
