@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/host_hooks.h"
 
 namespace zorbel::graphics {
 
