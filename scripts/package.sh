@@ -3,8 +3,9 @@
 # build with Debian's hardening flags, installed with `cmake --install` into a
 # staging folder under /usr (so whatever the install rules put under the
 # prefix goes in), binaries stripped, man pages and the changelog compressed,
-# the copyright file from packaging/debian, dependencies computed by
-# dpkg-shlibdeps. Then lintian, desktop-file-validate and mandoc check it.
+# the copyright file and lintian's overrides from packaging/debian,
+# dependencies computed by dpkg-shlibdeps, a shlibs file and the ldconfig
+# trigger for the shared library. Then lintian, desktop-file-validate and mandoc check it.
 #   scripts/package.sh [OUTDIR]     (default: build/package)
 # Prints the path of the package as its last line.
 set -euo pipefail
@@ -45,10 +46,14 @@ fi
 cmake --build "$build" >&2
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$work/install.log"
 
-# Strip as Debian does: no symbols, no .comment or .note sections.
+# Strip as Debian does: no symbols, no .comment or .note sections; a static
+# library keeps the symbols it is linked by and loses its debugging ones.
 while IFS= read -r -d '' file; do
   if [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ]; then
     strip --remove-section=.comment --remove-section=.note --strip-unneeded "$file"
+  elif [[ "$file" == *.a ]] && [ "$(head -c 7 "$file")" = '!<arch>' ]; then
+    strip --remove-section=.comment --remove-section=.note --strip-debug \
+      --enable-deterministic-archives "$file"
   fi
 done < <(find "$stage" -type f -print0)
 
@@ -59,6 +64,10 @@ gzip -9n -c packaging/debian/changelog >"$doc/changelog.gz"
 if [ -d "$stage/usr/share/man" ]; then
   find "$stage/usr/share/man" -type f ! -name '*.gz' -exec gzip -9n {} +
 fi
+# The reasons lintian is told for what it would otherwise flag.
+overrides="$stage/usr/share/lintian/overrides"
+mkdir -p "$overrides"
+install -m 0644 packaging/debian/zorbel.lintian-overrides "$overrides/zorbel"
 find "$stage" -type d -exec chmod 0755 {} +
 find "$stage" -type f -exec chmod go-w,u+w {} +
 find "$stage" -type f ! -perm /111 -exec chmod 0644 {} +
@@ -73,6 +82,21 @@ while IFS= read -r -d '' file; do
   fi
 done < <(find "$stage" -type f -print0)
 mkdir -p "$stage/DEBIAN"
+# The shared libraries' shlibs lines (from each one's SONAME), so that a
+# program linked against one depends on this package, and the ldconfig
+# trigger that keeps the linker's cache right.
+shlibs=()
+while IFS= read -r -d '' library; do
+  soname="$(objdump -p "$library" | sed -nE 's/^ *SONAME +//p')"
+  if [[ "$soname" =~ ^(.+)\.so\.([0-9]+)$ ]]; then
+    shlibs+=("${BASH_REMATCH[1]} ${BASH_REMATCH[2]} zorbel (>= $version)")
+  fi
+done < <(find "$stage/usr/lib" -type f -name '*.so.*' -print0 2>/dev/null)
+if [ ${#shlibs[@]} -gt 0 ]; then
+  printf '%s\n' "${shlibs[@]}" >"$stage/DEBIAN/shlibs"
+  echo "activate-noawait ldconfig" >"$stage/DEBIAN/triggers"
+  chmod 0644 "$stage/DEBIAN/shlibs" "$stage/DEBIAN/triggers"
+fi
 (
   cd "$work"
   dpkg-shlibdeps -Tdebian/substvars "${elves[@]}"

@@ -26,6 +26,7 @@ test_packages=(
   librsvg2-bin nodejs=node
   xdg-utils shared-mime-info man-db
   imagemagick gifsicle x11-utils
+  python3-numpy python3-pil python3-venv python3-setuptools
 )
 web_packages=(
   emscripten binaryen chromium googletest
@@ -36,6 +37,7 @@ package_packages=(
 )
 maintain_packages=(
   imagemagick
+  python3 python3-numpy python3-pil
 )
 
 check_only=false

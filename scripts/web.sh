@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the editor as a web page in build/web/ (index.html, zorbel_page.js,
-# zorbel.js, zorbel.wasm, manual.html and its pictures), or serves that folder
-# on localhost.
+# zorbel.js, zorbel.wasm, manual.html and its pictures) and beside it the
+# JavaScript module of the graphics library (build/web/zorbel-graphics/, packed
+# as build/web/zorbel-graphics-VERSION.tgz), or serves that folder on localhost.
 #   scripts/web.sh           build
 #   scripts/web.sh serve     build, then serve on http://localhost:${ZORBEL_WEB_PORT:-8080}/
 # Uses Debian's emscripten and binaryen; nothing is downloaded.
@@ -33,7 +34,7 @@ build() {
     -DZORBEL_BUILD_TESTS=OFF -DZORBEL_BUILD_BENCH=ON -DZORBEL_PNG=OFF \
     -DZORBEL_FONT8X8_SOURCE="$font_source" -DZORBEL_WERROR="${ZORBEL_WERROR:-OFF}" >/dev/null
   cmake --build "$work" --target zorbel rubber_band_timing floodfill_timing web_unit_floodfill \
-    -- -j "${ZORBEL_WEB_JOBS:-6}"
+    zorbel_graphics_wasm -- -j "${ZORBEL_WEB_JOBS:-6}"
   mkdir -p "$out/bench"
   cp src/platform/host/web/page/index.html src/platform/host/web/page/zorbel_page.js "$out/"
   # The manual, as one page with its pictures, for the page's Manual link.
@@ -45,7 +46,14 @@ build() {
   # The flood fill's tests under Node, as the page's build compiles them.
   mkdir -p "$out/tests"
   cp "$work/tests/web/web_unit_floodfill.js" "$work/tests/web/web_unit_floodfill.wasm" "$out/tests/"
-  echo "web: built $out ($(stat -c %s "$out/zorbel.wasm") bytes of wasm)"
+  local module="$out/zorbel-graphics"
+  rm -rf "$module"
+  mkdir -p "$module"
+  cp src/graphics/web/package/* "$module/"
+  cp "$work/src/graphics/web/zorbel-graphics-core.mjs" "$work/src/graphics/web/zorbel-graphics-core.wasm" "$module/"
+  rm -f "$out"/zorbel-graphics-*.tgz
+  (cd "$module" && npm pack --silent --pack-destination "$out" >/dev/null)
+  echo "web: built $out ($(stat -c %s "$out/zorbel.wasm") bytes of wasm) and the module $module"
 }
 
 case "${1:-build}" in

@@ -7,11 +7,13 @@
  * The grid file beside the drawing (DRAWING.grd: the range and the pixel
  * approximation) gives the grid; without one it is the DEFAULT grid, in which
  * grid units are pixels. The loop is the two statements the format promises:
- * read one ten-field record, draw it. */
+ * read one ten-field record, draw it. Built against the installed library:
+ *
+ *   cc zbl_draw.c $(pkg-config --cflags --libs zorbel-graphics) -o zbl_draw */
+#include <graphics.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
-
-#include "graphics.h"
 
 struct record {
   char kind[10], text[40];
@@ -46,22 +48,6 @@ static void read_grid(const char *drawing_name) {
     approximation = a;
   }
   fclose(grid);
-}
-
-/* The points of a cubic Bezier curve from t = 0 by 1/640 while t <= 1, t in
- * single precision, each coordinate truncated: points, not lines. */
-static void bezier(double x0, double y0, double x1, double y1, double x2, double y2, double x3,
-                   double y3) {
-  float t = 0.0f;
-  while (t <= 1.0f) {
-    double u = 1.0 - t;
-    double c0 = u * u * u, c1 = (u * u) * (3.0 * t), c2 = ((double)t * t * 3.0) * u;
-    double c3 = (double)t * t * t;
-    float px = (float)(c0 * x0 + c1 * x1 + c2 * x2 + c3 * x3);
-    float py = (float)(c0 * y0 + c1 * y1 + c2 * y2 + c3 * y3);
-    putpixel((int)px, (int)py, 15);
-    t = (float)(t + 0.0015625);
-  }
 }
 
 static void draw(const struct record *r) {
@@ -111,8 +97,8 @@ static void draw(const struct record *r) {
       settextjustify(LEFT_TEXT, BOTTOM_TEXT);
       break;
     case 'X': /* control points (x1, y1), (x2, y2), (pangolo, fangolo), (raggio, curv) */
-      bezier(x_pos(r->x1), y_pos(r->y1), x_pos(r->x2), y_pos(r->y2), x_pos(r->pangolo),
-             y_pos(r->fangolo), x_pos(r->raggio), y_pos(r->curv));
+      zorbel_bezier(x_pos(r->x1), y_pos(r->y1), x_pos(r->x2), y_pos(r->y2), x_pos(r->pangolo),
+                    y_pos(r->fangolo), x_pos(r->raggio), y_pos(r->curv));
       break;
     default: /* a kind this program does not know draws nothing */
       break;
@@ -134,6 +120,8 @@ int main(int argc, char **argv) {
     return 1;
   }
   read_grid(argv[1]);
+  /* A picture for a file: drawn in memory even where a display could be had. */
+  setenv("ZORBEL_GRAPHICS", "headless", 1);
   initgraph(&driver, &mode, "");
   if (graphresult() != grOk) {
     fprintf(stderr, "zbl_draw: the graphics library cannot start\n");
@@ -149,5 +137,5 @@ int main(int argc, char **argv) {
                 &r.y2, &r.pangolo, &r.fangolo, &r.raggio, &r.curv, r.text) == 10)
     draw(&r);
   fclose(drawing);
-  return write_screen_png(argv[2]) == 0 ? 0 : 1;
+  return zorbel_write_png(argv[2]) == 0 ? 0 : 1;
 }

@@ -98,6 +98,11 @@ RenderOptions read_render_options(const std::vector<std::string>& args) {
       if (!take_value(&options.stream)) {
         return refuse("--print needs a print stream");
       }
+    } else if (arg == "--code") {
+      if (!take_value(&options.code) ||
+          (options.code != "c" && options.code != "python" && options.code != "js")) {
+        return refuse("--code needs a language: c, python or js");
+      }
     } else if (arg == "--scale") {
       std::string text;
       if (!take_value(&text) || !read_scale(text, &options.scale)) {
@@ -122,6 +127,13 @@ RenderOptions read_render_options(const std::vector<std::string>& args) {
   if (options.drawings.empty()) {
     return refuse("no drawing given");
   }
+  if (!options.code.empty()) {
+    if (options.drawings.size() > 1 || !options.svg.empty() || !options.folder.empty() ||
+        options.grid || options.scale != 1) {
+      return refuse("--code takes one drawing and only -o");
+    }
+    return options;
+  }
   if (!options.folder.empty()) {
     if (!options.png.empty() || !options.svg.empty()) {
       return refuse("-d writes NAME.png for each drawing; -o and --svg name one drawing's files");
@@ -141,6 +153,7 @@ const char* render_help_text() {
   return "Usage: zorbel-render DRAWING.zbl [-o OUT.png] [--svg OUT.svg] [--grid] [--scale N]\n"
          "       zorbel-render DRAWING.zbl... -d FOLDER [--grid] [--scale N]\n"
          "       zorbel-render --print STREAM.prn [-o PAGE.png] [--scale N]\n"
+         "       zorbel-render --code c|python|js DRAWING.zbl [-o FILE]\n"
          "       zorbel-render --help | --version\n"
          "\n"
          "Draws ZORBEL drawings as the editor shows them after Grid Off and Refresh, on a\n"
@@ -155,6 +168,9 @@ const char* render_help_text() {
          "  -d FOLDER        several drawings, one after another: FOLDER/NAME.png each\n"
          "  --print STREAM   the page an Epson ESC/P print stream of the editor prints,\n"
          "                   one pixel per dot (black on white)\n"
+         "  --code LANGUAGE  a program in C, Python or JavaScript that draws the drawing\n"
+         "                   with plain calls of the ZORBEL graphics library, one block\n"
+         "                   per record; to -o FILE, else to standard output\n"
          "\n"
          "Every input is read and checked before anything is written: a drawing or grid\n"
          "file that is damaged is named with its line on standard error, nothing is\n"

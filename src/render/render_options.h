@@ -16,6 +16,7 @@ struct RenderOptions {
   std::string stream;                 // --print: the print stream to decode
   bool grid = false;                  // --grid
   int scale = 1;                      // --scale
+  std::string code;                   // --code: c, python or js (to -o or standard output)
   std::string problem;                // refuse: what is wrong
 };
 

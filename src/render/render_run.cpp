@@ -12,6 +12,7 @@
 #include "render/drawing_render.h"
 #include "render/output_file.h"
 #include "render/print_page.h"
+#include "render/program_code.h"
 #include "render/screen_picture.h"
 #include "render/svg_drawing.h"
 #include "vector/drawing_pair.h"
@@ -109,6 +110,31 @@ bool name_outputs(const RenderOptions& options, std::vector<Job>* jobs) {
   return true;
 }
 
+int run_code(const RenderOptions& options) {
+  std::vector<Job> jobs;
+  if (!read_drawings(options, &jobs)) {
+    say("nothing written");
+    return 1;
+  }
+  const CodeLanguage language = options.code == "c"        ? CodeLanguage::c
+                                : options.code == "python" ? CodeLanguage::python
+                                                           : CodeLanguage::js;
+  const std::string name = output_name(jobs[0].input, ".zbl");
+  const std::string program = program_code(jobs[0].drawing, language, name);
+  if (options.png.empty()) {
+    return std::fwrite(program.data(), 1, program.size(), stdout) == program.size() &&
+                   std::fflush(stdout) == 0
+               ? 0
+               : 1;
+  }
+  std::string error;
+  if (!write_output_file(options.png, program, &error)) {
+    say(error);
+    return 1;
+  }
+  return 0;
+}
+
 int run_drawings(const RenderOptions& options) {
   std::vector<Job> jobs;
   if (!read_drawings(options, &jobs)) {
@@ -146,6 +172,9 @@ int run_render(const RenderOptions& options) {
   read_screen_size();
   if (options.action == RenderOptions::Action::print) {
     return run_print(options);
+  }
+  if (!options.code.empty()) {
+    return run_code(options);
   }
   return run_drawings(options);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package on this machine: scripts/package.sh builds it, apt-get
 # installs it, the installed programs run (zorbel --version, zorbel-render on
-# an installed sample, the man page found by man), a .zbl opens in the editor
+# an installed sample, the man page found by man), the graphics library is
+# found through pkg-config and by python3, a .zbl opens in the editor
 # through the desktop entry its MIME type names, and apt-get purge leaves no
 # file of it. The package is installed only while this runs.
 #   package_test.sh OUTDIR
@@ -85,6 +86,18 @@ check "the installed zorbel-render draws an installed sample" \
 
 check "man -w zorbel finds the installed page" \
   test "$(man -w zorbel 2>&1)" = "/usr/share/man/man1/zorbel.1.gz"
+
+# The graphics library for the user's programs: its pkg-config flags reach
+# <graphics.h>, its man page is found, and Debian's python3 imports the
+# package on it (-B: no byte code left behind for the purge to find).
+check "pkg-config zorbel-graphics gives the installed header's folder and the library" \
+  bash -c 'folder="$(pkg-config --cflags-only-I zorbel-graphics | tr " " "\n" | sed -n "s/^-I//p" | head -n 1)" &&
+           cmp -s "$folder/graphics.h" /usr/include/zorbel/graphics.h &&
+           pkg-config --libs zorbel-graphics | grep -q -- -lzorbel-graphics'
+check "man -w 3 zorbel-graphics finds the installed page" \
+  test "$(man -w 3 zorbel-graphics 2>&1)" = "/usr/share/man/man3/zorbel-graphics.3.gz"
+check "the installed Python package reads an installed sample" \
+  test "$(/usr/bin/python3 -B -c 'import zorbel; print(len(zorbel.read_drawing("/usr/share/zorbel/house.zbl").records) > 0)' 2>&1)" = "True"
 
 # The MIME type as a desktop without settings of its own sees it: only the
 # system's data, no user's choices.

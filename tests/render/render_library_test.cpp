@@ -13,6 +13,7 @@
 #include "platform/bgi/test_hooks.h"
 #include "render/drawing_render.h"
 #include "render/print_page.h"
+#include "render/program_code.h"
 #include "render/render_options.h"
 #include "render/screen_picture.h"
 #include "render/svg_drawing.h"
@@ -242,6 +243,47 @@ TEST(RenderOptions, OutputNamesAndDefaults) {
   const auto dashed = render::read_render_options({"--", "-odd.zbl"});
   ASSERT_EQ(dashed.drawings.size(), 1u);
   EXPECT_EQ(dashed.drawings[0], "-odd.zbl");
+}
+
+TEST(RenderOptions, CodeTakesALanguageAndOneDrawing) {
+  const auto c = render::read_render_options({"--code", "c", "house.zbl"});
+  EXPECT_EQ(c.action, render::RenderOptions::Action::drawings);
+  EXPECT_EQ(c.code, "c");
+  EXPECT_EQ(c.png, "") << "without -o the program goes to standard output";
+  EXPECT_EQ(render::read_render_options({"--code=js", "house.zbl", "-o", "h.mjs"}).png, "h.mjs");
+  const std::vector<std::vector<std::string>> refused = {
+      {"--code", "basic", "house.zbl"},        {"house.zbl", "--code"},
+      {"--code", "c", "a.zbl", "b.zbl"},       {"--code", "c", "a.zbl", "--svg", "a.svg"},
+      {"--code", "python", "a.zbl", "--grid"}, {"--code", "c", "a.zbl", "--scale", "2"},
+      {"--code", "c", "a.zbl", "-d", "out"},
+  };
+  for (const auto& args : refused) {
+    EXPECT_EQ(render::read_render_options(args).action, render::RenderOptions::Action::refuse)
+        << args[0] << " " << args[1];
+  }
+}
+
+// The program of a drawing: a block per record in table order, each under a
+// comment naming its record, its calls in the language's own spelling.
+TEST(ProgramCode, OneBlockPerRecordUnderItsName) {
+  Drawing drawing;
+  drawing.records = {make('l', {1, 2, 3, 4}), make('q', {}), make('x', {1, 50, 0, 60, 2}, "a\"b")};
+  const std::string c = render::program_code(drawing, render::CodeLanguage::c, "d.zbl");
+  EXPECT_NE(c.find("  /* record 1: line (l) */\n  line(1, 3, 2, 4);\n"), std::string::npos) << c;
+  EXPECT_NE(c.find("  /* record 2: nothing (q) */\n\n"), std::string::npos) << c;
+  EXPECT_NE(c.find("  settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);\n"
+                   "  settextjustify(CENTER_TEXT, CENTER_TEXT);\n"
+                   "  outtextxy(50, 60, \"a\\\"b\");\n"),
+            std::string::npos)
+      << c;
+  const std::string python = render::program_code(drawing, render::CodeLanguage::python, "d.zbl");
+  EXPECT_NE(python.find("# record 1: line (l)\nline(1, 3, 2, 4)\n"), std::string::npos) << python;
+  EXPECT_NE(python.find("outtextxy(50, 60, b\"a\\\"b\")\n"), std::string::npos) << python;
+  const std::string js = render::program_code(drawing, render::CodeLanguage::js, "d.zbl");
+  EXPECT_NE(js.find("import { loadGraphics } from \"./zorbel-graphics.mjs\";"), std::string::npos);
+  EXPECT_NE(js.find("// record 3: text (x)\ng.settextstyle(g.TRIPLEX_FONT, g.HORIZ_DIR, 2);"),
+            std::string::npos)
+      << js;
 }
 
 TEST(ScreenPicture, ScalingRepeatsPixelsAndKeepsThePalette) {

@@ -186,7 +186,8 @@ function sameScreen(canvas, shot, what) {
 }
 
 // --- serving the page -------------------------------------------------------------------
-const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript',
+                 '.wasm': 'application/wasm' };
 function serve(dir) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);

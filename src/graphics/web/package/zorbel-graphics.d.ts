@@ -1,0 +1,107 @@
+// Types of the zorbel-graphics module.
+
+export declare const WIDTH: 640;
+export declare const HEIGHT: 480;
+export declare const constants: Readonly<Record<string, number>>;
+/** The 16 EGA colours as [r, g, b]. */
+export declare const PALETTE: ReadonlyArray<readonly [number, number, number]>;
+
+export interface DrawingRecord {
+  kind: string;
+  x1: number;
+  x2: number;
+  y1: number;
+  y2: number;
+  pangolo: number;
+  fangolo: number;
+  raggio: number;
+  curv: number;
+  text: string;
+}
+
+export interface Drawing {
+  records: DrawingRecord[];
+  /** The grid range; 1 is the DEFAULT grid, where grid units are pixels. */
+  range: number;
+  approximation: number;
+}
+
+/** A drawing or grid text the editor would refuse; message "FILE:LINE: why". */
+export declare class DrawingError extends Error {
+  file: string;
+  /** 0 when the fault is not at a line. */
+  line: number;
+  why: string;
+}
+
+type Text = string | Uint8Array;
+
+export declare function readDrawing(zblText: Text, grdText?: Text | null,
+                                    name?: string): Promise<Drawing>;
+/** 640 * 480 colour numbers (0..15), row after row. */
+export declare function renderDrawing(zblText: Text, grdText?: Text | null,
+                                      options?: { grid?: boolean; name?: string;
+                                                  into?: Uint8Array }):
+    Promise<Uint8Array>;
+/** Draws colour numbers onto a canvas, each pixel as scale x scale pixels. */
+export declare function drawOnCanvas(canvas: HTMLCanvasElement | OffscreenCanvas,
+                                     pixels: Uint8Array, scale?: number): void;
+export declare function encodePng(pixels: Uint8Array,
+                                  deflate: (data: Uint8Array) => Uint8Array): Uint8Array;
+
+/** The classic calls with their C names; the constants are members too. */
+export declare class Graphics {
+  readonly [constant: string]: unknown;
+  initgraph(driver?: number, mode?: number, path?: string): { driver: number; mode: number };
+  graphresult(): number;
+  grapherrormsg(code: number): string;
+  closegraph(): void;
+  restorecrtmode(): void;
+  cleardevice(): void;
+  setviewport(left: number, top: number, right: number, bottom: number, clip: number): void;
+  clearviewport(): void;
+  getmaxx(): number;
+  getmaxy(): number;
+  getmaxcolor(): number;
+  setbkcolor(colour: number): void;
+  getbkcolor(): number;
+  setcolor(colour: number): void;
+  getcolor(): number;
+  line(x1: number, y1: number, x2: number, y2: number): void;
+  moveto(x: number, y: number): void;
+  lineto(x: number, y: number): void;
+  getx(): number;
+  gety(): number;
+  rectangle(left: number, top: number, right: number, bottom: number): void;
+  circle(x: number, y: number, radius: number): void;
+  arc(x: number, y: number, stangle: number, endangle: number, radius: number): void;
+  ellipse(x: number, y: number, stangle: number, endangle: number, xradius: number,
+          yradius: number): void;
+  pieslice(x: number, y: number, stangle: number, endangle: number, radius: number): void;
+  bar(left: number, top: number, right: number, bottom: number): void;
+  bar3d(left: number, top: number, right: number, bottom: number, depth: number,
+        topflag: number): void;
+  floodfill(x: number, y: number, border: number): void;
+  setfillstyle(pattern: number, colour: number): void;
+  setfillpattern(pattern: ArrayLike<number>, colour: number): void;
+  settextstyle(font: number, direction: number, charsize: number): void;
+  settextjustify(horiz: number, vert: number): void;
+  outtextxy(x: number, y: number, text: Text | null): void;
+  outtext(text: Text | null): void;
+  textwidth(text: Text | null): number;
+  textheight(text: Text | null): number;
+  imagesize(left: number, top: number, right: number, bottom: number): number;
+  getimage(left: number, top: number, right: number, bottom: number): Uint8Array;
+  putimage(left: number, top: number, image: ArrayLike<number>, op?: number): void;
+  getpixel(x: number, y: number): number;
+  putpixel(x: number, y: number, colour: number): void;
+  zorbel_bezier(x0: number, y0: number, x1: number, y1: number, x2: number, y2: number,
+                x3: number, y3: number): void;
+  /** The screen's 640 * 480 colour numbers (a copy). */
+  screen(): Uint8Array;
+  kbhit(): number;
+  getch(): number;
+  delay(milliseconds: number): Promise<void>;
+}
+
+export declare function loadGraphics(): Promise<Graphics>;
