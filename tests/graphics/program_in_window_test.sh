@@ -7,16 +7,8 @@
 set -u
 
 if [ "${1:-}" != "--inside" ]; then
-  for tool in xvfb-run Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "$tool is not installed: skipped"
-      exit 77
-    fi
-  done
-  # A display number of its own to start looking from: window tests that
-  # start together would otherwise race for the same free number.
-  exec timeout 100 xvfb-run -a -n $((200 + $$ % 700)) -s "-screen 0 1280x1024x24" \
-    bash "$0" --inside "$@"
+  . "$(dirname "$0")/../window/under_xvfb.sh"
+  under_xvfb 100 1280x1024x24 xdotool -- "$0" "$@"
 fi
 shift
 program=$1

@@ -6,11 +6,8 @@
 set -u
 
 if [ "${1:-}" != "--inside" ]; then
-  if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "xvfb-run is not installed: skipped"
-    exit 77
-  fi
-  exec timeout 60 xvfb-run -a -s "-screen 0 640x480x24" bash "$0" --inside "$@"
+  . "$(dirname "$0")/under_xvfb.sh"
+  under_xvfb 60 640x480x24 -- "$0" "$@"
 fi
 shift
 probe=$1

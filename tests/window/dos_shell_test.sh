@@ -6,13 +6,8 @@
 set -u
 
 if [ "${1:-}" != "--inside" ]; then
-  for tool in xvfb-run Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "$tool is not installed: skipped"
-      exit 77
-    fi
-  done
-  exec timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$@"
+  . "$(dirname "$0")/under_xvfb.sh"
+  under_xvfb 90 1280x1024x24 xdotool -- "$0" "$@"
 fi
 shift
 zorbel=$1
