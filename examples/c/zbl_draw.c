@@ -23,26 +23,39 @@ struct record {
 /* The grid: grid units to screen pixels, in 16-bit arithmetic. */
 static short range = 1, approximation = 0;
 
-static short step_x(void) { return (short)((639 - 191) / range + approximation); }
-static short step_y(void) { return (short)((479 - 47) / range + approximation); }
-static short x_pos(short v) { return range == 1 ? v : (short)((short)(v * step_x()) + 42); }
-static short y_pos(short v) { return range == 1 ? v : (short)((short)(v * step_y()) + 42); }
-static short lung(short v) { return range == 1 ? v : (short)(v * step_x()); }
+static short step_x(void) {
+  return (short)((639 - 191) / range + approximation);
+}
+static short step_y(void) {
+  return (short)((479 - 47) / range + approximation);
+}
+static short x_pos(short v) {
+  return range == 1 ? v : (short)((short)(v * step_x()) + 42);
+}
+static short y_pos(short v) {
+  return range == 1 ? v : (short)((short)(v * step_y()) + 42);
+}
+static short lung(short v) {
+  return range == 1 ? v : (short)(v * step_x());
+}
 
 /* The pen that "line to" (n) and "point to" (m) records move, in grid units. */
 static short pen_x, pen_y;
 
-static void read_grid(const char *drawing_name) {
+static void read_grid(const char* drawing_name) {
   char name[4096];
   size_t length = strlen(drawing_name);
-  FILE *grid;
+  FILE* grid;
   short r, a;
-  if (length >= 4 && strcmp(drawing_name + length - 4, ".zbl") == 0) length -= 4;
-  if (length + 5 > sizeof name) return;
+  if (length >= 4 && strcmp(drawing_name + length - 4, ".zbl") == 0)
+    length -= 4;
+  if (length + 5 > sizeof name)
+    return;
   memcpy(name, drawing_name, length);
   strcpy(name + length, ".grd");
   grid = fopen(name, "r");
-  if (grid == NULL) return;
+  if (grid == NULL)
+    return;
   if (fscanf(grid, "%hd %hd", &r, &a) == 2 && r >= 1) {
     range = r;
     approximation = a;
@@ -50,7 +63,7 @@ static void read_grid(const char *drawing_name) {
   fclose(grid);
 }
 
-static void draw(const struct record *r) {
+static void draw(const struct record* r) {
   int top = getmaxcolor();
   setcolor(top);
   switch (r->kind[0]) {
@@ -105,10 +118,10 @@ static void draw(const struct record *r) {
   }
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   int driver = DETECT, mode = 0;
   struct record r;
-  FILE *drawing;
+  FILE* drawing;
 
   if (argc != 3) {
     fprintf(stderr, "usage: zbl_draw DRAWING.zbl OUT.png\n");

@@ -22,7 +22,7 @@ struct zorbel_record {
 };
 
 struct zorbel_drawing {
-  int count; /* records in use, at most ZORBEL_RECORDS */
+  int count;           /* records in use, at most ZORBEL_RECORDS */
   short range;         /* the grid range; 1 is the DEFAULT grid */
   short approximation; /* pixels added to each grid step */
   struct zorbel_record records[ZORBEL_RECORDS];
@@ -31,21 +31,21 @@ struct zorbel_drawing {
 /* Reads PATH and the grid file beside it. 0 on success; else -1 with
  * "FILE:LINE: what is wrong" (or "FILE: ...") in error, cut to
  * error_size bytes with its end. */
-int zorbel_read_drawing(const char *path, struct zorbel_drawing *drawing, char *error,
+int zorbel_read_drawing(const char* path, struct zorbel_drawing* drawing, char* error,
                         int error_size);
 
 /* The same from the two files' texts (grid_text NULL or "": the DEFAULT
  * grid); names is the drawing's file name used in the error. */
-int zorbel_read_drawing_text(const char *zbl_text, const char *grd_text, const char *name,
-                             struct zorbel_drawing *drawing, char *error, int error_size);
+int zorbel_read_drawing_text(const char* zbl_text, const char* grd_text, const char* name,
+                             struct zorbel_drawing* drawing, char* error, int error_size);
 
 /* Draws the drawing as the editor shows it after Refresh (with the grid when
  * with_grid) on the library's screen, and copies the 640 * 480 colour
  * numbers to pixels (when not NULL). Starts the screen in memory when
  * graphics are off; the screen and the drawing settings are then the
  * drawing's. 0 on success, -1 for a NULL drawing. */
-int zorbel_render_drawing(const struct zorbel_drawing *drawing, int with_grid,
-                          unsigned char *pixels);
+int zorbel_render_drawing(const struct zorbel_drawing* drawing, int with_grid,
+                          unsigned char* pixels);
 
 #ifdef __cplusplus
 }

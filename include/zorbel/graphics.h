@@ -94,7 +94,13 @@ enum fill_patterns {
   USER_FILL
 };
 
-enum font_names { DEFAULT_FONT = 0, TRIPLEX_FONT = 1, SMALL_FONT = 2, SANS_SERIF_FONT = 3, GOTHIC_FONT = 4 };
+enum font_names {
+  DEFAULT_FONT = 0,
+  TRIPLEX_FONT = 1,
+  SMALL_FONT = 2,
+  SANS_SERIF_FONT = 3,
+  GOTHIC_FONT = 4
+};
 enum direction { HORIZ_DIR = 0, VERT_DIR = 1 };
 enum { USER_CHAR_SIZE = 0 };
 
@@ -106,9 +112,9 @@ enum putimage_ops { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
 /* *graphdriver DETECT asks for detection; afterwards it holds VGA and
  * *graphmode VGAHI (or *graphdriver the error code). pathtodriver is where
  * the stroke fonts are looked for first ("" or NULL: the current folder). */
-void initgraph(int *graphdriver, int *graphmode, const char *pathtodriver);
+void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);
 int graphresult(void); /* the last error code; reading it resets it to grOk */
-char *grapherrormsg(int errorcode);
+char* grapherrormsg(int errorcode);
 void closegraph(void);
 void restorecrtmode(void);
 
@@ -139,20 +145,20 @@ void bar(int left, int top, int right, int bottom);
 void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
 void floodfill(int x, int y, int border);
 void setfillstyle(int pattern, int color);
-void setfillpattern(const char *upattern, int color); /* 8 bytes, bit 7 leftmost */
+void setfillpattern(const char* upattern, int color); /* 8 bytes, bit 7 leftmost */
 
 /* --- text --------------------------------------------------------------- */
 void settextstyle(int font, int direction, int charsize);
 void settextjustify(int horiz, int vert);
-void outtextxy(int x, int y, const char *textstring);
-void outtext(const char *textstring);
-int textwidth(const char *textstring);
-int textheight(const char *textstring);
+void outtextxy(int x, int y, const char* textstring);
+void outtext(const char* textstring);
+int textwidth(const char* textstring);
+int textheight(const char* textstring);
 
 /* --- images and pixels -------------------------------------------------- */
 unsigned imagesize(int left, int top, int right, int bottom);
-void getimage(int left, int top, int right, int bottom, void *bitmap);
-void putimage(int left, int top, const void *bitmap, int op);
+void getimage(int left, int top, int right, int bottom, void* bitmap);
+void putimage(int left, int top, const void* bitmap, int op);
 unsigned getpixel(int x, int y);
 void putpixel(int x, int y, int color);
 
@@ -162,10 +168,10 @@ void putpixel(int x, int y, int color);
 void zorbel_bezier(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3);
 /* The screen's 640 * 480 colour numbers (0..15), row after row. The bytes
  * stay at this address for the whole run and show every later drawing. */
-const unsigned char *zorbel_screen(void);
+const unsigned char* zorbel_screen(void);
 /* Writes the screen as an indexed PNG in the EGA palette (pixel values are
  * colour numbers). 0 on success, else -1 and graphresult() is grIOerror. */
-int zorbel_write_png(const char *path);
+int zorbel_write_png(const char* path);
 
 #ifdef __cplusplus
 }

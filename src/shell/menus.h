@@ -8,7 +8,6 @@
 
 namespace zorbel {
 
-
 inline constexpr int16_t kNoHit = 90;
 
 int16_t rango5(int16_t fx, int16_t fy);  // menu bar and fast menu -> menu number

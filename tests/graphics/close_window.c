@@ -6,8 +6,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-int main(int argc, char **argv) {
-  Display *display;
+int main(int argc, char** argv) {
+  Display* display;
   XEvent event;
   Window window;
   if (argc != 2) {

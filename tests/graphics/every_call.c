@@ -9,12 +9,12 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   int driver = DETECT, mode = 0, error, x, y;
   static const char pattern[] = "\x81\x42\x24\x18\x18\x24\x42\x81";
   unsigned size;
-  void *image;
-  const unsigned char *screen;
+  void* image;
+  const unsigned char* screen;
   unsigned long sum = 0;
 
   initgraph(&driver, &mode, "");
@@ -79,7 +79,8 @@ int main(int argc, char **argv) {
   putimage(210, 100, image, NOT_PUT);
   free(image);
 
-  for (x = 0; x < 16; ++x) putpixel(600 + x, 20, x);
+  for (x = 0; x < 16; ++x)
+    putpixel(600 + x, 20, x);
   printf("pixel %u %u\n", getpixel(607, 20), getpixel(-1, -1));
 
   zorbel_bezier(20, 470, 100, 380, 200, 470, 300, 380);
@@ -91,7 +92,8 @@ int main(int argc, char **argv) {
   setviewport(0, 0, getmaxx(), getmaxy(), 1);
 
   screen = zorbel_screen();
-  for (y = 0; y < 640 * 480; ++y) sum = sum * 31 + screen[y];
+  for (y = 0; y < 640 * 480; ++y)
+    sum = sum * 31 + screen[y];
   printf("screen %lu\n", sum);
   fflush(stdout);
   if (argc > 1 && zorbel_write_png(argv[1]) != 0) {
@@ -99,7 +101,8 @@ int main(int argc, char **argv) {
     return 1;
   }
 
-  if (kbhit()) printf("a key waits\n");
+  if (kbhit())
+    printf("a key waits\n");
   delay(10);
   printf("key %d\n", getch());
   closegraph();
