@@ -17,6 +17,12 @@ constexpr std::uint64_t kAll = ~std::uint64_t{0};
 // Beyond this many runs met in one look at a row, the rest is taken as bits.
 constexpr int kManyRuns = 4;
 
+// In the page a memset (bulk memory's memory.fill) is a call out of the code,
+// dear for one row's bytes; there the fill writes plain stores instead.
+#if !defined(__GLIBC__)
+#define ZORBEL_FILL_PLAIN_STORES 1
+#endif
+
 // Bits from..to of a word (0 <= from <= to <= 63).
 constexpr std::uint64_t bit_range(int from, int to) {
   return (kAll << from) & (kAll >> (63 - to));

@@ -197,6 +197,18 @@ void Filler::list_found(int y, int dir, int from_left, int from_right, const Fou
 }
 
 void Filler::mark(int y, int left, int right) {
+#if defined(ZORBEL_FILL_PLAIN_STORES)
+  if (!touched(y)) {
+    // The row's first marks are written over the old ones, with no clearing.
+    const int lo = left >> 6, hi = right >> 6;
+    marks_.stamp[y] = stamp_;
+    marks_.open_known[y] = 0;
+    for (int w = 0; w < kWords; ++w) {
+      marks_.row[y].taken[w] = w < lo || w > hi ? 0 : word_range(w, left, right);
+    }
+    return;
+  }
+#endif
   RowMarks& m = marks(y);
   if ((left >> 6) == (right >> 6)) {
     m.taken[left >> 6] |= bit_range(left & 63, right & 63);

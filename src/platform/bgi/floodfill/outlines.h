@@ -92,7 +92,18 @@ inline bool Filler::take_similar_run(int y, int left, int right, Run& run) {
   if (bits16(any) != 0) {
     return false;
   }
+#if defined(ZORBEL_FILL_PLAIN_STORES)
+  // The run is at least 17 pixels: 16 at a time, the last 16 ending at `end`.
+  mark(y, start, end);
+  std::uint8_t* out = row(y);
+  const Bytes16 colours = load16(painter_.colours_from(y, start));
+  for (x = start; x + 15 < end; x += 16) {
+    store16(out + x, colours);
+  }
+  store16(out + end - 15, load16(painter_.colours_from(y, end - 15)));
+#else
   take(y, start, end);
+#endif
   run = {start, end};
   return true;
 #else

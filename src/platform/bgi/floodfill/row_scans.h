@@ -56,63 +56,6 @@ inline int skip_edge(const std::uint8_t* row, int x, int limit, std::uint8_t edg
   return x;
 }
 
-// The first x in [from, limit] whose byte is `edge`, or limit + 1.
-inline int first_edge(const std::uint8_t* r, int from, int limit, std::uint8_t edge) {
-#if defined(ZORBEL_FILL_VECTORS)
-  if (from + 15 <= limit) {
-    // One look at the next 16 pixels before memchr: most runs are short.
-    const unsigned equal = edges16(r + from, splat16(edge));
-    if (equal != 0) {
-      return from + std::countr_zero(equal);
-    }
-    from += 16;
-  }
-#endif
-  if (from > limit) {
-    return limit + 1;
-  }
-  const void* b = std::memchr(r + from, edge, static_cast<std::size_t>(limit - from + 1));
-  return b ? static_cast<int>(static_cast<const std::uint8_t*>(b) - r) : limit + 1;
-}
-
-// The last x in [limit, from] whose byte is `edge`, or limit - 1.
-inline int last_edge(const std::uint8_t* r, int from, int limit, std::uint8_t edge) {
-#if defined(ZORBEL_FILL_VECTORS)
-  if (from - 15 >= limit) {
-    const unsigned equal = edges16(r + from - 15, splat16(edge));
-    if (equal != 0) {
-      return from - 15 + 31 - std::countl_zero(equal);
-    }
-    from -= 16;
-  }
-#endif
-  if (from < limit) {
-    return limit - 1;
-  }
-  const void* b = memrchr(r + limit, edge, static_cast<std::size_t>(from - limit + 1));
-  return b ? static_cast<int>(static_cast<const std::uint8_t*>(b) - r) : limit - 1;
-}
-
-// Whether any byte of r[left .. right] is `edge`.
-inline bool has_edge(const std::uint8_t* r, int left, int right, std::uint8_t edge) {
-#if defined(ZORBEL_FILL_VECTORS)
-  const Bytes16 e = splat16(edge);
-  if (right - left < 16) {
-    if (left + 16 <= kScreenWidth) {
-      return (edges16(r + left, e) & ((2u << (right - left)) - 1)) != 0;
-    }
-  } else {
-    // A border near either end, the usual case, is seen without memchr.
-    if (edges16(r + left, e) != 0 || edges16(r + right - 15, e) != 0) {
-      return true;
-    }
-    return right - left >= 32 &&
-           std::memchr(r + left + 16, edge, static_cast<std::size_t>(right - left - 31));
-  }
-#endif
-  return std::memchr(r + left, edge, static_cast<std::size_t>(right - left + 1)) != nullptr;
-}
-
 // Whole blocks of rows are searched with the C library's memchr where it is
 // vectorised already (glibc); elsewhere (the web build's C library takes a
 // word at a time) the vectors look at 64 bytes a step first.
@@ -154,6 +97,65 @@ inline std::size_t find_last_edge(const std::uint8_t* bytes, std::size_t n, std:
 #endif
   const void* b = memrchr(bytes, edge, end);
   return b ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(b) - bytes) : n;
+}
+
+// The first x in [from, limit] whose byte is `edge`, or limit + 1.
+inline int first_edge(const std::uint8_t* r, int from, int limit, std::uint8_t edge) {
+#if defined(ZORBEL_FILL_VECTORS)
+  if (from + 15 <= limit) {
+    // One look at the next 16 pixels before memchr: most runs are short.
+    const unsigned equal = edges16(r + from, splat16(edge));
+    if (equal != 0) {
+      return from + std::countr_zero(equal);
+    }
+    from += 16;
+  }
+#endif
+  if (from > limit) {
+    return limit + 1;
+  }
+  return from +
+         static_cast<int>(find_edge(r + from, static_cast<std::size_t>(limit - from + 1), edge));
+}
+
+// The last x in [limit, from] whose byte is `edge`, or limit - 1.
+inline int last_edge(const std::uint8_t* r, int from, int limit, std::uint8_t edge) {
+#if defined(ZORBEL_FILL_VECTORS)
+  if (from - 15 >= limit) {
+    const unsigned equal = edges16(r + from - 15, splat16(edge));
+    if (equal != 0) {
+      return from - 15 + 31 - std::countl_zero(equal);
+    }
+    from -= 16;
+  }
+#endif
+  if (from < limit) {
+    return limit - 1;
+  }
+  const std::size_t n = static_cast<std::size_t>(from - limit + 1);
+  const std::size_t at = find_last_edge(r + limit, n, edge);
+  return at == n ? limit - 1 : limit + static_cast<int>(at);
+}
+
+// Whether any byte of r[left .. right] is `edge`.
+inline bool has_edge(const std::uint8_t* r, int left, int right, std::uint8_t edge) {
+#if defined(ZORBEL_FILL_VECTORS)
+  const Bytes16 e = splat16(edge);
+  if (right - left < 16) {
+    if (left + 16 <= kScreenWidth) {
+      return (edges16(r + left, e) & ((2u << (right - left)) - 1)) != 0;
+    }
+  } else {
+    // A border near either end, the usual case, is seen without memchr.
+    if (edges16(r + left, e) != 0 || edges16(r + right - 15, e) != 0) {
+      return true;
+    }
+    const auto middle = static_cast<std::size_t>(right - left - 31);
+    return right - left >= 32 && find_edge(r + left + 16, middle, edge) != middle;
+  }
+#endif
+  const auto n = static_cast<std::size_t>(right - left + 1);
+  return find_edge(r + left, n, edge) != n;
 }
 
 // Paints row y (pixels r) from x rightwards while its pixels are not the
