@@ -41,6 +41,20 @@ std::string fault_text(const zorbel::drawing_files::ReadFault& fault, const std:
   return text;
 }
 
+// The eight numbers of a record, between the editor's record and the public
+// one (their kind and text fields differ in name and are copied apart).
+template <class From, class To>
+void copy_numbers(const From& from, To& to) {
+  to.x1 = from.x1;
+  to.x2 = from.x2;
+  to.y1 = from.y1;
+  to.y2 = from.y2;
+  to.pangolo = from.pangolo;
+  to.fangolo = from.fangolo;
+  to.raggio = from.raggio;
+  to.curv = from.curv;
+}
+
 void store(const std::vector<comando_rec>& records, int16_t range, int16_t approximation,
            zorbel_drawing* drawing) {
   std::memset(drawing, 0, sizeof *drawing);
@@ -50,14 +64,7 @@ void store(const std::vector<comando_rec>& records, int16_t range, int16_t appro
   for (int i = 0; i < drawing->count; ++i) {
     const comando_rec& from = records[static_cast<std::size_t>(i)];
     zorbel_record& to = drawing->records[i];
-    to.x1 = from.x1;
-    to.x2 = from.x2;
-    to.y1 = from.y1;
-    to.y2 = from.y2;
-    to.pangolo = from.pangolo;
-    to.fangolo = from.fangolo;
-    to.raggio = from.raggio;
-    to.curv = from.curv;
+    copy_numbers(from, to);
     std::memcpy(to.kind, from.linea, sizeof to.kind);
     std::memcpy(to.text, from.text, sizeof to.text);
   }
@@ -130,14 +137,7 @@ int zorbel_render_drawing(const zorbel_drawing* drawing, int with_grid, unsigned
   for (int i = 0; i < count; ++i) {
     const zorbel_record& from = drawing->records[i];
     comando_rec& to = model.records[static_cast<std::size_t>(i)];
-    to.x1 = from.x1;
-    to.x2 = from.x2;
-    to.y1 = from.y1;
-    to.y2 = from.y2;
-    to.pangolo = from.pangolo;
-    to.fangolo = from.fangolo;
-    to.raggio = from.raggio;
-    to.curv = from.curv;
+    copy_numbers(from, to);
     std::memcpy(to.linea, from.kind, sizeof to.linea);
     std::memcpy(to.text, from.text, sizeof to.text);
   }
