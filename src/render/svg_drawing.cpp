@@ -59,9 +59,17 @@ FillStyle fill_after_setfillstyle(int pattern, int colour) {
   return fill;
 }
 
-std::vector<uint8_t> screen_copy() {
+// The screen copied into `to`, whose memory is kept from one copy to the next.
+void copy_screen(std::vector<uint8_t>& to) {
   const uint8_t* pixels = bgi::screen_pixels();
-  return {pixels, pixels + bgi::kScreenWidth * bgi::kScreenHeight};
+  to.assign(pixels, pixels + bgi::kScreenWidth * bgi::kScreenHeight);
+}
+
+// One screen's worth, kept for every document a thread writes: a batch of
+// them makes no large allocation each.
+std::vector<uint8_t>& kept_screen() {
+  thread_local std::vector<uint8_t> screen;
+  return screen;
 }
 
 // Follows a replay of the drawing: each record as shapes, taken before it is
@@ -69,7 +77,9 @@ std::vector<uint8_t> screen_copy() {
 class DrawingToSvg : public ViewObserver {
  public:
   DrawingToSvg(int scale, bool with_grid)
-      : svg_(scale), top_(bgi::getmaxcolor()), with_grid_(with_grid), before_(screen_copy()) {}
+      : svg_(scale), top_(bgi::getmaxcolor()), with_grid_(with_grid), before_(kept_screen()) {
+    copy_screen(before_);
+  }
 
   void after_grid(const zorbel::Drawing& d) override {
     if (with_grid_) {
@@ -80,7 +90,7 @@ class DrawingToSvg : public ViewObserver {
   void before_record(const zorbel::Drawing& d, const comando_rec& r) override {
     d_ = &d;
     if (r.linea[0] == kFloodFill) {
-      before_ = screen_copy();
+      copy_screen(before_);
     } else {
       shapes_of(r);
     }
@@ -154,16 +164,26 @@ class DrawingToSvg : public ViewObserver {
   void changed_pixels(const std::vector<uint8_t>& before) {
     const uint8_t* now = bgi::screen_pixels();
     int left = bgi::kScreenWidth, right = -1, top = bgi::kScreenHeight, bottom = -1;
+    constexpr auto kRow = static_cast<size_t>(bgi::kScreenWidth);
     for (int py = 0; py < bgi::kScreenHeight; ++py) {
-      for (int px = 0; px < bgi::kScreenWidth; ++px) {
-        const size_t at = static_cast<size_t>(py) * bgi::kScreenWidth + static_cast<size_t>(px);
-        if (now[at] != before[at]) {
-          left = std::min(left, px);
-          right = std::max(right, px);
-          top = std::min(top, py);
-          bottom = std::max(bottom, py);
-        }
+      const uint8_t* row_now = now + static_cast<size_t>(py) * kRow;
+      const uint8_t* row_before = before.data() + static_cast<size_t>(py) * kRow;
+      // Most rows are untouched: one comparison each.
+      if (std::memcmp(row_now, row_before, kRow) == 0) {
+        continue;
       }
+      int first = 0;
+      while (row_now[first] == row_before[first]) {
+        ++first;
+      }
+      int last = bgi::kScreenWidth - 1;
+      while (row_now[last] == row_before[last]) {
+        --last;
+      }
+      left = std::min(left, first);
+      right = std::max(right, last);
+      top = std::min(top, py);
+      bottom = std::max(bottom, py);
     }
     if (right < 0) {
       return;
@@ -331,7 +351,7 @@ class DrawingToSvg : public ViewObserver {
   SvgDocument svg_;
   int top_;
   bool with_grid_;
-  std::vector<uint8_t> before_;  // the screen before the grid, then before a flood fill
+  std::vector<uint8_t>& before_;  // the screen before the grid, then before a flood fill
   const zorbel::Drawing* d_ = nullptr;
 };
 
