@@ -25,7 +25,6 @@ const std::string kPrint = project(3) + "wait 300\n";
 const std::string kFirstFile = "click 319 50\nwait 300\n";
 const std::string kDuringMessage = "wait 1500\n";
 const std::string kAfterMessage = "wait 3000\n";
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
 
 constexpr size_t kStreamBytes = 2 + 60 * (5 + 640 + 2);
 

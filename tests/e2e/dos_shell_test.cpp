@@ -19,7 +19,6 @@ using test_support::run_zorbel;
 
 const std::string kDosShell = project(4) + "wait 100\n";
 const std::string kSentence = "\n\nWrite EXIT to return to ZORBEL\n\n";
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
 // Primitives -> Circle, stored as shown.
 const std::string kCircle = primitives(3) + "key enter\nwait 100\n";
 

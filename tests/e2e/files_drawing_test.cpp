@@ -23,7 +23,6 @@ const std::string kGrid = project(5);
 const std::string kYes = "click 85 115\nwait 100\n";
 const std::string kFirstFile = "click 319 50\nwait 200\n";
 const std::string kAfterMessage = "wait 4000\n";
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
 
 std::string contents(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
