@@ -28,12 +28,7 @@ const std::string kAfterMessage = "wait 3000\n";
 
 constexpr size_t kStreamBytes = 2 + 60 * (5 + 640 + 2);
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using test_support::contents;
 
 // Sets ZORBEL_LPT1 for the runs of one test (relative to the run's directory).
 class PrinterSetting {

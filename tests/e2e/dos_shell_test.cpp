@@ -22,12 +22,7 @@ const std::string kSentence = "\n\nWrite EXIT to return to ZORBEL\n\n";
 // Primitives -> Circle, stored as shown.
 const std::string kCircle = primitives(3) + "key enter\nwait 100\n";
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using test_support::contents;
 
 std::string save_as(const std::string& name) {
   return project(2) + "type " + name + "\nkey enter\nwait 200\n";

@@ -25,9 +25,7 @@ using test_support::record;
 class RenderDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("zorbel-render-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
+    folder_ = test_support::fresh_scratch_folder("render_");
     int driver = bgi::DETECT;
     int mode = 0;
     bgi::initgraph(&driver, &mode, "");

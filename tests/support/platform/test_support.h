@@ -7,8 +7,10 @@
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,14 @@ class ShellVariable : public ScopedVariable {
   explicit ShellVariable(const char* value) : ScopedVariable("SHELL", value) {}
   explicit ShellVariable(const std::string& value) : ScopedVariable("SHELL", value.c_str()) {}
 };
+
+// A file's bytes; "" when it cannot be read.
+inline std::string contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 // One record of a drawing file as its ten words: linea, x1, x2, y1, y2,
 // pangolo, fangolo, raggio, curv (each number given, the rest 0), text.

@@ -81,9 +81,7 @@ void PrintTo(const LetGo& let_go, std::ostream* out) {
 class FolderLockWaiter : public ::testing::TestWithParam<LetGo> {};
 
 TEST_P(FolderLockWaiter, EndsUpHoldingTheFileThatIsInTheFolder) {
-  const fs::path dir = test_support::scratch_dir() / ("lock_" + std::string(GetParam().name));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = test_support::fresh_scratch_folder("lock_");
   const std::string folder = dir.string() + "/";
   const std::string path = folder + std::string(dos::kFolderLockName);
 
