@@ -149,6 +149,7 @@ var Module = (function () {
   // arrives or the time is up. A negative timeout sets no timer: a program
   // waiting for input costs the browser nothing until the input comes.
   page.waitForEvent = function (timeoutMs) {
+    page.waitTimeoutMs = timeoutMs;  // negative: the program waits for input alone
     keepFiles();
     if (page.events.length > 0) {
       return Promise.resolve();
