@@ -10,6 +10,7 @@
 #                               input again
 #   pointer_to WINDOW SCALE X Y moves the pointer to screen pixel (X, Y) and
 #                               waits until the program has drawn it there
+#                               and waits for input again
 #   click_at WINDOW SCALE X Y   the same, then a left click, and waits until
 #                               the program has drawn what the click did and
 #                               waits for input again
@@ -61,11 +62,13 @@ done_after() {
   frame_after "$1" && wait_until 100 waits_for_input
 }
 
+# Done with the move too before anything else comes, so that the next frame
+# is the next step's own.
 pointer_to() {
   local window=$1 scale=$2 x=$3 y=$4 before
   before=$(frames)
   xdotool mousemove --window "$window" $((x * scale + scale / 2)) $((y * scale + scale / 2))
-  frame_after "$before"
+  done_after "$before"
 }
 
 click_at() {
