@@ -72,7 +72,7 @@ width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.
 scale=$((width / 640))
 [ "$scale" -ge 1 ] || fail "window width $width"
 
-frame_after 0 200 || fail "the editor presented no frame"
+frame_after 0 200 && wait_until 100 waits_for_input || fail "the start-up screen never settled"
 click 320 400  # leave the start-up screen
 click 100 8    # Project
 click_away 100 97   # Dos-Shell
@@ -83,7 +83,10 @@ grep -q "Write EXIT to return to ZORBEL" editor.out || fail "no sentence on the 
 window=$(visible_window 100) || fail "the window did not come back"
 kill -0 "$pid" 2>/dev/null || fail "the editor ended"
 scale=$(($(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p') / 640))
-frame_after 0 100 || fail "the window came back without a frame"
+# The frames go on in the same log: the editor drawn again in its new window
+# and waiting for input before anything is clicked there.
+wait_until 100 waits_for_input || fail "the editor did not settle in its new window"
+
 click 100 8    # Project
 click_away 100 142  # Quit: nothing drawn, so no question
 wait_until 100 editor_ended || fail "Quit after the shell did not end the editor"
