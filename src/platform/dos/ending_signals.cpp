@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/bgi/bgi.h"
+#include "platform/dos/folder_lock.h"
 
 namespace dos {
 
@@ -63,6 +64,9 @@ void end_if_signalled() {
   if (const auto& last_words = last_words_slot()) {
     last_words(signal);
   }
+  // A lock held across several replacements (the installer's copies) goes
+  // with its file, so that nothing of it is left in the folder.
+  let_go_of_folder_locks();
   bgi::closegraph();
   std::fflush(stdout);
   std::fflush(stderr);

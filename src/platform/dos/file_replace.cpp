@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/dos/dos_pattern.h"
+#include "platform/dos/ending_signals.h"
 #include "platform/dos/file_reading.h"
 #include "platform/dos/files.h"
 #include "platform/dos/folder_lock.h"
@@ -166,11 +167,12 @@ bool write_fresh(const std::string& path, const FileReplacement& file, bool& unr
       return false;
     }
     bool written = true;
+    // A signal that ends the program stops a long copy between two pieces.
     const ReadEnd end = read_file_pieces(file.copy_of, [fd, &written](std::string_view piece) {
       written = write_all(fd, piece);
-      return written;
+      return written && ending_signal() == 0;
     });
-    unread = written && end != ReadEnd::end_of_file;
+    unread = written && end != ReadEnd::end_of_file && end != ReadEnd::stopped;
     return written && end == ReadEnd::end_of_file;
   });
 }
@@ -453,10 +455,10 @@ void finish_replacements(const std::vector<std::string>& paths) {
   }
 }
 
-void finish_all_replacements() {
-  const FolderLock lock("");
+void finish_all_replacements(const std::string& dir) {
+  const FolderLock lock(dir);
   if (lock.held()) {
-    finish_in("", [](const std::string&) { return true; });
+    finish_in(dir, [](const std::string&) { return true; });
   }
 }
 

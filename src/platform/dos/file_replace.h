@@ -39,8 +39,9 @@ bool replace_files(const std::vector<FileReplacement>& files, bool* source_unrea
 // paths (names compared without regard to case) and removes its working files.
 void finish_replacements(const std::vector<std::string>& paths);
 
-// The same for every set with working files in the current directory.
-void finish_all_replacements();
+// The same for every set with working files in a folder: the current one
+// (""), or `dir` ending in '/'.
+void finish_all_replacements(const std::string& dir = "");
 
 // True for a name that only a replacement uses (its working files, the
 // folder's lock); listings leave such files out.
