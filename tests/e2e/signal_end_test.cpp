@@ -2,14 +2,26 @@
 // one as `kill` would send it): unsaved work goes to a fresh zsaveN pair first.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "script_steps.h"
 #include "support/platform/run_zorbel.h"
+#include "support/platform/scratch.h"
 
 namespace {
 
@@ -105,6 +117,99 @@ TEST(SignalEndRescue, ASignalDuringTextEntryEndsAtOnce) {
   EXPECT_EQ(run.end_signal, SIGINT) << run.err;
   EXPECT_EQ(saved_records(run, "zsave1").size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(run.dir / "par.zbl"));
+}
+
+// How many lock requests wait on the file with this inode (/proc/locks shows
+// each waiter on a line of its own, marked "->").
+int waiting_on(ino_t inode) {
+  std::ifstream locks("/proc/locks");
+  std::string tail = ":";
+  tail += std::to_string(inode);
+  tail += ' ';
+  int waiting = 0;
+  for (std::string line; std::getline(locks, line);) {
+    waiting += line.find("->") != std::string::npos && line.find(tail) != std::string::npos;
+  }
+  return waiting;
+}
+
+// Waits (at most ten seconds) until `count` requests wait on the lock.
+bool wait_for_waiters(ino_t inode, int count) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (waiting_on(inode) < count) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      return false;
+    }
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+// Editors ended together in one folder, as when the terminal they all run in
+// closes. Each has a drawing of its own (editor k draws k lines). The test
+// holds the folder's lock until every editor waits on it at its start, so that
+// all of them start, draw and reach their rescue at about the same moment.
+TEST(SignalEndRescue, EditorsEndedTogetherEachSaveTheirOwnDrawingUnderTheirOwnName) {
+  constexpr int kEditors = 8;
+  constexpr int kRounds = 3;
+  const std::filesystem::path dir = std::filesystem::path(test_support::scratch_path("together"));
+  std::filesystem::create_directories(dir);
+  const std::string folder = std::filesystem::canonical(dir).string();
+  std::set<int> taken;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round + 1));
+    const std::string lock_path = (dir / ".zorbel-lock").string();
+    const int lock = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    struct stat lock_file {};
+    ASSERT_EQ(::fstat(lock, &lock_file), 0);
+    std::vector<std::future<test_support::ZorbelRun>> runs;
+    for (int k = 1; k <= kEditors; ++k) {
+      std::string script = kStart;
+      for (int line = 0; line < k; ++line) {
+        script += kOneLine;
+      }
+      script += "signal hup\n" + kAfterSignal;
+      std::string script_name = "script";
+      script_name += std::to_string(k);
+      script_name += ".txt";
+      std::ofstream(dir / script_name) << script;
+      RunOptions options;
+      options.directory = dir;
+      options.env = {{"ZORBEL_SCRIPT", (dir / script_name).string()}};
+      runs.push_back(std::async(std::launch::async, [options] {
+        return test_support::run_program({ZORBEL_BINARY}, options);
+      }));
+    }
+    const bool all_waiting = wait_for_waiters(lock_file.st_ino, kEditors);
+    ::unlink(lock_path.c_str());
+    ::close(lock);
+    ASSERT_TRUE(all_waiting);
+    for (int k = 1; k <= kEditors; ++k) {
+      const test_support::ZorbelRun run = runs[static_cast<size_t>(k - 1)].get();
+      SCOPED_TRACE("editor " + std::to_string(k) + ": " + run.err);
+      EXPECT_EQ(run.end_signal, SIGHUP);
+      std::smatch said;
+      std::string pattern = "ZORBEL: ended by SIGHUP; the unsaved drawing was saved as ";
+      pattern += folder;
+      pattern += "/zsave([0-9]+)\\.zbl \\(grid zsave\\1\\.grd\\)\n";
+      const std::regex saved_as(pattern);
+      ASSERT_TRUE(std::regex_match(run.err, said, saved_as));
+      const int number = std::stoi(said[1]);
+      EXPECT_TRUE(taken.insert(number).second) << "zsave" << number << " said twice";
+      const std::string base = "zsave" + std::to_string(number);
+      EXPECT_EQ(saved_records(run, base).size(), static_cast<size_t>(k));
+      EXPECT_EQ(contents(dir / (base + ".grd")), "1\r\n0\r\n");
+    }
+  }
+  int pairs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    pairs += name.rfind("zsave", 0) == 0 && entry.path().extension() == ".zbl";
+    EXPECT_TRUE(name.rfind("zsave", 0) == 0 || name.rfind("script", 0) == 0) << name;
+  }
+  EXPECT_EQ(pairs, kEditors * kRounds);
 }
 
 }  // namespace
