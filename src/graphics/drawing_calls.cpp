@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/host_hooks.h"
@@ -19,13 +20,21 @@ namespace {
 
 using zorbel::comando_rec;
 
+// The message in the caller's buffer; one that does not fit ends in "..."
+// where it is cut, so that a cut is never taken for the whole.
 void put_error(const std::string& text, char* error, int error_size) {
   if (error == nullptr || error_size <= 0) {
     return;
   }
-  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(error_size - 1));
-  std::memcpy(error, text.data(), n);
-  error[n] = '\0';
+  const std::size_t room = static_cast<std::size_t>(error_size - 1);
+  constexpr std::string_view kCut = "...";
+  std::string put = text;
+  if (put.size() > room) {
+    put.resize(room > kCut.size() ? room - kCut.size() : 0);
+    put += kCut.substr(0, room - put.size());
+  }
+  std::memcpy(error, put.data(), put.size());
+  error[put.size()] = '\0';
 }
 
 // The eight numbers of a record, between the editor's record and the public
