@@ -79,6 +79,7 @@ std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::strin
 struct Reader {
   const char* name;
   std::vector<std::string> command;  // the drawing's name follows
+  std::vector<std::string> after{};  // and then these words
 };
 
 const Reader kReaders[] = {
@@ -87,9 +88,13 @@ const Reader kReaders[] = {
     {"JavaScript", {"node", ZORBEL_SOURCE_DIR "/examples/js/zbl_print.js"}},
 };
 
+// The C drawer, which reads with the graphics library's reader.
+const Reader kDrawer = {"C drawer", {ZBL_DRAW_BINARY}, {"drawn.png"}};
+
 ZorbelRun read_with(const Reader& reader, const std::string& drawing, RunOptions options) {
   options.args.assign(reader.command.begin() + 1, reader.command.end());
   options.args.push_back(drawing);
+  options.args.insert(options.args.end(), reader.after.begin(), reader.after.end());
   return test_support::run_program({reader.command[0]}, options);
 }
 
@@ -107,18 +112,38 @@ std::string renderers_refusal(const RunOptions& options, const std::string& draw
                                   : run.err.substr(prefix.size(), end + 1 - prefix.size());
 }
 
+// Every reader, and the C drawer, against zorbel-render on one input: the
+// same line on standard error and status 1, in bounded time.
+void expect_refused_as_zorbel_render_does(const RunOptions& options, const std::string& name) {
+  const std::string said = renderers_refusal(options, "d.zbl");
+  std::vector<Reader> readers(std::begin(kReaders), std::end(kReaders));
+  readers.push_back(kDrawer);
+  for (const Reader& reader : readers) {
+    SCOPED_TRACE(name + " read by the " + reader.name + " reader");
+    const ZorbelRun run = read_with(reader, "d.zbl", options);
+    EXPECT_FALSE(run.timed_out);
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.err, said);
+    EXPECT_FALSE(std::filesystem::exists(run.dir / "drawn.png"));
+  }
+}
+
+RunOptions bounded() {
+  RunOptions options;
+  options.timeout = std::chrono::milliseconds(10000);
+  return options;
+}
+
 TEST(Readers, EveryReaderRefusesADamagedOrMissingDrawingAsZorbelRenderDoes) {
   for (const auto& damaged : damaged_drawings::all()) {
-    RunOptions options;
+    RunOptions options = bounded();
     options.files = {{"d.zbl", damaged.zbl}};
+    if (damaged.grd != nullptr) {
+      options.files.emplace_back("d.grd", damaged.grd);
+    }
     const std::string said = renderers_refusal(options, "d.zbl");
     EXPECT_EQ(said.rfind(damaged.said, 0), 0u) << said;
-    for (const Reader& reader : kReaders) {
-      SCOPED_TRACE(std::string(damaged.name) + " read by the " + reader.name + " reader");
-      const ZorbelRun run = read_with(reader, "d.zbl", options);
-      EXPECT_EQ(run.exit_status, 1);
-      EXPECT_EQ(run.err, said);
-    }
+    expect_refused_as_zorbel_render_does(options, damaged.name);
   }
   const std::string missing = renderers_refusal({}, "none.zbl");
   EXPECT_EQ(missing, "none.zbl: No such file or directory\n");
@@ -127,6 +152,28 @@ TEST(Readers, EveryReaderRefusesADamagedOrMissingDrawingAsZorbelRenderDoes) {
     const ZorbelRun run = read_with(reader, "none.zbl", {});
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_EQ(run.err, missing);
+  }
+}
+
+// A FIFO, a device, a folder, a link to itself as the drawing or as its grid
+// file, and a sparse file of two gigabytes (read in one gigabyte of address
+// space): every reader refuses each at once as zorbel-render does.
+TEST(Readers, EveryReaderRefusesOddFilesAsZorbelRenderDoes) {
+  std::vector<std::pair<std::string, void (*)(const std::filesystem::path&)>> odd;
+  for (const auto& file : damaged_drawings::odd_files()) {
+    odd.emplace_back(file.name, file.make);
+  }
+  odd.emplace_back("a sparse file of 2 GB", damaged_drawings::make_sparse);
+  for (const auto& [name, make] : odd) {
+    for (const std::string role : {"d.zbl", "d.grd"}) {
+      RunOptions options = bounded();
+      if (role == "d.grd") {
+        options.files = {{"d.zbl", damaged_drawings::kGoodRecord}};
+      }
+      options.prepare = [make = make, role](const std::filesystem::path& dir) { make(dir / role); };
+      options.command_prefix = {"/bin/sh", "-c", "ulimit -v 1048576 && exec \"$0\" \"$@\""};
+      expect_refused_as_zorbel_render_does(options, name + " as " + role);
+    }
   }
 }
 
