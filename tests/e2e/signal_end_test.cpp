@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "../faults/lock_waiters.h"
 #include "script_steps.h"
 #include "support/platform/run_zorbel.h"
 #include "support/platform/scratch.h"
@@ -119,32 +120,6 @@ TEST(SignalEndRescue, ASignalDuringTextEntryEndsAtOnce) {
   EXPECT_FALSE(std::filesystem::exists(run.dir / "par.zbl"));
 }
 
-// How many lock requests wait on the file with this inode (/proc/locks shows
-// each waiter on a line of its own, marked "->").
-int waiting_on(ino_t inode) {
-  std::ifstream locks("/proc/locks");
-  std::string tail = ":";
-  tail += std::to_string(inode);
-  tail += ' ';
-  int waiting = 0;
-  for (std::string line; std::getline(locks, line);) {
-    waiting += line.find("->") != std::string::npos && line.find(tail) != std::string::npos;
-  }
-  return waiting;
-}
-
-// Waits (at most ten seconds) until `count` requests wait on the lock.
-bool wait_for_waiters(ino_t inode, int count) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (waiting_on(inode) < count) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      return false;
-    }
-    std::this_thread::yield();
-  }
-  return true;
-}
-
 // Editors ended together in one folder, as when the terminal they all run in
 // closes. Each has a drawing of its own (editor k draws k lines). The test
 // holds the folder's lock until every editor waits on it at its start, so that
@@ -182,7 +157,8 @@ TEST(SignalEndRescue, EditorsEndedTogetherEachSaveTheirOwnDrawingUnderTheirOwnNa
         return test_support::run_program({ZORBEL_BINARY}, options);
       }));
     }
-    const bool all_waiting = wait_for_waiters(lock_file.st_ino, kEditors);
+    const bool all_waiting =
+        lock_waiters::wait_for(lock_file.st_ino, kEditors, [] { return false; });
     ::unlink(lock_path.c_str());
     ::close(lock);
     ASSERT_TRUE(all_waiting);

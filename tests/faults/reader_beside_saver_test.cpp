@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fault_runs.h"
+#include "lock_waiters.h"
 #include "save_bytes.h"
 #include "vector/drawing_pair.h"
 
@@ -68,19 +69,6 @@ int wait_for_end(pid_t pid) {
 
 files::PairRead read_d(const fault_runs::fs::path& dir) {
   return files::read_pair((dir / "D.zbl").string(), files::GridFile::optional, 639, 479);
-}
-
-// Lock requests that wait on the file with this inode ("->" lines of /proc/locks).
-int waiting_on(ino_t inode) {
-  std::ifstream locks("/proc/locks");
-  std::string tail = ":";
-  tail += std::to_string(inode);
-  tail += ' ';
-  int waiting = 0;
-  for (std::string line; std::getline(locks, line);) {
-    waiting += line.find("->") != std::string::npos && line.find(tail) != std::string::npos;
-  }
-  return waiting;
 }
 
 TEST(ReaderBesideSaver, EveryReadingIsOneWholeSave) {
@@ -136,10 +124,7 @@ TEST(ReaderBesideSaver, AReaderBetweenTheTwoRenamesOfASaveGetsOneWholeSave) {
   // Let the writer go on once the reader waits for it, or once it has read.
   std::atomic<bool> read{false};
   std::thread release([&read, writer, inode = lock.st_ino] {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!read && waiting_on(inode) == 0 && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::yield();
-    }
+    lock_waiters::wait_for(inode, 1, [&read] { return read.load(); });
     kill(writer, SIGCONT);
   });
   const files::PairRead pair = read_d(dir);
