@@ -145,7 +145,8 @@ for round in $(seq "$rounds"); do
   click 320 400
   click 100 8
   click 100 67
-  keys toolongname  # "Max 8 Carachters" for three seconds
+  keys toolongname  # "Max 8 Carachters", after its half-second tone, for three seconds
+  sleep 0.8
   end_by_signal "message-box"
 done
 
