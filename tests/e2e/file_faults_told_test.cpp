@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "../render/damaged_drawings.h"
 #include "script_steps.h"
@@ -46,15 +47,18 @@ TEST_P(FileFaultsTold, TheDamagedLineIsOnStandardError) {
   EXPECT_EQ(run.err, kBadX2Told);
 }
 
-INSTANTIATE_TEST_SUITE_P(Openings, FileFaultsTold,
-                         ::testing::Values(Opening{"Load", kLoadFirstFile, {}},
-                                           Opening{"CommandLine", "", {"bad.zbl"}},
-                                           Opening{"Union",
-                                                   effects(3) +
-                                                       "type good\nkey enter\ntype bad\nkey enter\n"
-                                                       "wait 200\n",
-                                                   {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The three ways into a drawing named "bad": Load's first row, the command
+// line and Union (with "good").
+const std::vector<Opening> kOpenings = {
+    {"Load", kLoadFirstFile, {}},
+    {"CommandLine", "", {"bad.zbl"}},
+    {"Union", effects(3) + "type good\nkey enter\ntype bad\nkey enter\nwait 200\n", {}}};
+
+std::string opening_name(const ::testing::TestParamInfo<Opening>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, FileFaultsTold, ::testing::ValuesIn(kOpenings), opening_name);
 
 // A FIFO, a device, a folder or a link to itself as the drawing or as its
 // grid file: refused at once and named with what it is, never waited on and
@@ -86,15 +90,7 @@ TEST_P(OddFilesTold, EachIsRefusedAtOnceAndNamedWithWhatItIs) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Openings, OddFilesTold,
-                         ::testing::Values(Opening{"Load", kLoadFirstFile, {}},
-                                           Opening{"CommandLine", "", {"bad.zbl"}},
-                                           Opening{"Union",
-                                                   effects(3) +
-                                                       "type good\nkey enter\ntype bad\nkey enter\n"
-                                                       "wait 200\n",
-                                                   {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Openings, OddFilesTold, ::testing::ValuesIn(kOpenings), opening_name);
 
 // A name with control characters is told with them escaped, so that none
 // splits the message or reaches the terminal.

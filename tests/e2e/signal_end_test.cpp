@@ -9,10 +9,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -166,13 +166,15 @@ TEST(SignalEndRescue, EditorsEndedTogetherEachSaveTheirOwnDrawingUnderTheirOwnNa
       const test_support::ZorbelRun run = runs[static_cast<size_t>(k - 1)].get();
       SCOPED_TRACE("editor " + std::to_string(k) + ": " + run.err);
       EXPECT_EQ(run.end_signal, SIGHUP);
-      std::smatch said;
-      std::string pattern = "ZORBEL: ended by SIGHUP; the unsaved drawing was saved as ";
-      pattern += folder;
-      pattern += "/zsave([0-9]+)\\.zbl \\(grid zsave\\1\\.grd\\)\n";
-      const std::regex saved_as(pattern);
-      ASSERT_TRUE(std::regex_match(run.err, said, saved_as));
-      const int number = std::stoi(said[1]);
+      // "... saved as FOLDER/zsaveN.zbl (grid zsaveN.grd)": N read, the line rebuilt.
+      std::string start = "ZORBEL: ended by SIGHUP; the unsaved drawing was saved as ";
+      start += folder;
+      start += "/zsave";
+      ASSERT_EQ(run.err.rfind(start, 0), 0u);
+      const int number = std::atoi(run.err.c_str() + start.size());
+      std::string whole = start + std::to_string(number);
+      whole += ".zbl (grid zsave" + std::to_string(number) + ".grd)\n";
+      EXPECT_EQ(run.err, whole);
       EXPECT_TRUE(taken.insert(number).second) << "zsave" << number << " said twice";
       const std::string base = "zsave" + std::to_string(number);
       EXPECT_EQ(saved_records(run, base).size(), static_cast<size_t>(k));

@@ -104,4 +104,16 @@ inline const std::string kSparseDrawingSaid =
 inline const std::string kSparseGridSaid =
     "d.grd:1: the grid range is \"" + twenty_nuls() + "...\", not a number";
 
+// Words run before a reader that limit its address space to `kib` KiB, so
+// that reading a huge file whole fails; none in a sanitized build, whose
+// shadow memory cannot live under such a limit (the time bound stays).
+inline std::vector<std::string> address_space_limit(int kib) {
+#if defined(__SANITIZE_ADDRESS__)
+  (void)kib;
+  return {};
+#else
+  return {"/bin/sh", "-c", "ulimit -v " + std::to_string(kib) + " && exec \"$0\" \"$@\""};
+#endif
+}
+
 }  // namespace damaged_drawings

@@ -129,7 +129,7 @@ TEST(RenderTool, WhatIsNoRegularFileIsRefusedAtOnceForTheDrawingAndTheGrid) {
       options.files = {{"d.zbl", good}};
     }
     options.prepare = [role](const fs::path& dir) { damaged_drawings::make_sparse(dir / role); };
-    options.command_prefix = {"/bin/sh", "-c", "ulimit -v 262144 && exec \"$0\" \"$@\""};
+    options.command_prefix = damaged_drawings::address_space_limit(262144);
     const ZorbelRun run = render({"d.zbl", "-o", "d.png"}, options);
     EXPECT_FALSE(run.timed_out);
     EXPECT_EQ(run.err, "zorbel-render: " +

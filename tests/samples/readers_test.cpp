@@ -171,7 +171,7 @@ TEST(Readers, EveryReaderRefusesOddFilesAsZorbelRenderDoes) {
         options.files = {{"d.zbl", damaged_drawings::kGoodRecord}};
       }
       options.prepare = [make = make, role](const std::filesystem::path& dir) { make(dir / role); };
-      options.command_prefix = {"/bin/sh", "-c", "ulimit -v 1048576 && exec \"$0\" \"$@\""};
+      options.command_prefix = damaged_drawings::address_space_limit(1048576);
       expect_refused_as_zorbel_render_does(options, name + " as " + role);
     }
   }
