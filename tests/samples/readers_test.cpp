@@ -145,13 +145,18 @@ TEST(Readers, EveryReaderRefusesADamagedOrMissingDrawingAsZorbelRenderDoes) {
     EXPECT_EQ(said.rfind(damaged.said, 0), 0u) << said;
     expect_refused_as_zorbel_render_does(options, damaged.name);
   }
-  const std::string missing = renderers_refusal({}, "none.zbl");
-  EXPECT_EQ(missing, "none.zbl: No such file or directory\n");
-  for (const Reader& reader : kReaders) {
-    SCOPED_TRACE(std::string("a missing drawing read by the ") + reader.name + " reader");
-    const ZorbelRun run = read_with(reader, "none.zbl", {});
-    EXPECT_EQ(run.exit_status, 1);
-    EXPECT_EQ(run.err, missing);
+  // Missing, under a plain name and under one with control characters (shown
+  // escaped, so that no name splits the line or reaches the terminal).
+  for (const auto& [name, told] : std::vector<std::pair<std::string, std::string>>{
+           {"none.zbl", "none.zbl"}, {"new\nline\x1b[31m.zbl", "new\\x0Aline\\x1B[31m.zbl"}}) {
+    const std::string missing = renderers_refusal({}, name);
+    EXPECT_EQ(missing, told + ": No such file or directory\n");
+    for (const Reader& reader : kReaders) {
+      SCOPED_TRACE("a missing " + told + " read by the " + reader.name + " reader");
+      const ZorbelRun run = read_with(reader, name, {});
+      EXPECT_EQ(run.exit_status, 1);
+      EXPECT_EQ(run.err, missing);
+    }
   }
 }
 
