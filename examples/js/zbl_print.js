@@ -275,7 +275,12 @@ withFile(drawingName, (drawing) => {
   for (const record of records(drawing)) void record;
   const gridName = gridNameFor(drawingName);
   if (gridName !== null) withFile(gridName, checkGrid);
-  for (const fields of records(drawing)) {
-    fs.writeSync(1, Buffer.from(`${fields.join(' ')}\n`, 'latin1'));
+  try {
+    for (const fields of records(drawing)) {
+      fs.writeSync(1, Buffer.from(`${fields.join(' ')}\n`, 'latin1'));
+    }
+  } catch (error) {
+    // Whoever reads the records stopped early (| head): nothing is wrong.
+    if (error.code !== 'EPIPE') throw error;
   }
 });

@@ -209,9 +209,9 @@ def check_grid(stream):
 def refuse(path, refused):
     """FILE:LINE: why, the name's control characters shown as \\xNN."""
     name = "".join(chr(c) if c >= 0x20 and c != 0x7F else f"\\x{c:02X}"
-                   for c in os.fsencode(path))
-    where = f"{name}:{refused.line}" if refused.line else name
-    sys.stderr.buffer.write(f"{where}: {refused.why}\n".encode("latin-1"))
+                   for c in os.fsencode(path)).encode("latin-1")
+    where = name + (b":%d" % refused.line if refused.line else b"")
+    sys.stderr.buffer.write(where + b": " + refused.why.encode("utf-8", "replace") + b"\n")
     sys.exit(1)
 
 
@@ -240,8 +240,13 @@ def main():
                 refuse(grid, refused)
         drawing.seek(0)
         out = sys.stdout.buffer
-        for kind, *numbers, text in records(drawing):
-            out.write(" ".join([kind, *map(str, numbers), text]).encode("latin-1") + b"\n")
+        try:
+            for kind, *numbers, text in records(drawing):
+                out.write(" ".join([kind, *map(str, numbers), text]).encode("latin-1") + b"\n")
+            out.flush()
+        except BrokenPipeError:
+            # Whoever reads the records stopped early (| head): nothing is wrong.
+            os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
 
 
 if __name__ == "__main__":
