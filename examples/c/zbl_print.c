@@ -218,16 +218,16 @@ static int read_records(FILE* in, const char* name, int print) {
 }
 
 /* The grid file's name for the drawing: its name with .grd for .zbl, found
- * in any letter case; NULL when there is none. */
+ * in any letter case (the first of several in that order); NULL when there
+ * is none. */
 static char* grid_name_for(const char* drawing) {
   size_t length = strlen(drawing);
   const char* slash = strrchr(drawing, '/');
-  size_t folder = slash == NULL ? 0 : (size_t)(slash - drawing) + 1;
-  char* name;
+  const size_t folder_length = slash == NULL ? 0 : (size_t)(slash - drawing) + 1;
+  char *name, *folder, *best = NULL;
   struct stat info;
   DIR* listing;
   struct dirent* entry;
-  char* best = NULL;
   if (length >= 4 && strcasecmp(drawing + length - 4, ".zbl") == 0) {
     length -= 4;
   }
@@ -237,11 +237,11 @@ static char* grid_name_for(const char* drawing) {
   if (lstat(name, &info) == 0) {
     return name;
   }
-  name[folder] = '\0';
-  listing = opendir(folder == 0 ? "." : name);
-  name[folder] = drawing[folder];
+  folder = strndup(drawing, folder_length);
+  listing = opendir(folder_length == 0 ? "." : folder);
   while (listing != NULL && (entry = readdir(listing)) != NULL) {
-    if (strcasecmp(entry->d_name, name + folder) == 0 &&
+    const char* leaf = name + folder_length;
+    if (strcasecmp(entry->d_name, leaf) == 0 &&
         (best == NULL || strcasecmp(entry->d_name, best) < 0 ||
          (strcasecmp(entry->d_name, best) == 0 && strcmp(entry->d_name, best) < 0))) {
       free(best);
@@ -251,12 +251,14 @@ static char* grid_name_for(const char* drawing) {
   if (listing != NULL) {
     closedir(listing);
   }
-  if (best == NULL) {
-    free(name);
-    return NULL;
+  free(name);
+  name = NULL;
+  if (best != NULL) {
+    name = malloc(folder_length + strlen(best) + 1);
+    memcpy(name, folder, folder_length);
+    strcpy(name + folder_length, best);
   }
-  name = realloc(name, folder + strlen(best) + 1);
-  strcpy(name + folder, best);
+  free(folder);
   free(best);
   return name;
 }
