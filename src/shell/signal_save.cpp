@@ -1,7 +1,9 @@
 #include "shell/signal_save.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -64,8 +66,9 @@ void save_before_signal_end(int signal) {
     return;
   }
   if (!save_drawing_as(base)) {
-    std::fprintf(stderr, "%s; the unsaved drawing is lost: %s.zbl cannot be written in %s\n",
-                 ended.c_str(), base.c_str(), working_folder().c_str());
+    const std::string why = std::strerror(errno);
+    std::fprintf(stderr, "%s; the unsaved drawing is lost: %s.zbl cannot be written in %s: %s\n",
+                 ended.c_str(), base.c_str(), working_folder().c_str(), why.c_str());
     return;
   }
   std::fprintf(stderr, "%s; the unsaved drawing was saved as %s/%s.zbl (grid %s.grd)\n",

@@ -1,6 +1,8 @@
 // What a reader says when the system refuses it a drawing or its grid file:
 // the file and the system's own reason, whatever the call that failed, in
-// zorbel-render and in the editor (whose Load says it beside its message box).
+// zorbel-render and in the editor (whose Load says it beside its message box);
+// and the same for the editor's writes that report on standard error: the
+// rescue save before a signal ends it, and the printer's file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +72,36 @@ TEST(ReadMessages, TheSystemsReasonIsToldWithTheFile) {
             << run.err;
       }
     }
+  }
+}
+
+TEST(WriteMessages, AWriteThatFailsIsToldWithTheSystemsReason) {
+  const std::string kQuitWithObjects = script_steps::kQuit + "wait 100\nclick 125 115\nwait 100\n";
+  const struct {
+    const char* name;
+    std::string script;
+    const char* working_file;
+    std::string told;
+  } writes[] = {
+      {"the rescue save", script_steps::kStart + script_steps::kOneLine + "signal term\nwait 100\n",
+       ".zsave1.zbl.zorbel-new", "; the unsaved drawing is lost: zsave1.zbl cannot be written in "},
+      {"the printer's file",
+       script_steps::kStart + script_steps::kOneLine + script_steps::project(3) + "wait 300\n" +
+           kQuitWithObjects,
+       ".lpt1.prn.zorbel-new", "ZORBEL: printer lpt1: cannot write lpt1.prn: "},
+  };
+  for (const auto& write : writes) {
+    SCOPED_TRACE(write.name);
+    const std::string log = fault_runs::fresh_log();
+    test_support::RunOptions options;
+    options.env = fault_runs::shim_environment({"ZORBEL_FAULT_LOG=" + log});
+    test_support::run_zorbel(ZORBEL_BINARY, write.script, options);
+    const long open = first_call(fault_runs::read_log(log), "open", write.working_file);
+    ASSERT_GT(open, 0);
+    options.env = fault_runs::shim_environment({"ZORBEL_FAULT_FAIL_AT=" + std::to_string(open)});
+    const auto run = test_support::run_zorbel(ZORBEL_BINARY, write.script, options);
+    EXPECT_NE(run.err.find(write.told), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(": Input/output error\n"), std::string::npos) << run.err;
   }
 }
 

@@ -291,7 +291,9 @@ bool roll_forward(const Set& set) {
   for (const Entry& e : set.entries) {
     const std::string fresh = set.working(e, Role::fresh);
     if (exists(fresh) && std::rename(fresh.c_str(), set.target(e).c_str()) != 0) {
+      const int reason = errno;
       back_out(set);
+      errno = reason;
       return false;
     }
   }
@@ -371,6 +373,26 @@ void finish_named_in(const std::string& dir, const std::vector<Entry>& named) {
 
 }  // namespace
 
+namespace {
+
+// Nothing of the set is left; errno is given back the failed step's reason.
+bool given_up(const Set& set, int reason) {
+  discard(set);
+  errno = reason;
+  return false;
+}
+
+// The reason an existing target cannot be kept to be put back.
+int unkept_because(const std::string& target) {
+  struct stat info {};
+  if (::lstat(target.c_str(), &info) != 0) {
+    return errno;
+  }
+  return S_ISDIR(info.st_mode) ? EISDIR : S_ISREG(info.st_mode) ? errno : EEXIST;
+}
+
+}  // namespace
+
 bool replace_files(const std::vector<FileReplacement>& files, bool* source_unread) {
   bool unread = false;
   if (source_unread != nullptr) {
@@ -384,6 +406,7 @@ bool replace_files(const std::vector<FileReplacement>& files, bool* source_unrea
   for (const FileReplacement& file : files) {
     const Place place = place_of(file.path);
     if (place.dir != set.dir || place.name.empty() || place.name.find('\n') != std::string::npos) {
+      errno = EINVAL;
       return false;
     }
     set.entries.push_back(Entry{place.name, false});
@@ -401,8 +424,7 @@ bool replace_files(const std::vector<FileReplacement>& files, bool* source_unrea
       if (source_unread != nullptr) {
         *source_unread = unread;
       }
-      discard(set);
-      return false;
+      return given_up(set, errno);
     }
   }
   for (Entry& e : set.entries) {
@@ -412,16 +434,14 @@ bool replace_files(const std::vector<FileReplacement>& files, bool* source_unrea
     }
     // An old file that cannot be kept could not be put back.
     if (!is_plain_file(target) || !keep_old(target, set.working(e, Role::kept))) {
-      discard(set);
-      return false;
+      return given_up(set, unkept_because(target));
     }
     e.had_old = true;
   }
   const std::string part = set.journal(Role::journal_part);
   if (!write_complete(part, journal_text(set)) ||
       std::rename(part.c_str(), set.journal(Role::journal).c_str()) != 0) {
-    discard(set);
-    return false;
+    return given_up(set, errno);
   }
   sync_directory(set.dir);
 

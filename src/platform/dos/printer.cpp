@@ -137,8 +137,8 @@ void close_printer(PrinterStream* stream) {
     return;
   }
   if (!replace_files({{stream->target, stream->pending}})) {
-    std::fprintf(stderr, "ZORBEL: printer lpt1: cannot write %s\n",
-                 shown_name(stream->target).c_str());
+    std::fprintf(stderr, "ZORBEL: printer lpt1: cannot write %s: %s\n",
+                 shown_name(stream->target).c_str(), std::strerror(errno));
   }
   stream->pending.clear();
 }
