@@ -10,8 +10,10 @@
  * as the editor checks it. A file that is not a drawing, or a grid file that
  * is not a grid, is refused as the editor refuses it: FILE:LINE: why on
  * standard error and status 1 (FILE: why when it cannot be read at all; a
- * FIFO, a device or a folder is never read). Words are read byte by byte, so
- * no file, however large, costs more memory than one record. */
+ * FIFO, a device or a folder is never read). Of a drawing of more than 100
+ * records the first 100 are printed, as the editor loads them, and standard
+ * error says so. Words are read byte by byte, so no file, however large,
+ * costs more memory than one record. */
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -24,6 +26,7 @@
 
 #define SHOWN 20 /* the bytes of a bad word a message shows */
 #define CTRL_Z 0x1a
+#define TABLE 100 /* the records the editor's table holds */
 
 static const char* const field_names[] = {"x1",      "x2",      "y1",     "y2",
                                           "pangolo", "fangolo", "raggio", "curv"};
@@ -209,6 +212,17 @@ static int read_records(FILE* in, const char* name, int print) {
       if (field == 0 || field == 9) {
         memcpy(field == 0 ? kind : text, w.text, capacities[field]);
       }
+    }
+    if (record > TABLE) {
+      /* One whole block past the table says that there are more: the editor
+       * loads the first TABLE records and reads no further. */
+      if (print) {
+        say_file(name, 0);
+        fprintf(stderr,
+                "more than %d records; the first %d are printed, as the editor loads them\n", TABLE,
+                TABLE);
+      }
+      return 0;
     }
     if (print) {
       printf("%s %d %d %d %d %d %d %d %d %s\n", kind, numbers[0], numbers[1], numbers[2],

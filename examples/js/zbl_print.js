@@ -12,7 +12,9 @@
 // is not a grid, is refused as the editor refuses it: FILE:LINE: why on
 // standard error and status 1 (FILE: why when it cannot be read at all; a
 // FIFO, a device or a folder is never read). The file is read piece by
-// piece, so no file, however large, costs more memory than one piece.
+// piece, so no file, however large, costs more memory than one piece. Of a
+// drawing of more than 100 records the first 100 are printed, as the editor
+// loads them, and standard error says so.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -21,6 +23,7 @@ const FIELD_NAMES = ['x1', 'x2', 'y1', 'y2', 'pangolo', 'fangolo', 'raggio', 'cu
 const SEPARATORS = new Set([0x20, 0x09, 0x0d, 0x0a, 0x0b, 0x0c]);
 const CTRL_Z = 0x1a;
 const SHOWN = 20; // the bytes of a bad word a message shows
+const TABLE = 100; // the records the editor's table holds
 // What the C library says for the failures to open a file.
 const SYSTEM_WORDS = {
   ENOENT: 'No such file or directory',
@@ -160,7 +163,9 @@ function openRegular(name) {
   throw new Refused(0, 'it is not a regular file');
 }
 
-// The drawing's records, each its ten fields: two words and eight numbers.
+// The drawing's records, each its ten fields: two words and eight numbers;
+// at most TABLE of them, then null when one more whole block follows (the
+// editor loads the first TABLE and reads no further).
 function* records(fd) {
   const reader = new Reader(fd);
   let recordLine = 1;
@@ -187,6 +192,10 @@ function* records(fd) {
       } else {
         fields.push(word.number());
       }
+    }
+    if (record > TABLE) {
+      yield null;
+      return;
     }
     yield fields;
   }
@@ -245,12 +254,16 @@ function checkGrid(fd) {
   }
 }
 
-// FILE:LINE: why, the name's control characters shown as \xNN.
-function refuse(name, refused) {
+// FILE:LINE: why on standard error, the name's control characters shown as \xNN.
+function say(name, why, line = 0) {
   const shown = name.replace(/[\x00-\x1f\x7f]/g,
     (c) => `\\x${c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0')}`);
-  const where = refused.line ? `${shown}:${refused.line}` : shown;
-  process.stderr.write(`${where}: ${refused.message}\n`);
+  fs.writeSync(2, `${line ? `${shown}:${line}` : shown}: ${why}\n`);
+}
+
+// The refusal said, and status 1.
+function refuse(name, refused) {
+  say(name, refused.message, refused.line);
   process.exit(1);
 }
 
@@ -277,6 +290,11 @@ withFile(drawingName, (drawing) => {
   if (gridName !== null) withFile(gridName, checkGrid);
   try {
     for (const fields of records(drawing)) {
+      if (fields === null) {
+        say(drawingName, `more than ${TABLE} records; the first ${TABLE} are printed, ` +
+                         'as the editor loads them');
+        break;
+      }
       fs.writeSync(1, Buffer.from(`${fields.join(' ')}\n`, 'latin1'));
     }
   } catch (error) {

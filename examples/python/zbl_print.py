@@ -12,7 +12,9 @@ the editor checks it. A file that is not a drawing, or a grid file that is not
 a grid, is refused as the editor refuses it: FILE:LINE: why on standard error
 and status 1 (FILE: why when it cannot be read at all; a FIFO, a device or a
 folder is never read). The file is read piece by piece, so no file, however
-large, costs more memory than one piece.
+large, costs more memory than one piece. Of a drawing of more than 100
+records the first 100 are printed, as the editor loads them, and standard
+error says so.
 """
 import errno
 import os
@@ -23,6 +25,7 @@ FIELD_NAMES = ["x1", "x2", "y1", "y2", "pangolo", "fangolo", "raggio", "curv"]
 SEPARATORS = b" \t\r\n\v\f"
 CTRL_Z = 0x1A
 SHOWN = 20  # the bytes of a bad word a message shows
+TABLE = 100  # the records the editor's table holds
 
 
 class Refused(Exception):
@@ -141,7 +144,9 @@ def open_regular(path):
 
 
 def records(stream):
-    """The drawing's records, each its ten fields: two words and eight numbers."""
+    """The drawing's records, each its ten fields: two words and eight numbers;
+    at most TABLE of them, then None when one more whole block follows (the
+    editor loads the first TABLE and reads no further)."""
     reader, record = Reader(stream), 0
     while True:
         record += 1
@@ -167,6 +172,9 @@ def records(stream):
                               f"{word.shown()}, not a number from -32768 to 32767")
             else:
                 fields.append(word.number())
+        if record > TABLE:
+            yield None
+            return
         yield fields
 
 
@@ -206,12 +214,18 @@ def check_grid(stream):
                           "the conversions cannot use")
 
 
-def refuse(path, refused):
-    """FILE:LINE: why, the name's control characters shown as \\xNN."""
+def refuse_note(path, why, line=0):
+    """FILE:LINE: why on standard error, the name's control characters shown
+    as \\xNN."""
     name = "".join(chr(c) if c >= 0x20 and c != 0x7F else f"\\x{c:02X}"
                    for c in os.fsencode(path)).encode("latin-1")
-    where = name + (b":%d" % refused.line if refused.line else b"")
-    sys.stderr.buffer.write(where + b": " + refused.why.encode("utf-8", "replace") + b"\n")
+    where = name + (b":%d" % line if line else b"")
+    sys.stderr.buffer.write(where + b": " + why.encode("utf-8", "replace") + b"\n")
+
+
+def refuse(path, refused):
+    """The refusal said, and status 1."""
+    refuse_note(path, refused.why, refused.line)
     sys.exit(1)
 
 
@@ -241,8 +255,13 @@ def main():
         drawing.seek(0)
         out = sys.stdout.buffer
         try:
-            for kind, *numbers, text in records(drawing):
-                out.write(" ".join([kind, *map(str, numbers), text]).encode("latin-1") + b"\n")
+            for fields in records(drawing):
+                if fields is None:
+                    out.flush()
+                    refuse_note(path, f"more than {TABLE} records; the first {TABLE} are printed, "
+                                "as the editor loads them")
+                    break
+                out.write(" ".join(map(str, fields)).encode("latin-1") + b"\n")
             out.flush()
         except BrokenPipeError:
             # Whoever reads the records stopped early (| head): nothing is wrong.

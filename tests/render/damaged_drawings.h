@@ -24,6 +24,15 @@ struct DamagedDrawing {
 
 inline const std::string kGoodRecord = "l\r\n1\r\n2\r\n3\r\n4\r\n0\r\n0\r\n0\r\n0\r\n*\r\n";
 
+// The editor's whole table of records, a block after block of kGoodRecord.
+inline std::string table_of_good_records() {
+  std::string table;
+  for (int k = 0; k < 100; ++k) {
+    table += kGoodRecord;
+  }
+  return table;
+}
+
 inline std::vector<DamagedDrawing> all() {
   using namespace std::string_literals;
   return {
@@ -41,6 +50,8 @@ inline std::vector<DamagedDrawing> all() {
        "d.zbl:11: the text \"a\\x00b\" of record 2 holds a NUL byte"},
       {"a control character in a bad number", "l 1 2\x1b[31m 3 4 0 0 0 0 *\r\n",
        "d.zbl:1: x2 of record 1 is \"2\\x1B[31m\", not a number"},
+      {"a damage in the block past the table", table_of_good_records() + "l 1 x 3 4 0 0 0 0 *\r\n",
+       "d.zbl:1001: x2 of record 101 is \"x\", not a number from -32768 to 32767"},
       {"a grid range above 200", kGoodRecord, "d.grd:1: the grid range 201 is not 1 to 200",
        "201\r\n0\r\n"},
       {"a word for the grid range", kGoodRecord, "d.grd:1: the grid range is \"ten\", not a number",

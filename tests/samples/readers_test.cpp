@@ -200,6 +200,26 @@ TEST(Readers, EveryReaderPrintsTheRecordsTheEditorReads) {
   }
 }
 
+// A drawing of more blocks than the table holds: the first 100 records, as
+// Load keeps them, and a line that says so; a damage past block 101 is not
+// read, as Load reads no further.
+TEST(Readers, OfMoreRecordsThanTheTableEveryReaderPrintsWhatLoadKeeps) {
+  const std::string more = damaged_drawings::table_of_good_records() +
+                           damaged_drawings::kGoodRecord + "c 1 2 3 4 0 0 x 0 *\r\n";
+  const std::string expected = editors_reading(more);
+  for (const Reader& reader : kReaders) {
+    SCOPED_TRACE(std::string("read by the ") + reader.name + " reader");
+    RunOptions options;
+    options.files = {{"big.zbl", more}};
+    const ZorbelRun run = read_with(reader, "big.zbl", options);
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(
+        run.err,
+        "big.zbl: more than 100 records; the first 100 are printed, as the editor loads them\n");
+  }
+}
+
 TEST(Readers, TheCDrawerDrawsWhatZorbelRenderDraws) {
   for (const auto& [name, files] : drawings()) {
     SCOPED_TRACE(name);
