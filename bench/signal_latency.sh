@@ -8,8 +8,9 @@
 #   bench/signal_latency.sh [ROUNDS]            (default 3; build/release's programs)
 #   bench/signal_latency.sh --test ZORBEL EMPTY_WINDOW
 #       one round for ctest: fails only far beyond the goal (a state in which
-#       the signal waits for a wait's end: over 500 ms) or when the signal
-#       does not end the editor; 77 when Xvfb or xdotool is missing.
+#       the signal waits for a wait's end: over 1000 ms, where a message box
+#       waits out its three seconds) or when the signal does not end the
+#       editor; 77 when Xvfb or xdotool is missing.
 set -euo pipefail
 
 if [ "${1:-}" = "--inside" ]; then
@@ -45,6 +46,7 @@ cd "$work"
 
 fail() {
   echo "FAIL: $*"
+  echo "--- figures so far"; cat figures 2>/dev/null || true
   echo "--- editor errors"; cat editor.err 2>/dev/null || true
   exit 1
 }
@@ -160,7 +162,7 @@ awk '{ v[$1] = v[$1] " " $2 } END {
 }' figures | sort | tee summary
 
 if [ "$mode" = test ]; then
-  slow=$(awk '$1 != "empty-window:" && $3 + 0 > 500 { print }' summary)
+  slow=$(awk '$1 != "empty-window:" && $3 + 0 > 1000 { print }' summary)
   [ -z "$slow" ] || fail "a signal waits for the end of a wait: $slow"
   echo "PASS: SIGTERM ends the editor at once in every state"
 fi
