@@ -37,10 +37,6 @@ fi
 SCRIPT
 chmod +x interpreter.sh
 
-the_window() {
-  xdotool search --onlyvisible --name '^ZORBEL$' 2>/dev/null | head -n 1 | grep .
-}
-
 visible_window() {  # tenths of a second to wait
   wait_until "$1" the_window >/dev/null && the_window
 }

@@ -2,6 +2,7 @@
 # program shows and does, never for a while. The program, started with
 # ZORBEL_FRAME_LOG="$frame_log", writes one line for each frame it presents;
 # $pid is its process.
+#   the_window                  the id of the visible window titled ZORBEL
 #   frames                      frames presented so far
 #   frame_after N [TENTHS]      waits until more than N frames are presented
 #   waits_for_input             true while the program sleeps until its next
@@ -17,6 +18,10 @@
 # TENTHS (default 100) is only a bound: each call returns as soon as what it
 # waits for is there, and returns 1 when it never came.
 frame_log="${frame_log:-$PWD/frames.log}"
+
+the_window() {
+  xdotool search --onlyvisible --name '^ZORBEL$' 2>/dev/null | head -n 1 | grep .
+}
 
 frames() {
   if [ -f "$frame_log" ]; then

@@ -31,10 +31,6 @@ fail() {
   exit 1
 }
 
-the_window() {
-  xdotool search --onlyvisible --name '^ZORBEL$' 2>/dev/null | head -n 1 | grep .
-}
-
 # The editor started, its window up and its start-up screen waiting for input.
 start_editor() {
   rm -f "$frame_log"
