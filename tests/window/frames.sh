@@ -76,10 +76,14 @@ pointer_to() {
   done_after "$before"
 }
 
+# The button held until the program has drawn what the press did, as a hand
+# holds it, then let go.
 click_at() {
   local before
   pointer_to "$@" || return 1
   before=$(frames)
-  xdotool click 1
-  done_after "$before"
+  xdotool mousedown 1
+  done_after "$before" || { xdotool mouseup 1; return 1; }
+  xdotool mouseup 1
+  wait_until 100 waits_for_input
 }
