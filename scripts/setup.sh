@@ -5,7 +5,7 @@
 # run       building and starting the editor and zorbel-render
 # test      run, plus what the test suite needs (scripts/test.sh)
 # web       the web page and its browser test
-# package   building and checking the Debian package (scripts/package.sh)
+# package   building and checking the Debian packages (scripts/package.sh)
 # maintain  remaking the samples' icon and the benchmarks' baselines
 # all       every list
 # --check lists what is missing and fails, installing nothing.
@@ -33,7 +33,7 @@ web_packages=(
   nodejs=node npm=npm python3
 )
 package_packages=(
-  dpkg-dev lintian mandoc desktop-file-utils
+  dpkg-dev debhelper dh-python python3 lintian mandoc desktop-file-utils
 )
 maintain_packages=(
   imagemagick
