@@ -33,7 +33,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(zorbel_manual ALL DEPENDS "${manual_dir}/manual.html")
 install(FILES "${manual_dir}/manual.html" DESTINATION "${CMAKE_INSTALL_DOCDIR}" OPTIONAL)
-install(FILES ${manual_pictures} DESTINATION "${CMAKE_INSTALL_DOCDIR}/manual/pictures")
+install(DIRECTORY "${manual_dir}/manual" DESTINATION "${CMAKE_INSTALL_DOCDIR}" OPTIONAL)
 
 install(FILES "${PROJECT_SOURCE_DIR}/data/zorbel.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
