@@ -168,6 +168,10 @@ def main():
                       "rclick", "nographics", "ZORBEL_SCRIPT", "ZORBEL_LPT1", "ZORBEL_DRIVE_"):
             if words not in page:
                 fail(f"zorbel(1) does not mention {words}")
+        for name in ("zorbel", "zorbel-render", "zorbel-install"):
+            text = open(os.path.join(prefix, "share/man/man1", name + ".1"), encoding="utf-8").read()
+            if "@ZORBEL_" in text or "source tree" in text:
+                fail(f"{name}(1) names a folder that is not the installed one")
         if shutil.which("man"):
             for name in ("zorbel", "zorbel-render", "zorbel-install"):
                 shown = run(["man", "-l", os.path.join(prefix, "share/man/man1", name + ".1")],
