@@ -9,21 +9,10 @@ the other software's files stay.
 """
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def run(args, cwd):
-    done = subprocess.run(args, cwd=cwd, capture_output=True, timeout=120)
-    if done.returncode != 0:
-        fail(f"{' '.join(args)} ended with {done.returncode}:\n"
-             f"{done.stdout.decode(errors='replace')}{done.stderr.decode(errors='replace')}")
+from checks import fail, run
 
 
 def files_and_links(top):
