@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The Debian packages on this machine: scripts/package.sh builds the source
 # package and its four binary packages with dpkg-buildpackage and lintian
-# --pedantic finds no error or warning; apt-get installs them; the installed
-# programs run (zorbel --version, zorbel-render on an installed sample, the
-# paths zorbel-install --help and man zorbel name exist), the graphics
-# library builds a program through pkg-config (shared and static) and through
-# its CMake package (zorbel::graphics and zorbel::graphics-static), each
-# drawing a sample as zorbel-render does, Debian's python3 draws it too, a .zbl
-# opens in the editor through the desktop entry its MIME type names, and
-# apt-get purge leaves no file of any of them. The packages are installed only
-# while this runs.
+# --pedantic finds no error or warning, leaving the checkout as it was.
+# apt-get installs the library's three packages first: the installed example
+# program built through pkg-config (shared and static) and through the CMake
+# package (zorbel::graphics and zorbel::graphics-static), and Debian's
+# python3, each draw a sample with texts in every stroke font. Then apt-get
+# installs zorbel: its zorbel-render must draw the same; the programs run,
+# the paths zorbel-install --help and man zorbel name exist, the pages and the
+# desktop entry pass mandoc and desktop-file-validate, and a .zbl opens in the
+# editor through the desktop entry its MIME type names. apt-get purge leaves
+# no file of any of them. The packages are installed only while this runs.
 #   package_test.sh OUTDIR
 # Ends with "package: N passed, M failed"; exits 77 (skipped) when the
 # packages cannot be installed here (not root, or no apt-get).
@@ -75,48 +76,28 @@ cleanup() {
 }
 trap cleanup EXIT
 
-debs=()
-for package in "${packages[@]}"; do
-  debs+=("$(ls "$out/${package}"_*.deb)")
-done
-if apt_get install "${debs[@]}" >"$work/install.log" 2>&1; then
+deb_of() {  # deb_of PACKAGE: its .deb in OUTDIR
+  ls "$out/$1"_*.deb
+}
+install_debs() {  # install_debs PACKAGE...: apt-get installs their .debs
+  local debs=() package
+  for package in "$@"; do
+    debs+=("$(deb_of "$package")")
+  done
+  apt_get install "${debs[@]}" >>"$work/install.log" 2>&1
+}
+
+# First the library's packages alone: they must be whole without the
+# editor's. A drawing with texts in every stroke font (the poster), drawn by
+# programs of the user's, shows that the library finds its fonts.
+cd "$work" || exit 1
+cp "$repo/samples/poster.zbl" "$repo/samples/poster.grd" "$work/"
+if install_debs libzorbel-graphics1 libzorbel-graphics-dev python3-zorbel; then
   installed=true
 fi
-check "apt-get install the four packages" $installed
+check "apt-get install libzorbel-graphics1 libzorbel-graphics-dev python3-zorbel" $installed
 $installed || { cat "$work/install.log"; finish; }
-for package in "${packages[@]}"; do
-  dpkg-query -L "$package"
-done >"$work/files"
 
-cd "$work" || exit 1
-version="$(sed -nE 's/^project\(zorbel VERSION ([0-9.]+).*/\1/p' "$repo/CMakeLists.txt")"
-check "the installed zorbel --version says zorbel $version" \
-  test "$(/usr/bin/zorbel --version 2>&1)" = "zorbel $version"
-/usr/bin/zorbel-render /usr/share/zorbel/house.zbl -o house.png >render.out 2>&1
-check "the installed zorbel-render draws an installed sample" test -s house.png
-check "zorbel-install --help names the installed data folder" \
-  bash -c '/usr/bin/zorbel-install --help | grep -qx "/usr/share/zorbel\." && test -f /usr/share/zorbel/house.zbl'
-check "man zorbel points to the installed manual" \
-  bash -c 'MANWIDTH=200 man zorbel 2>/dev/null | grep -q "/usr/share/doc/zorbel/manual.html" &&
-           grep -q "manual/pictures/title_screen.png" /usr/share/doc/zorbel/manual.html &&
-           test -f /usr/share/doc/zorbel/manual/pictures/title_screen.png'
-check "man -w finds zorbel(1) and zorbel-graphics(3)" \
-  test "$(man -w zorbel 2>&1) $(man -w 3 zorbel-graphics 2>&1)" = \
-  "/usr/share/man/man1/zorbel.1.gz /usr/share/man/man3/zorbel-graphics.3.gz"
-check "desktop-file-validate has nothing to say of the entry" \
-  test -z "$(desktop-file-validate /usr/share/applications/zorbel.desktop 2>&1)"
-check "mandoc finds no warning in the installed pages" \
-  bash -c 'for page in /usr/share/man/man1/zorbel*.1.gz /usr/share/man/man3/zorbel-graphics.3.gz; do
-             [ -z "$(mandoc -T lint -W warning <(zcat "$page") 2>&1)" ] || exit 1; done'
-
-# A program of the user's, the installed example that draws a drawing with
-# the library, built as a user builds it: through pkg-config, then through
-# the CMake package; each must draw what zorbel-render draws.
-example=/usr/share/doc/libzorbel-graphics-dev/examples/c/zbl_draw.c
-draws_house() {  # draws_house PROGRAM: its picture of the house is zorbel-render's
-  rm -f drawn.png
-  ZORBEL_GRAPHICS=headless "$1" /usr/share/zorbel/house.zbl drawn.png && cmp -s drawn.png house.png
-}
 # On a machine without them, pkg-config needs the .pc files the library's
 # own requires: each must come from a package the -dev package depends on.
 requires_are_depended_on() {
@@ -132,18 +113,18 @@ requires_are_depended_on() {
   done
 }
 check "libzorbel-graphics-dev depends on the packages of every .pc its own requires" requires_are_depended_on
-draws_house_alone() {  # the same, needing no libzorbel-graphics.so
-  draws_house "$1" && ! ldd "$1" | grep -q zorbel-graphics
-}
+
+# The installed example that draws a drawing with the library, built as a
+# user builds it: through pkg-config, shared and static, then through the
+# CMake package.
+example=/usr/share/doc/libzorbel-graphics-dev/examples/c/zbl_draw.c
 read -r -a cflags <<<"$(pkg-config --cflags zorbel-graphics)"
 read -r -a libs <<<"$(pkg-config --libs zorbel-graphics)"
 read -r -a static_libs <<<"$(pkg-config --static --libs zorbel-graphics | sed 's/-lzorbel-graphics//')"
 archive="$(pkg-config --variable=libdir zorbel-graphics)/libzorbel-graphics.a"
-cc "${cflags[@]}" "$example" -o draw_shared "${libs[@]}" >cc.out 2>&1
-check "a program built through pkg-config draws the sample as zorbel-render" draws_house ./draw_shared
-cc "${cflags[@]}" "$example" -o draw_static "$archive" "${static_libs[@]}" >>cc.out 2>&1
-check "... and linked with the static library (pkg-config --static)" draws_house_alone ./draw_static
-
+mkdir by-pkg-config
+cc "${cflags[@]}" "$example" -o by-pkg-config/draw_shared "${libs[@]}" >cc.out 2>&1
+cc "${cflags[@]}" "$example" -o by-pkg-config/draw_static "$archive" "${static_libs[@]}" >>cc.out 2>&1
 mkdir consumer
 cp "$example" consumer/
 cat >consumer/CMakeLists.txt <<'CMAKE'
@@ -156,18 +137,62 @@ add_executable(draw_static zbl_draw.c)
 target_link_libraries(draw_static PRIVATE zorbel::graphics-static)
 CMAKE
 cmake -S consumer -B consumer/build >cmake.out 2>&1 && cmake --build consumer/build >>cmake.out 2>&1
-check "find_package(zorbel-graphics) builds a program on zorbel::graphics that draws the sample" \
-  draws_house consumer/build/draw_shared
-check "... and one on zorbel::graphics-static" draws_house_alone consumer/build/draw_static
+for program in by-pkg-config/draw_shared by-pkg-config/draw_static consumer/build/draw_shared \
+    consumer/build/draw_static; do
+  ZORBEL_GRAPHICS=headless "$program" poster.zbl "$program.png" >>draw.out 2>&1
+done
+# Debian's python3 (-B: no byte code left behind for the purge to find).
+/usr/bin/python3 -B -c '
+import zorbel
+zorbel.image(zorbel.render(zorbel.read_drawing("poster.zbl"))).save("python.png")' >python.out 2>&1
 
-# Debian's python3 draws it too (-B: no byte code left behind for the purge to find).
-check "Debian's python3 draws an installed sample as zorbel-render" \
-  /usr/bin/python3 -B -c '
-import sys, zorbel
-pixels = zorbel.render(zorbel.read_drawing("/usr/share/zorbel/house.zbl"))
-zorbel.image(pixels).save("python.png")
+# Then the editor's package, whose zorbel-render draws what they must have drawn.
+if install_debs zorbel; then
+  check "apt-get install zorbel" true
+else
+  check "apt-get install zorbel" false
+  cat "$work/install.log"
+  finish
+fi
+for package in "${packages[@]}"; do
+  dpkg-query -L "$package"
+done >"$work/files"
+/usr/bin/zorbel-render poster.zbl -o poster.png >render.out 2>&1
+check "the installed zorbel-render draws a sample" test -s poster.png
+draws_poster() {  # draws_poster PICTURE: the same bytes as zorbel-render's
+  cmp -s "$1" poster.png
+}
+draws_poster_alone() {  # draws_poster_alone PROGRAM: its picture, without libzorbel-graphics.so
+  draws_poster "$1.png" && ! ldd "$1" | grep -q zorbel-graphics
+}
+check "a program built through pkg-config draws as zorbel-render" draws_poster by-pkg-config/draw_shared.png
+check "... and one linked with the static library (pkg-config --static)" \
+  draws_poster_alone by-pkg-config/draw_static
+check "find_package(zorbel-graphics): a program on zorbel::graphics draws as zorbel-render" \
+  draws_poster consumer/build/draw_shared.png
+check "... and one on zorbel::graphics-static" draws_poster_alone consumer/build/draw_static
+check "Debian's python3 draws as zorbel-render" /usr/bin/python3 -B -c '
+import sys
 from PIL import Image
-sys.exit(0 if list(Image.open("python.png").getdata()) == list(Image.open("house.png").getdata()) else 1)'
+sys.exit(list(Image.open("python.png").getdata()) != list(Image.open("poster.png").getdata()))'
+
+version="$(sed -nE 's/^project\(zorbel VERSION ([0-9.]+).*/\1/p' "$repo/CMakeLists.txt")"
+check "the installed zorbel --version says zorbel $version" \
+  test "$(/usr/bin/zorbel --version 2>&1)" = "zorbel $version"
+check "zorbel-install --help names the installed data folder" \
+  bash -c '/usr/bin/zorbel-install --help | grep -qx "/usr/share/zorbel\." && test -f /usr/share/zorbel/house.zbl'
+check "man zorbel points to the installed manual" \
+  bash -c 'MANWIDTH=200 man zorbel 2>/dev/null | grep -q "/usr/share/doc/zorbel/manual.html" &&
+           grep -q "manual/pictures/title_screen.png" /usr/share/doc/zorbel/manual.html &&
+           test -f /usr/share/doc/zorbel/manual/pictures/title_screen.png'
+check "man -w finds zorbel(1) and zorbel-graphics(3)" \
+  test "$(man -w zorbel 2>&1) $(man -w 3 zorbel-graphics 2>&1)" = \
+  "/usr/share/man/man1/zorbel.1.gz /usr/share/man/man3/zorbel-graphics.3.gz"
+check "desktop-file-validate has nothing to say of the entry" \
+  test -z "$(desktop-file-validate /usr/share/applications/zorbel.desktop 2>&1)"
+check "mandoc finds no warning in the installed pages" \
+  bash -c 'for page in /usr/share/man/man1/zorbel*.1.gz /usr/share/man/man3/zorbel-graphics.3.gz; do
+             [ -z "$(mandoc -T lint -W warning <(zcat "$page") 2>&1)" ] || exit 1; done'
 
 # The MIME type as a desktop without settings of its own sees it: only the
 # system's data, no user's choices.
