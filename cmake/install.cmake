@@ -55,12 +55,14 @@ file(CREATE_LINK "${zorbel_editor_from_data}" "${editor_link}" SYMBOLIC)
 install(FILES "${editor_link}" DESTINATION "${ZORBEL_INSTALL_DATADIR}")
 
 # cmake --build BUILD --target uninstall: removes what the last install of this
-# build put down, and the project's folders that leaves empty (the prefix that
-# install used is kept beside the build's link for it).
-set(install_prefix_file "${PROJECT_BINARY_DIR}/install/prefix.txt")
-install(CODE "file(WRITE \"${install_prefix_file}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\\n\")")
+# build put down, and the project's folders that leaves empty. The manifest
+# names the files without DESTDIR, so the install notes the DESTDIR and prefix
+# it used beside the build's link.
+set(install_where "${PROJECT_BINARY_DIR}/install/where.cmake")
+install(CODE "file(WRITE \"${install_where}\"
+  \"set(INSTALLED_DESTDIR \\\"\$ENV{DESTDIR}\\\")\\nset(INSTALLED_PREFIX \\\"\${CMAKE_INSTALL_PREFIX}\\\")\\n\")")
 add_custom_target(uninstall
   COMMAND "${CMAKE_COMMAND}" -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
-          -DPREFIX_FILE=${install_prefix_file} -P "${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake"
+          -DWHERE=${install_where} -P "${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake"
   COMMENT "Removing what install_manifest.txt lists"
   VERBATIM)

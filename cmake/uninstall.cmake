@@ -3,16 +3,19 @@
 # (share/zorbel, include/zorbel, share/doc/zorbel and the like) that are left
 # empty. Folders shared with other software, such as bin/ or share/man/man1/,
 # stay.
-#   cmake -DMANIFEST=BUILD/install_manifest.txt -DPREFIX_FILE=FILE -P uninstall.cmake
-# PREFIX_FILE holds the prefix the install used (written when it ran).
-if(NOT EXISTS "${MANIFEST}")
-  message(FATAL_ERROR "${MANIFEST} does not exist: nothing has been installed from this build")
+#   cmake -DMANIFEST=BUILD/install_manifest.txt -DWHERE=FILE -P uninstall.cmake
+# WHERE, written by the install, sets INSTALLED_DESTDIR and INSTALLED_PREFIX:
+# the manifest names the files without the DESTDIR they went under.
+if(NOT EXISTS "${MANIFEST}" OR NOT EXISTS "${WHERE}")
+  message(FATAL_ERROR "${MANIFEST} or ${WHERE} does not exist: nothing has been installed from this build")
 endif()
-file(STRINGS "${MANIFEST}" installed)
-set(prefix "")
-if(EXISTS "${PREFIX_FILE}")
-  file(STRINGS "${PREFIX_FILE}" prefix LIMIT_COUNT 1)
-endif()
+include("${WHERE}")
+file(STRINGS "${MANIFEST}" listed)
+set(installed)
+foreach(path IN LISTS listed)
+  list(APPEND installed "${INSTALLED_DESTDIR}${path}")
+endforeach()
+set(prefix "${INSTALLED_DESTDIR}${INSTALLED_PREFIX}")
 set(folders)
 foreach(path IN LISTS installed)
   if(EXISTS "${path}" OR IS_SYMLINK "${path}")

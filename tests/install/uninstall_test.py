@@ -3,7 +3,7 @@
 other software, checks that install_manifest.txt lists every file and link
 the install put down, then removes the install with the build's uninstall
 target: every file and link of it goes, with the project's own folders, and
-the other software's files stay.
+the other software's files stay. The same for an install staged with DESTDIR.
 
     uninstall_test.py CMAKE BUILD_DIR
 """
@@ -56,6 +56,21 @@ def main():
         ours = [f for f in folders if "/zorbel" in f.replace(prefix, "", 1) and "zorbelish" not in f]
         if ours:
             fail(f"after uninstall, the project's folders are left: {sorted(ours)}")
+
+        # Staged with DESTDIR, as a packager installs: the manifest names the
+        # files without it, and uninstall removes the staged ones.
+        stage = os.path.join(work, "stage")
+        staged_env = dict(os.environ, DESTDIR=stage)
+        run([cmake, "--install", build, "--prefix", "/zorbel-staged-prefix"], work, staged_env)
+        staged, _ = files_and_links(stage)
+        with open(os.path.join(build, "install_manifest.txt")) as f:
+            listed = {stage + p for p in f.read().split("\n") if p}
+        if staged != listed:
+            fail(f"a staged install's manifest differs from what it put down: {sorted(staged ^ listed)}")
+        run([cmake, "--build", build, "--target", "uninstall"], work)
+        left, folders = files_and_links(stage)
+        if left:
+            fail(f"after uninstalling a staged install, left: {sorted(left)}")
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("PASS: the manifest lists every installed file and link, and uninstall removes them all")
