@@ -140,10 +140,16 @@ def main():
         help_text = run([os.path.join(prefix, "bin", "zorbel"), "--help"], cwd=elsewhere).stdout
         if not help_text.startswith(b"Usage: zorbel"):
             fail("zorbel --help")
+        installer = os.path.join(prefix, "bin", "zorbel-install")
+        if os.path.exists(installer):
+            configured = next(line.split("=", 1)[1] for line in open(os.path.join(build, "CMakeCache.txt"))
+                              if line.startswith("CMAKE_INSTALL_PREFIX:"))
+            told = run([installer, "--help"], cwd=elsewhere).stdout.decode()
+            if f"\n{configured.strip()}/share/zorbel.\n" not in told:
+                fail(f"zorbel-install --help does not name {configured.strip()}/share/zorbel:\n{told}")
 
         # zorbel-install run where the data is installed copies the editor (the
         # link beside the data), its fonts and the samples onto a drive.
-        installer = os.path.join(prefix, "bin", "zorbel-install")
         if os.path.exists(installer):
             drive = os.path.join(work, "drive_c")
             os.makedirs(drive)
