@@ -5,7 +5,7 @@
 # run       building and starting the editor and zorbel-render
 # test      run, plus what the test suite needs (scripts/test.sh)
 # web       the web page and its browser test
-# package   building and checking the Debian packages (scripts/package.sh)
+# package   building and checking the Debian package (scripts/package.sh)
 # maintain  remaking the samples' icon and the benchmarks' baselines
 # all       every list
 # --check lists what is missing and fails, installing nothing.
