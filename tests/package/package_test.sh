@@ -99,20 +99,38 @@ check "apt-get install libzorbel-graphics1 libzorbel-graphics-dev python3-zorbel
 $installed || { cat "$work/install.log"; finish; }
 
 # On a machine without them, pkg-config needs the .pc files the library's
-# own requires: each must come from a package the -dev package depends on.
+# own requires, and a static link the libraries its Libs.private names: each
+# must come from a package the -dev package depends on (the compiler's own
+# libraries aside).
 requires_are_depended_on() {
-  local depends module pc owner
+  local depends module pc owner library file
   depends="$(dpkg-query -W -f='${Depends}' libzorbel-graphics-dev | tr ',' '\n' | sed 's/^ *//; s/ .*//')"
+  owner_of() {  # owner_of FILE: the package that holds it (a link itself, not what it names)
+    dpkg-query -S "$(realpath -s "$1")" 2>/dev/null | head -n 1 | sed 's/:.*//'
+  }
   for module in $(pkg-config --print-requires-private --print-requires zorbel-graphics | sed 's/ .*//'); do
     pc="$(pkg-config --variable=pcfiledir "$module")/$module.pc"
-    owner="$(dpkg-query -S "$(realpath "$pc")" 2>/dev/null | head -n 1 | sed 's/:.*//')"
+    owner="$(owner_of "$pc")"
     if [ -z "$owner" ] || ! grep -qx "$owner" <<<"$depends"; then
       echo "$module.pc comes from ${owner:-no package}, which libzorbel-graphics-dev does not depend on"
       return 1
     fi
   done
+  pc="$(pkg-config --variable=pcfiledir zorbel-graphics)/zorbel-graphics.pc"
+  for library in $(sed -n 's/^Libs.private://p' "$pc" | tr ' ' '\n' | sed -n 's/^-l//p'); do
+    file="$(cc -print-file-name="lib$library.so")"
+    [ -e "$file" ] || file="$(cc -print-file-name="lib$library.a")"
+    owner="$(owner_of "$file")"
+    if [[ "$owner" =~ ^(libc6-dev|libstdc\+\+-[0-9]+-dev|libgcc-[0-9]+-dev)$ ]]; then
+      continue
+    fi
+    if [ -z "$owner" ] || ! grep -qx "$owner" <<<"$depends"; then
+      echo "-l$library ($file) comes from ${owner:-no package}, which libzorbel-graphics-dev does not depend on"
+      return 1
+    fi
+  done
 }
-check "libzorbel-graphics-dev depends on the packages of every .pc its own requires" requires_are_depended_on
+check "libzorbel-graphics-dev depends on the packages of all the .pc requires and links" requires_are_depended_on
 
 # The installed example that draws a drawing with the library, built as a
 # user builds it: through pkg-config, shared and static, then through the
