@@ -21,14 +21,14 @@ const kStoredBoundMs = 3000;
 const kStates = [
   { name: 'title screen', script: '', work: false },
   { name: 'menus waiting', script: kStart + kCircle + 'wait 300\n', work: true },
-  { name: 'a menu open', script: kStart + kCircle + 'click 100 8\nwait 300\n', work: true },
+  { name: 'menu open', script: kStart + kCircle + 'click 100 8\nwait 300\n', work: true },
   { name: 'Save as.. text entry', script: kStart + kCircle + kSaveAs + 'wait 300\ntype abc\nwait 200\n',
     work: true },
   // "Max 8 Carachters": a half-second tone, then three seconds shown.
   { name: 'message box delay',
     script: kStart + kCircle + kSaveAs + 'wait 300\ntype toolongname\nkey enter\nwait 1000\n',
     work: true },
-  { name: 'a handle dragged',
+  { name: 'handle drag',
     script: kStart + kCircle + primitives(3) + move(419, 239) + 'press left\nwait 20\n' +
             move(450, 239) + 'wait 200\n',
     work: true },
@@ -101,7 +101,7 @@ async function run({ context, url, palette, workDir }) {
   let rescues = 0;  // each visit's rescue takes the next free name
 
   for (const state of kStates) {
-    await test(`the page left in the ${state.name}: the program ends at once` +
+    await test(`the page left in the ${state.name} state: the program ends at once` +
                (state.work ? ', its drawing rescued and stored' : ''), async () => {
       const page = await openEditor(context, url);
       try {
@@ -124,7 +124,7 @@ async function run({ context, url, palette, workDir }) {
                    stored: p.leftFilesStoredMs === null ? null : p.leftFilesStoredMs - p.leftMs,
                    code: p.exitCode, said: document.getElementById('terminal').textContent };
         });
-        console.log(`# speed: page left in the ${state.name}: program ended in ` +
+        console.log(`# speed: page left in the ${state.name} state: program ended in ` +
                     `${times.ended.toFixed(1)} ms` +
                     (times.stored === null ? '' : `, rescue stored in ${times.stored.toFixed(1)} ms`));
         if (times.code !== 128 + 1) {
@@ -160,34 +160,47 @@ async function run({ context, url, palette, workDir }) {
     });
   }
 
-  await test('a tab closed after its leave question was answered yes leaves its drawing whole ' +
-             'for a fresh page', async () => {
-    const page = await openEditor(context, url);
-    let asked = false;
-    page.on('dialog', (dialog) => {
-      asked = dialog.type() === 'beforeunload';
-      dialog.accept();
-    });
-    await play(page, kStart + kCircle + 'wait 300\n', palette, {});
-    const before = await directoryOf(page);
-    const closed = new Promise((resolve) => page.once('close', resolve));
-    await page.close({ runBeforeUnload: true });
-    await closed;
-    if (!asked) {
-      throw new Error('the tab was closed without its leave question');
-    }
-    const fresh = await openEditor(context, url);
-    try {
-      const base = 'zsave' + (rescues + 1);
-      if (before[base + '.zbl'] !== undefined) {
-        throw new Error(`${base}.zbl was there before the tab was closed`);
+  // Really left: the browser asks its leave question, the user says yes.
+  const kLeavings = [
+    { how: 'closed', leave: async (page) => {
+      const closed = new Promise((resolve) => page.once('close', resolve));
+      await page.close({ runBeforeUnload: true });
+      await closed;
+    } },
+    { how: 'sent to another address', leave: (page) => page.goto('about:blank') },
+  ];
+  for (const leaving of kLeavings) {
+    await test(`a tab ${leaving.how} after its leave question was answered yes leaves its ` +
+               'drawing whole for a fresh page', async () => {
+      const page = await openEditor(context, url);
+      let asked = false;
+      page.on('dialog', (dialog) => {
+        asked = asked || dialog.type() === 'beforeunload';
+        dialog.accept();
+      });
+      await play(page, kStart + kCircle + 'wait 300\n', palette, {});
+      const before = await directoryOf(page);
+      let free = 1;
+      while (before[`zsave${free}.zbl`] !== undefined || before[`zsave${free}.grd`] !== undefined) {
+        free += 1;
       }
-      holdsWhole(await directoryOf(fresh), base, reference, 'the fresh page\'s directory');
-      holdsWhole(await storedFiles(fresh), base, reference, 'the browser\'s storage');
-    } finally {
-      await fresh.close();
-    }
-  });
+      const base = 'zsave' + free;
+      await leaving.leave(page);
+      if (!asked) {
+        throw new Error('the tab was left without its leave question');
+      }
+      if (!page.isClosed()) {
+        await page.close();
+      }
+      const fresh = await openEditor(context, url);
+      try {
+        holdsWhole(await directoryOf(fresh), base, reference, 'the fresh page\'s directory');
+        holdsWhole(await storedFiles(fresh), base, reference, 'the browser\'s storage');
+      } finally {
+        await fresh.close();
+      }
+    });
+  }
 }
 
 module.exports = { run };

@@ -153,7 +153,10 @@ var Module = (function () {
   // arrives or the time is up. A negative timeout sets no timer: a program
   // waiting for input costs the browser nothing until the input comes.
   page.waitForEvent = function (timeoutMs) {
-    keepFiles();
+    // While the page is being left, what the program writes goes with its end.
+    if (!page.beingLeft) {
+      keepFiles();
+    }
     if (page.events.length > 0 || page.beingLeft) {
       return Promise.resolve();
     }
