@@ -10,7 +10,8 @@
 const fs = require('fs');
 const path = require('path');
 const {
-  kStart, kCircle, kSaveAs, primitives, move, saveAs, runNative, play, openEditor, test,
+  kStart, kCircle, kSaveAs, primitives, move, saveAs, runNative, play, openEditor,
+  waitForTitleScreen, test,
 } = require('./harness');
 
 // Generous: a wait that went on would take its whole length (three seconds
@@ -91,6 +92,15 @@ function holdsWhole(files, base, reference, what) {
   }
 }
 
+// The name a rescue takes in a directory: the first zsaveN with neither file.
+function freeRescueName(files) {
+  let n = 1;
+  while (files[`zsave${n}.zbl`] !== undefined || files[`zsave${n}.grd`] !== undefined) {
+    n += 1;
+  }
+  return 'zsave' + n;
+}
+
 async function run({ context, url, palette, workDir }) {
   // What Save as.. writes for the circle every state has drawn.
   const referenceDir = path.join(workDir, 'reference');
@@ -98,7 +108,6 @@ async function run({ context, url, palette, workDir }) {
   runNative(kStart + kCircle + saveAs('ref'), referenceDir);
   const reference = { '.zbl': bytesOf(path.join(referenceDir, 'ref.zbl')),
                       '.grd': bytesOf(path.join(referenceDir, 'ref.grd')) };
-  let rescues = 0;  // each visit's rescue takes the next free name
 
   for (const state of kStates) {
     await test(`the page left in the ${state.name} state: the program ends at once` +
@@ -106,6 +115,7 @@ async function run({ context, url, palette, workDir }) {
       const page = await openEditor(context, url);
       try {
         await play(page, state.script, palette, {});
+        const base = freeRescueName(await directoryOf(page));
         const left = await page.evaluate((work) => {
           window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false }));
           const p = Module.zorbelPage;
@@ -140,8 +150,6 @@ async function run({ context, url, palette, workDir }) {
           }
           return;
         }
-        rescues += 1;
-        const base = 'zsave' + rescues;
         const told = `ZORBEL: ended by SIGHUP; the unsaved drawing was saved as /zorbel/${base}.zbl ` +
                      `(grid ${base}.grd)`;
         if (!times.said.includes(told)) {
@@ -179,17 +187,26 @@ async function run({ context, url, palette, workDir }) {
         dialog.accept();
       });
       await play(page, kStart + kCircle + 'wait 300\n', palette, {});
-      const before = await directoryOf(page);
-      let free = 1;
-      while (before[`zsave${free}.zbl`] !== undefined || before[`zsave${free}.grd`] !== undefined) {
-        free += 1;
-      }
-      const base = 'zsave' + free;
+      const base = freeRescueName(await directoryOf(page));
       await leaving.leave(page);
       if (!asked) {
         throw new Error('the tab was left without its leave question');
       }
       if (!page.isClosed()) {
+        // Back again: a page the browser kept in its back-forward cache
+        // starts again rather than showing the editor ended.
+        await page.goBack();
+        await waitForTitleScreen(page);
+        const back = await page.evaluate(() => ({
+          ended: Module.zorbelPage.ended,
+          how: performance.getEntriesByType('navigation')[0].type,
+        }));
+        console.log(`# back to the page after leaving it: ${back.how === 'reload'
+          ? 'kept in the back-forward cache, started again' : 'loaded again (' + back.how + ')'}`);
+        if (back.ended) {
+          throw new Error('the page came back with the editor ended');
+        }
+        holdsWhole(await directoryOf(page), base, reference, 'the page come back');
         await page.close();
       }
       const fresh = await openEditor(context, url);
