@@ -11,7 +11,7 @@ const fs = require('fs');
 const path = require('path');
 const {
   kStart, kCircle, kSaveAs, primitives, move, saveAs, runNative, play, openEditor,
-  waitForTitleScreen, test,
+  waitForTitleScreen, directoryOf, storageOf, freeRescueName, test,
 } = require('./harness');
 
 // Generous: a wait that went on would take its whole length (three seconds
@@ -35,45 +35,13 @@ const kStates = [
     work: true },
 ];
 
-// The storage's drawings: name -> bytes as "1,2,3".
-function storedFiles(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const opening = indexedDB.open('/zorbel');
-    opening.onerror = () => reject(opening.error);
-    opening.onsuccess = () => {
-      const database = opening.result;
-      const store = database.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA');
-      const keys = store.getAllKeys();
-      const values = store.getAll();
-      values.onsuccess = () => {
-        const out = {};
-        keys.result.forEach((key, k) => {
-          const contents = values.result[k].contents;
-          if (contents && String(key).startsWith('/zorbel/')) {
-            out[String(key).slice('/zorbel/'.length)] = Array.from(new Uint8Array(contents)).join(',');
-          }
-        });
-        database.close();
-        resolve(out);
-      };
-      values.onerror = () => reject(values.error);
-    };
-  }));
-}
-
-// The tab's own directory: name -> bytes as "1,2,3".
-function directoryOf(page) {
-  return page.evaluate(() => {
-    const FS = Module.FS;
-    const out = {};
-    FS.readdir('/zorbel').forEach((name) => {
-      const where = '/zorbel/' + name;
-      if (name !== '.' && name !== '..' && FS.isFile(FS.stat(where).mode)) {
-        out[name] = Array.from(FS.readFile(where)).join(',');
-      }
-    });
-    return out;
-  });
+// The storage's files of the directory: name -> bytes as "1,2,3".
+async function storedFiles(page) {
+  const stored = await storageOf(page);
+  const out = {};
+  Object.keys(stored).filter((key) => key.startsWith('/zorbel/') && stored[key] !== '<folder>')
+    .forEach((key) => { out[key.slice('/zorbel/'.length)] = stored[key]; });
+  return out;
 }
 
 function bytesOf(file) {
@@ -90,15 +58,6 @@ function holdsWhole(files, base, reference, what) {
       throw new Error(`${what}: ${base + ext} is not the drawing Save as.. writes`);
     }
   }
-}
-
-// The name a rescue takes in a directory: the first zsaveN with neither file.
-function freeRescueName(files) {
-  let n = 1;
-  while (files[`zsave${n}.zbl`] !== undefined || files[`zsave${n}.grd`] !== undefined) {
-    n += 1;
-  }
-  return 'zsave' + n;
 }
 
 async function run({ context, url, palette, workDir }) {

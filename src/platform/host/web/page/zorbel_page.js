@@ -738,11 +738,17 @@ var Module = (function () {
     if (!files.ready || !files.database || files.changed.size === 0) {
       return;
     }
+    const paths = Array.from(files.changed).sort();
     const transaction = storeChanges({ durability: 'strict' }, function () {
       page.leftFilesStoredMs = performance.now();
     });
     if (transaction && typeof transaction.commit === 'function') {
       transaction.commit();
+    }
+    // The other tabs are told now, as this page may not see the transaction
+    // complete; their readings of these names come after it.
+    if (transaction && files.channel) {
+      files.channel.postMessage({ paths: paths });
     }
   }
   document.getElementById('start-again').addEventListener('click', function () {
