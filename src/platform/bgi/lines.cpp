@@ -10,12 +10,34 @@ namespace detail {
 namespace {
 
 // floor(a / b) for b > 0.
-std::int64_t floor_div(__int128 a, __int128 b) {
-  __int128 q = a / b;
+template <typename Wide>
+std::int64_t floor_div(Wide a, Wide b) {
+  Wide q = a / b;
   if ((a % b != 0) && (a < 0)) {
     --q;
   }
   return static_cast<std::int64_t>(q);
+}
+
+// The start of the minor coordinate's walk: b1 + floor(numerator /
+// denominator) and the remainder, with numerator = 2 (from - a1) db + da.
+// On the screen the numerator fits 64 bits, whose division is far cheaper;
+// lines between far-away points take 128 bits.
+struct WalkStart {
+  std::int64_t quotient, remainder;
+};
+
+WalkStart walk_start(std::int64_t along, std::int64_t db, std::int64_t da) {
+  const std::int64_t denominator = 2 * da;
+  std::int64_t product = 0, numerator = 0;
+  if (!__builtin_mul_overflow(along, 2 * db, &product) &&
+      !__builtin_add_overflow(product, da, &numerator)) {
+    const std::int64_t quotient = floor_div(numerator, denominator);
+    return {quotient, numerator - quotient * denominator};
+  }
+  const __int128 wide = __int128{2} * along * db + da;
+  const std::int64_t quotient = floor_div<__int128>(wide, denominator);
+  return {quotient, static_cast<std::int64_t>(wide - __int128{quotient} * denominator)};
 }
 
 }  // namespace
@@ -50,10 +72,9 @@ void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, st
   // |db| <= da, so one step moves the remainder by at most one whole
   // denominator.
   const std::int64_t denominator = 2 * da, step = 2 * db;
-  const __int128 numerator = __int128{2} * (from - a1) * db + da;
-  const std::int64_t quotient = floor_div(numerator, denominator);
-  std::int64_t b = b1 + quotient;
-  auto remainder = static_cast<std::int64_t>(numerator - __int128{quotient} * denominator);
+  const WalkStart start = walk_start(from - a1, db, da);
+  std::int64_t b = b1 + start.quotient;
+  std::int64_t remainder = start.remainder;
   for (std::int64_t a = from; a <= to; ++a) {
     if (x_major) {
       plot(clip, a, b, colour);

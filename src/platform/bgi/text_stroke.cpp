@@ -248,8 +248,21 @@ int stroke_text_height(int font, int size) {
 // x runs up from the box's bottom and their y runs to the right.
 namespace {
 
+// std::lround (halves away from zero) without the call into the C library,
+// which dominates a glyph's cost: for 0.5 <= m < 2^52, m + 0.5 is exact or
+// rounds within the same integer, and smaller magnitudes round to 0.
+inline std::int64_t nearest(double v) {
+  const double magnitude = v < 0 ? -v : v;
+  if (!(magnitude < 0x1p52)) {
+    return std::lround(v);  // whole already, or not a number
+  }
+  const std::int64_t r = magnitude < 0.5 ? 0 : static_cast<std::int64_t>(magnitude + 0.5);
+  return v < 0 ? -r : r;
+}
+
+template <typename StrokeOut>
 void stroke_text_polylines(int font, const char* text, const TextBox& box, int size, bool vertical,
-                           const std::function<void(const std::vector<ScreenPoint>&)>& stroke_out) {
+                           const StrokeOut& stroke_out) {
   const StrokeFont& f = font_of(font);
   const double scale = scale_of(font, size);
   const double width_scale = width_scale_of(font, size);
@@ -260,8 +273,9 @@ void stroke_text_polylines(int font, const char* text, const TextBox& box, int s
     const Glyph* glyph = glyph_for(f, code);
     if (glyph != nullptr) {
       auto place = [&](const Point& p) {
-        const std::int64_t along = std::lround((pen + p.x - glyph->left) * width_scale);
-        const std::int64_t across = std::lround((p.y - kBoxTop) * scale);
+        const std::int64_t along =
+            nearest(static_cast<double>(pen + p.x - glyph->left) * width_scale);
+        const std::int64_t across = nearest((p.y - kBoxTop) * scale);
         if (vertical) {
           return ScreenPoint{box.left + across, box.top + box.height - 1 - along};
         }
