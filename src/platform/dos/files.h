@@ -26,4 +26,19 @@ std::optional<std::string> read_whole_file(const std::string& path);
 // is looked up in the folder the rest names.
 std::optional<std::string> existing_name(const std::string& name);
 
+// While one lives, existing_name lists a folder once and answers from that
+// listing for as long as the folder stays as it was listed (the same folder,
+// the same modification time), so a run that looks up the files of many
+// drawings in one folder, most of them missing, costs one listing and not one
+// a drawing. A folder changed just before its listing (within its file
+// system's timestamp granularity) is listed afresh at every lookup, so no
+// change can hide behind an unchanged time. Without one, every lookup lists.
+class FolderListings {
+ public:
+  FolderListings();
+  ~FolderListings();
+  FolderListings(const FolderListings&) = delete;
+  FolderListings& operator=(const FolderListings&) = delete;
+};
+
 }  // namespace dos
