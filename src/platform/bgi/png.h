@@ -42,8 +42,13 @@ inline IndexedPixels screen_picture_pixels() {
   return {kScreenWidth, kScreenHeight, screen_pixels(), palette(), {}};
 }
 
-// The picture as PNG bytes (4 bits a pixel where the palette allows, else 8).
-// On failure returns false and says why in *error.
+// The compression level of encode_png's deflate (libdeflate's, 1 to 12): on
+// drawings within about 1.15 times the size of an exhaustive optimiser's
+// (optipng -o2), in less time than zlib's default level.
+inline constexpr int kPngDeflateLevel = 7;
+
+// The picture as PNG bytes (4 bits a pixel where the palette allows, else 8,
+// rows unfiltered). On failure returns false and says why in *error.
 bool encode_png(const IndexedImage& image, std::string* bytes, std::string* error);
 bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* error);
 

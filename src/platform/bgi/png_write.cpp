@@ -1,13 +1,18 @@
 // Indexed PNG pictures: the screen (the 16-colour palette, the pixel values
 // being the colour numbers) and pictures of any size with a palette of their
-// own. The file is put together here around one zlib stream, so the deflate
-// can be tuned to what screens are: long runs, rows repeated, few colours.
-#include <zlib.h>
+// own. The file is put together here around one zlib stream made by
+// libdeflate, which on screens (long runs, few colours) packs nearly as well
+// as zlib's slowest level in less time than zlib's default one.
+#include <libdeflate.h>
 
 #include <bit>
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
+#include <emmintrin.h>
+#endif
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "platform/bgi/png.h"
@@ -16,15 +21,6 @@
 namespace bgi {
 
 namespace {
-
-// Level 6's lazy matcher, told to follow longer chains for long matches:
-// within 1.15 times the size an exhaustive optimiser reaches on drawings, at
-// about the time the fastest level took with the copies it used to need.
-constexpr int kLevel = 6;
-constexpr int kGoodLength = 4;
-constexpr int kMaxLazy = 258;
-constexpr int kNiceLength = 64;
-constexpr int kMaxChain = 256;
 
 void put_u32(std::string* out, std::uint32_t v) {
   const char bytes[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16),
@@ -38,52 +34,49 @@ void put_chunk(std::string* out, const char (&type)[5], const std::uint8_t* data
   put_u32(out, static_cast<std::uint32_t>(length));
   out->append(type, 4);
   out->append(reinterpret_cast<const char*>(data), length);
-  uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(type), 4);
-  if (length > 0) {  // no data pointer would ask zlib for the starting value
-    crc = crc32_z(crc, data, length);
+  std::uint32_t crc = libdeflate_crc32(0, type, 4);
+  if (length > 0) {
+    crc = libdeflate_crc32(crc, data, length);
   }
-  put_u32(out, static_cast<std::uint32_t>(crc));
+  put_u32(out, crc);
 }
 
-// True when every pixel is below `colours`: the OR of all the bytes answers
-// for the usual palettes (16, 256), a maximum for the others.
-bool pixels_within(const std::uint8_t* pixels, std::size_t count, std::size_t colours) {
-  if (colours >= 256) {
-    return true;
-  }
-  std::uint64_t any = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= count; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, pixels + i, 8);
-    any |= word;
-  }
-  std::uint8_t bits = 0;
-  for (int shift = 0; shift < 64; shift += 8) {
-    bits |= static_cast<std::uint8_t>(any >> shift);
-  }
-  for (; i < count; ++i) {
-    bits |= pixels[i];
-  }
-  if (bits < colours) {
-    return true;
-  }
-  for (i = 0; i < count; ++i) {
-    if (pixels[i] >= colours) {
-      return false;
-    }
-  }
-  return true;
+std::uint8_t or_of_bytes(std::uint64_t word) {
+  word |= word >> 32;
+  word |= word >> 16;
+  word |= word >> 8;
+  return static_cast<std::uint8_t>(word);
 }
 
 // Two pixels (each below 16) to a byte, the left one in the high half; eight
-// at a time in a word where the machine is little-endian.
-void pack_nibbles(const std::uint8_t* in, int width, std::uint8_t* out) {
+// at a time in a word where the machine is little-endian. Gives the OR of the
+// pixels, which tells whether each was below 16.
+std::uint8_t pack_nibbles(const std::uint8_t* in, int width, std::uint8_t* out) {
   int x = 0;
+  std::uint64_t any = 0;
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
+  // Thirty-two at a time: each 16-bit lane made (left << 4) | right, then the
+  // lanes narrowed to bytes.
+  const __m128i low = _mm_set1_epi16(0x000F);
+  __m128i seen = _mm_setzero_si128();
+  auto pairs = [&low](__m128i v) {
+    return _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, low), 4),
+                        _mm_and_si128(_mm_srli_epi16(v, 8), low));
+  };
+  for (; x + 32 <= width; x += 32) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x + 16));
+    seen = _mm_or_si128(seen, _mm_or_si128(a, b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x / 2), _mm_packus_epi16(pairs(a), pairs(b)));
+  }
+  any = static_cast<std::uint64_t>(_mm_cvtsi128_si64(seen)) |
+        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(seen, seen)));
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     for (; x + 8 <= width; x += 8) {
       std::uint64_t w;
       std::memcpy(&w, in + x, 8);
+      any |= w;
       // In each 16-bit lane, byte 0 is the left pixel: (left << 4) | right.
       w = ((w & 0x000F000F000F000Full) << 4) | ((w >> 8) & 0x000F000F000F000Full);
       w = (w | (w >> 8)) & 0x0000FFFF0000FFFFull;
@@ -92,45 +85,83 @@ void pack_nibbles(const std::uint8_t* in, int width, std::uint8_t* out) {
       std::memcpy(out + x / 2, &packed, 4);
     }
   }
+  std::uint8_t bits = or_of_bytes(any);
   for (; x + 1 < width; x += 2) {
-    out[x / 2] = static_cast<std::uint8_t>((in[x] << 4) | in[x + 1]);
+    bits |= in[x] | in[x + 1];
+    out[x / 2] = static_cast<std::uint8_t>((in[x] << 4) | (in[x + 1] & 15));
   }
   if (x < width) {
+    bits |= in[x];
     out[x / 2] = static_cast<std::uint8_t>(in[x] << 4);
   }
+  return bits;
 }
 
-// The image data: each row a filter byte (none) and its packed pixels,
-// deflated as one zlib stream, row by row through a small buffer.
-bool deflate_rows(const IndexedPixels& picture, int depth, std::string* idat) {
-  z_stream stream{};
-  if (deflateInit2(&stream, kLevel, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-    return false;
+std::uint8_t copy_bytes(const std::uint8_t* in, int width, std::uint8_t* out) {
+  std::memcpy(out, in, static_cast<std::size_t>(width));
+  std::uint8_t bits = 0;
+  for (int x = 0; x < width; ++x) {
+    bits |= in[x];
   }
-  deflateTune(&stream, kGoodLength, kMaxLazy, kNiceLength, kMaxChain);
-  const auto width = static_cast<std::size_t>(picture.width);
-  const std::size_t stride = depth == 4 ? (width + 1) / 2 : width;
-  std::vector<std::uint8_t> row(1 + stride);  // row[0] stays 0: no filter
-  idat->resize(deflateBound(&stream, static_cast<uLong>((1 + stride) * picture.height)));
-  stream.next_out = reinterpret_cast<Bytef*>(idat->data());
-  stream.avail_out = static_cast<uInt>(idat->size());
-  bool good = true;
-  for (int y = 0; y < picture.height && good; ++y) {
-    const std::uint8_t* in = picture.pixels + static_cast<std::size_t>(y) * width;
-    if (depth == 4) {
-      pack_nibbles(in, picture.width, row.data() + 1);
-    } else {
-      std::memcpy(row.data() + 1, in, stride);
+  return bits;
+}
+
+bool pixels_below(const IndexedPixels& picture, std::size_t colours) {
+  const std::size_t count =
+      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (picture.pixels[i] >= colours) {
+      return false;
     }
-    stream.next_in = row.data();
-    stream.avail_in = static_cast<uInt>(row.size());
-    const int flush = y + 1 == picture.height ? Z_FINISH : Z_NO_FLUSH;
-    const int result = deflate(&stream, flush);
-    good = flush == Z_FINISH ? result == Z_STREAM_END : result == Z_OK;
   }
-  idat->resize(stream.total_out);
-  deflateEnd(&stream);
-  return good;
+  return true;
+}
+
+enum class Packed { ok, pixel_outside_palette, not_compressed };
+
+// The image data: each row a filter byte (none) and its packed pixels, as
+// one zlib stream. The compressor (its tables are large) and the buffers are
+// kept for the next picture, and never freed: a program may still write its
+// screen from a handler at exit.
+Packed deflate_rows(const IndexedPixels& picture, std::size_t colours, std::string* bytes) {
+  struct Kept {
+    std::mutex busy;
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kPngDeflateLevel);
+    std::vector<std::uint8_t> rows;
+    std::vector<std::uint8_t> compressed;
+  };
+  static Kept* const kept_for_all = new Kept();
+  const std::lock_guard<std::mutex> hold(kept_for_all->busy);
+  Kept& kept = *kept_for_all;
+  if (kept.compressor == nullptr) {
+    return Packed::not_compressed;
+  }
+  const bool nibbles = colours <= 16;
+  const auto width = static_cast<std::size_t>(picture.width);
+  const std::size_t stride = 1 + (nibbles ? (width + 1) / 2 : width);
+  kept.rows.resize(stride * static_cast<std::size_t>(picture.height));
+  std::uint8_t bits = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    std::uint8_t* row = kept.rows.data() + static_cast<std::size_t>(y) * stride;
+    const std::uint8_t* in = picture.pixels + static_cast<std::size_t>(y) * width;
+    row[0] = 0;
+    bits |=
+        nibbles ? pack_nibbles(in, picture.width, row + 1) : copy_bytes(in, picture.width, row + 1);
+  }
+  // The OR answers for the usual palettes (16, 256); a look at every pixel
+  // for the others.
+  if (bits >= colours && !pixels_below(picture, colours)) {
+    return Packed::pixel_outside_palette;
+  }
+  kept.compressed.resize(libdeflate_zlib_compress_bound(kept.compressor, kept.rows.size()));
+  const std::size_t size =
+      libdeflate_zlib_compress(kept.compressor, kept.rows.data(), kept.rows.size(),
+                               kept.compressed.data(), kept.compressed.size());
+  if (size == 0) {
+    return Packed::not_compressed;
+  }
+  put_chunk(bytes, "IDAT", kept.compressed.data(), size);
+  return Packed::ok;
 }
 
 }  // namespace
@@ -160,19 +191,7 @@ bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* e
     }
     alphas[entry] = 0;
   }
-  const std::size_t count =
-      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-  if (!pixels_within(picture.pixels, count, colours)) {
-    return fail("a pixel lies outside the palette");
-  }
-  const int depth = colours <= 16 ? 4 : 8;
-  std::string idat;
-  if (!deflate_rows(picture, depth, &idat)) {
-    return fail("cannot compress the picture");
-  }
-
   bytes->clear();
-  bytes->reserve(idat.size() + 3 * colours + alphas.size() + 100);
   bytes->append("\x89PNG\r\n\x1a\n", 8);
   std::uint8_t header[13] = {};
   const auto w = static_cast<std::uint32_t>(picture.width);
@@ -181,8 +200,8 @@ bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* e
     header[k] = static_cast<std::uint8_t>(w >> (24 - 8 * k));
     header[4 + k] = static_cast<std::uint8_t>(h >> (24 - 8 * k));
   }
-  header[8] = static_cast<std::uint8_t>(depth);
-  header[9] = 3;  // indexed colour; compression, filter and interlace methods 0
+  header[8] = colours <= 16 ? 4 : 8;  // bits a pixel
+  header[9] = 3;                      // indexed colour; compression, filter, interlace 0
   put_chunk(bytes, "IHDR", header, sizeof header);
   std::vector<std::uint8_t> plte;
   plte.reserve(3 * colours);
@@ -193,7 +212,16 @@ bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* e
   if (!alphas.empty()) {
     put_chunk(bytes, "tRNS", alphas.data(), alphas.size());
   }
-  put_chunk(bytes, "IDAT", reinterpret_cast<const std::uint8_t*>(idat.data()), idat.size());
+  switch (deflate_rows(picture, colours, bytes)) {
+    case Packed::ok:
+      break;
+    case Packed::pixel_outside_palette:
+      bytes->clear();
+      return fail("a pixel lies outside the palette");
+    case Packed::not_compressed:
+      bytes->clear();
+      return fail("cannot compress the picture");
+  }
   put_chunk(bytes, "IEND", nullptr, 0);
   return true;
 }
