@@ -260,12 +260,42 @@ inline std::int64_t nearest(double v) {
   return v < 0 ? -r : r;
 }
 
+// nearest(v * factor) for the whole numbers v in [first, first + count),
+// looked up: a string's points take a few dozen values each way, used over
+// and over.
+class RoundedMultiples {
+ public:
+  RoundedMultiples(double factor, long first, long count) : factor_(factor), first_(first) {
+    values_.resize(static_cast<std::size_t>(count));
+    for (long v = 0; v < count; ++v) {
+      values_[static_cast<std::size_t>(v)] = nearest(static_cast<double>(first + v) * factor);
+    }
+  }
+  std::int64_t operator()(long v) const {
+    const long at = v - first_;
+    if (at >= 0 && at < static_cast<long>(values_.size())) {
+      return values_[static_cast<std::size_t>(at)];
+    }
+    return nearest(static_cast<double>(v) * factor_);
+  }
+
+ private:
+  double factor_;
+  long first_;
+  std::vector<std::int64_t> values_;
+};
+
 template <typename StrokeOut>
 void stroke_text_polylines(int font, const char* text, const TextBox& box, int size, bool vertical,
                            const StrokeOut& stroke_out) {
   const StrokeFont& f = font_of(font);
-  const double scale = scale_of(font, size);
-  const double width_scale = width_scale_of(font, size);
+  long units = 0;  // the string's length in font units, for the table along it
+  for (const char* c = text; *c; ++c) {
+    units += advance_of(f, static_cast<unsigned char>(*c));
+  }
+  constexpr long kSpare = 16;  // points a little outside a glyph's bounds
+  const RoundedMultiples along_of(width_scale_of(font, size), -kSpare, units + 2 * kSpare);
+  const RoundedMultiples across_of(scale_of(font, size), -kSpare, kBoxUnits + 2 * kSpare);
   long pen = 0;  // font units along the string
   std::vector<ScreenPoint> placed;
   for (const char* c = text; *c; ++c) {
@@ -273,9 +303,8 @@ void stroke_text_polylines(int font, const char* text, const TextBox& box, int s
     const Glyph* glyph = glyph_for(f, code);
     if (glyph != nullptr) {
       auto place = [&](const Point& p) {
-        const std::int64_t along =
-            nearest(static_cast<double>(pen + p.x - glyph->left) * width_scale);
-        const std::int64_t across = nearest((p.y - kBoxTop) * scale);
+        const std::int64_t along = along_of(pen + p.x - glyph->left);
+        const std::int64_t across = across_of(p.y - kBoxTop);
         if (vertical) {
           return ScreenPoint{box.left + across, box.top + box.height - 1 - along};
         }
