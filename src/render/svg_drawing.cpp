@@ -213,19 +213,42 @@ class DrawingToSvg : public ViewObserver {
         right = std::max(right, last);
       }
     }
-    constexpr uint8_t kClear = bgi::kColours;
     bgi::IndexedImage image;
     image.width = right - left + 1;
     image.height = bottom - top + 1;
-    image.palette.assign(bgi::palette().begin(), bgi::palette().end());
-    image.palette.push_back({0, 0, 0});
-    image.transparent = {kClear};
-    image.pixels.reserve(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
-    for (int py = top; py <= bottom; ++py) {
-      for (int px = left; px <= right; ++px) {
-        const size_t at = static_cast<size_t>(py) * bgi::kScreenWidth + static_cast<size_t>(px);
-        image.pixels.push_back(now[at] != before[at] ? now[at] : kClear);
+    image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    // First the changed pixels' colour numbers with kUnchanged elsewhere,
+    // then each number made an index into a palette of the colours that
+    // occur and a transparent entry: a fill's few colours and the clear one
+    // fit four bits a pixel, half the bytes to pack.
+    constexpr uint8_t kUnchanged = 0xFF;
+    bool occurs[bgi::kColours] = {};
+    uint8_t* out = image.pixels.data();
+    for (int py = top; py <= bottom; ++py, out += image.width) {
+      const uint8_t* is = row_at(now, py) + left;
+      const uint8_t* was = row_at(before.data(), py) + left;
+      for (int i = 0; i < image.width; ++i) {
+        out[i] = is[i] != was[i] ? is[i] : kUnchanged;
       }
+    }
+    for (const uint8_t p : image.pixels) {
+      if (p != kUnchanged) {
+        occurs[p & 15] = true;
+      }
+    }
+    uint8_t index_of[256] = {};
+    for (int c = 0; c < bgi::kColours; ++c) {
+      if (occurs[c]) {
+        index_of[c] = static_cast<uint8_t>(image.palette.size());
+        image.palette.push_back(bgi::palette()[static_cast<size_t>(c)]);
+      }
+    }
+    const auto clear = static_cast<uint8_t>(image.palette.size());
+    image.palette.push_back({0, 0, 0});
+    image.transparent = {clear};
+    index_of[kUnchanged] = clear;
+    for (uint8_t& p : image.pixels) {
+      p = index_of[p];
     }
     svg_.picture(image, left, top);
   }

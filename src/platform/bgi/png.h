@@ -49,7 +49,10 @@ inline constexpr int kPngDeflateLevel = 7;
 
 // The picture as PNG bytes (4 bits a pixel where the palette allows, else 8,
 // rows unfiltered). On failure returns false and says why in *error.
-bool encode_png(const IndexedImage& image, std::string* bytes, std::string* error);
-bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* error);
+// `level` trades size for time (libdeflate's 1 to 12).
+bool encode_png(const IndexedImage& image, std::string* bytes, std::string* error,
+                int level = kPngDeflateLevel);
+bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* error,
+                int level = kPngDeflateLevel);
 
 }  // namespace bgi

@@ -123,17 +123,24 @@ enum class Packed { ok, pixel_outside_palette, not_compressed };
 // one zlib stream. The compressor (its tables are large) and the buffers are
 // kept for the next picture, and never freed: a program may still write its
 // screen from a handler at exit.
-Packed deflate_rows(const IndexedPixels& picture, std::size_t colours, std::string* bytes) {
+Packed deflate_rows(const IndexedPixels& picture, std::size_t colours, int level,
+                    std::string* bytes) {
+  constexpr int kLevels = 12;
   struct Kept {
     std::mutex busy;
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kPngDeflateLevel);
+    libdeflate_compressor* compressors[kLevels + 1] = {};  // made when first used
     std::vector<std::uint8_t> rows;
     std::vector<std::uint8_t> compressed;
   };
   static Kept* const kept_for_all = new Kept();
   const std::lock_guard<std::mutex> hold(kept_for_all->busy);
   Kept& kept = *kept_for_all;
-  if (kept.compressor == nullptr) {
+  level = level < 1 ? 1 : level > kLevels ? kLevels : level;
+  libdeflate_compressor*& compressor = kept.compressors[level];
+  if (compressor == nullptr) {
+    compressor = libdeflate_alloc_compressor(level);
+  }
+  if (compressor == nullptr) {
     return Packed::not_compressed;
   }
   const bool nibbles = colours <= 16;
@@ -153,10 +160,9 @@ Packed deflate_rows(const IndexedPixels& picture, std::size_t colours, std::stri
   if (bits >= colours && !pixels_below(picture, colours)) {
     return Packed::pixel_outside_palette;
   }
-  kept.compressed.resize(libdeflate_zlib_compress_bound(kept.compressor, kept.rows.size()));
-  const std::size_t size =
-      libdeflate_zlib_compress(kept.compressor, kept.rows.data(), kept.rows.size(),
-                               kept.compressed.data(), kept.compressed.size());
+  kept.compressed.resize(libdeflate_zlib_compress_bound(compressor, kept.rows.size()));
+  const std::size_t size = libdeflate_zlib_compress(compressor, kept.rows.data(), kept.rows.size(),
+                                                    kept.compressed.data(), kept.compressed.size());
   if (size == 0) {
     return Packed::not_compressed;
   }
@@ -166,7 +172,7 @@ Packed deflate_rows(const IndexedPixels& picture, std::size_t colours, std::stri
 
 }  // namespace
 
-bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* error) {
+bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* error, int level) {
   auto fail = [error](const std::string& why) {
     if (error) {
       *error = why;
@@ -212,7 +218,7 @@ bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* e
   if (!alphas.empty()) {
     put_chunk(bytes, "tRNS", alphas.data(), alphas.size());
   }
-  switch (deflate_rows(picture, colours, bytes)) {
+  switch (deflate_rows(picture, colours, level, bytes)) {
     case Packed::ok:
       break;
     case Packed::pixel_outside_palette:
@@ -226,7 +232,7 @@ bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* e
   return true;
 }
 
-bool encode_png(const IndexedImage& image, std::string* bytes, std::string* error) {
+bool encode_png(const IndexedImage& image, std::string* bytes, std::string* error, int level) {
   if (image.pixels.size() !=
       static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
     if (error) {
@@ -234,7 +240,7 @@ bool encode_png(const IndexedImage& image, std::string* bytes, std::string* erro
     }
     return false;
   }
-  return encode_png(pixels_of(image), bytes, error);
+  return encode_png(pixels_of(image), bytes, error, level);
 }
 
 bool write_png(const std::string& path, std::string* error) {

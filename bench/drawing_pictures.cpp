@@ -1,5 +1,5 @@
-// PNG writing beside its baselines, for each sample drawing (samples/, with
-// its grid file) drawn on the screen:
+// A drawing's PNG and SVG, each beside its baselines, for each sample
+// drawing (samples/, with its grid file) drawn on the screen:
 //   ours         encode_png of the screen as it lies
 //   deflate_alone  only what the file cannot do without: the same rows
 //                deflated by libdeflate at the same level and their CRC
@@ -8,11 +8,13 @@
 //                for the palette check and the packing, libpng at level 1
 //   render_ours / render_as_before   the drawing read, drawn and written as
 //                zorbel-render does it, with one writer or the other
+//   svg          the drawing read and written as zorbel-render --svg does it
 // After the runs: the medians and ratios (goals: ours at most 1.1x
-// deflate_alone; render_ours no slower than render_as_before), and each
+// deflate_alone; render_ours no slower than render_as_before; svg at most
+// 1.3x render_ours), and each
 // sample's size beside optipng -o2's (goal at most 1.15x), when optipng is
 // on the PATH (Debian's optipng).
-//   bench_png_write --benchmark_repetitions=9
+//   bench_drawing_pictures --benchmark_repetitions=9
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <libdeflate.h>
@@ -32,6 +34,7 @@
 #include "platform/bgi/png.h"
 #include "platform/bgi/screen_access.h"
 #include "render/drawing_render.h"
+#include "render/svg_drawing.h"
 #include "vector/drawing_pair.h"
 #include "zorblib/screen_size.h"
 
@@ -222,6 +225,11 @@ void register_all() {
                                      benchmark::DoNotOptimize(as_before(bgi::screen_pixels()));
                                    }
                                  });
+    benchmark::RegisterBenchmark(("svg/" + s.name).c_str(), [sample](benchmark::State& state) {
+      for (auto _ : state) {
+        benchmark::DoNotOptimize(render::svg_drawing(read_drawing(sample->zbl), false, 1));
+      }
+    });
   }
 }
 
@@ -286,6 +294,7 @@ int main(int argc, char** argv) {
     reporter.print_ratio("ours vs as before", "ours" + n, "as_before" + n, "-");
     reporter.print_ratio("read, draw, write vs as before", "render_ours" + n,
                          "render_as_before" + n, "at most 1x");
+    reporter.print_ratio("svg vs read, draw, write", "svg" + n, "render_ours" + n, "at most 1.3x");
   }
   print_sizes();
   benchmark::Shutdown();
