@@ -9,7 +9,8 @@
 // antialiasing (as ours: the borders stay pure white).
 //
 // After the runs the medians and the ratios are printed (goals: 5x for one
-// drawing, 20x per drawing for 1,000 in one call). The files go to a
+// drawing, 20x per drawing for 1,000 in one call; one drawing a process at
+// most 2.5x the time of /bin/true, the least a process costs). The files go to a
 // temporary directory (TMPDIR picks the file system; ZORBEL_KEEP_RUNS keeps it). ImageMagick is
 // /usr/bin/convert-im6.q16 unless ZORBEL_CONVERT names another.
 #include <benchmark/benchmark.h>
@@ -279,6 +280,16 @@ void BM_ZorbelRender_OneDrawing(benchmark::State& state) {
   }
 }
 
+// The least a process costs: the baseline of a process for one drawing.
+void BM_True_Process(benchmark::State& state) {
+  for (auto _ : state) {
+    if (!run({"/bin/true"})) {
+      state.SkipWithError("/bin/true failed");
+      return;
+    }
+  }
+}
+
 void BM_ImageMagick_OneDrawing(benchmark::State& state) {
   const Files& f = files();
   const std::vector<std::string> args = {
@@ -319,6 +330,11 @@ BENCHMARK(BM_ZorbelRender_OneDrawing)
     ->UseRealTime()
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_True_Process)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ImageMagick_OneDrawing)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -353,6 +369,12 @@ class MedianCollector : public benchmark::ConsoleReporter {
                 magick->second);
     line("one drawing a process", "BM_ZorbelRender_OneDrawing", magick->second, 5);
     line("1,000 in one call", "BM_ZorbelRender_PerDrawingOfThousandInOneCall", magick->second, 20);
+    const auto one = medians_ms_.find("BM_ZorbelRender_OneDrawing");
+    const auto bare = medians_ms_.find("BM_True_Process");
+    if (one != medians_ms_.end() && bare != medians_ms_.end()) {
+      std::printf("  one drawing a process %9.3f  %6.2fx /bin/true's %.3f ms (goal at most 2.5x)\n",
+                  one->second, one->second / bare->second, bare->second);
+    }
   }
 
  private:
