@@ -297,7 +297,6 @@ void stroke_text_polylines(int font, const char* text, const TextBox& box, int s
   const RoundedMultiples along_of(width_scale_of(font, size), -kSpare, units + 2 * kSpare);
   const RoundedMultiples across_of(scale_of(font, size), -kSpare, kBoxUnits + 2 * kSpare);
   long pen = 0;  // font units along the string
-  std::vector<ScreenPoint> placed;
   for (const char* c = text; *c; ++c) {
     const auto code = static_cast<unsigned char>(*c);
     const Glyph* glyph = glyph_for(f, code);
@@ -311,11 +310,7 @@ void stroke_text_polylines(int font, const char* text, const TextBox& box, int s
         return ScreenPoint{box.left + along, box.top + across};
       };
       for (const std::vector<Point>& stroke : glyph->strokes) {
-        placed.clear();
-        for (const Point& p : stroke) {
-          placed.push_back(place(p));
-        }
-        stroke_out(placed);
+        stroke_out(stroke, place);
       }
     }
     pen += advance_of(f, code);
@@ -331,7 +326,15 @@ void stroke_text_shapes(int font, const char* text, const TextBox& box, int size
     small_face_text_pixels(text, box, vertical, pixel_out);
     return;
   }
-  stroke_text_polylines(font, text, box, size, vertical, stroke_out);
+  std::vector<ScreenPoint> placed;
+  stroke_text_polylines(font, text, box, size, vertical,
+                        [&](const std::vector<Point>& stroke, const auto& place) {
+                          placed.clear();
+                          for (const Point& p : stroke) {
+                            placed.push_back(place(p));
+                          }
+                          stroke_out(placed);
+                        });
 }
 
 void draw_stroke_text(const ClipRect& clip, int font, const char* text, const TextBox& box,
@@ -340,14 +343,18 @@ void draw_stroke_text(const ClipRect& clip, int font, const char* text, const Te
     draw_small_face_text(clip, text, box, vertical, colour);
     return;
   }
-  stroke_text_polylines(font, text, box, size, vertical, [&](const std::vector<ScreenPoint>& p) {
-    if (p.size() == 1) {
-      plot(clip, p[0].x, p[0].y, colour);
-    }
-    for (std::size_t i = 1; i < p.size(); ++i) {
-      draw_line_screen(clip, p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, colour);
-    }
-  });
+  stroke_text_polylines(font, text, box, size, vertical,
+                        [&](const std::vector<Point>& stroke, const auto& place) {
+                          ScreenPoint from = place(stroke[0]);
+                          if (stroke.size() == 1) {
+                            plot(clip, from.x, from.y, colour);
+                          }
+                          for (std::size_t i = 1; i < stroke.size(); ++i) {
+                            const ScreenPoint to = place(stroke[i]);
+                            draw_line_screen(clip, from.x, from.y, to.x, to.y, colour);
+                            from = to;
+                          }
+                        });
 }
 
 }  // namespace bgi::detail
