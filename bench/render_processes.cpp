@@ -9,8 +9,8 @@
 // antialiasing (as ours: the borders stay pure white).
 //
 // After the runs the medians and the ratios are printed (goals: 5x for one
-// drawing, 20x per drawing for 1,000 in one call; one drawing a process at
-// most 2.5x the time of /bin/true, the least a process costs). The files go to a
+// drawing, 20x per drawing for 1,000 in one call; the house sample as one
+// process at most 2.5x the time of /bin/true, the least a process costs). The files go to a
 // temporary directory (TMPDIR picks the file system; ZORBEL_KEEP_RUNS keeps it). ImageMagick is
 // /usr/bin/convert-im6.q16 unless ZORBEL_CONVERT names another.
 #include <benchmark/benchmark.h>
@@ -280,6 +280,21 @@ void BM_ZorbelRender_OneDrawing(benchmark::State& state) {
   }
 }
 
+// The house sample (samples/, with its grid file) as one process: what a
+// process for one ordinary drawing costs.
+void BM_ZorbelRender_HouseSample(benchmark::State& state) {
+  const Files& f = files();
+  const std::vector<std::string> args = {ZORBEL_RENDER_BINARY,
+                                         std::string(ZORBEL_SAMPLES_DIR) + "/house.zbl", "-o",
+                                         (f.dir / "out" / "house.png").string()};
+  for (auto _ : state) {
+    if (!run(args)) {
+      state.SkipWithError("zorbel-render failed");
+      return;
+    }
+  }
+}
+
 // The least a process costs: the baseline of a process for one drawing.
 void BM_True_Process(benchmark::State& state) {
   for (auto _ : state) {
@@ -330,6 +345,11 @@ BENCHMARK(BM_ZorbelRender_OneDrawing)
     ->UseRealTime()
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZorbelRender_HouseSample)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_True_Process)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -369,11 +389,16 @@ class MedianCollector : public benchmark::ConsoleReporter {
                 magick->second);
     line("one drawing a process", "BM_ZorbelRender_OneDrawing", magick->second, 5);
     line("1,000 in one call", "BM_ZorbelRender_PerDrawingOfThousandInOneCall", magick->second, 20);
-    const auto one = medians_ms_.find("BM_ZorbelRender_OneDrawing");
     const auto bare = medians_ms_.find("BM_True_Process");
-    if (one != medians_ms_.end() && bare != medians_ms_.end()) {
-      std::printf("  one drawing a process %9.3f  %6.2fx /bin/true's %.3f ms (goal at most 2.5x)\n",
-                  one->second, one->second / bare->second, bare->second);
+    if (bare == medians_ms_.end()) {
+      return;
+    }
+    std::printf("against /bin/true's %.3f ms a process (goal at most 2.5x for the house):\n",
+                bare->second);
+    for (const char* name : {"BM_ZorbelRender_HouseSample", "BM_ZorbelRender_OneDrawing"}) {
+      if (const auto one = medians_ms_.find(name); one != medians_ms_.end()) {
+        std::printf("  %-30s %9.3f  %6.2fx\n", name, one->second, one->second / bare->second);
+      }
     }
   }
 
