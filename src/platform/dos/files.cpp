@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <unordered_map>
 
 #include "platform/dos/dos_pattern.h"
@@ -166,11 +167,20 @@ FolderListings::~FolderListings() {
   }
 }
 
-std::optional<std::string> existing_name(const std::string& name) {
+namespace {
+
+bool is_entry(const std::string& name) {
+  struct stat info {};
+  return lstat(name.c_str(), &info) == 0;
+}
+
+// The name `wanted` accepts that matches `name` without regard to case.
+template <typename Wanted>
+std::optional<std::string> matching_name(const std::string& name, Wanted wanted) {
   if (name.empty()) {
     return std::nullopt;
   }
-  if (is_normal_file(name)) {
+  if (wanted(name)) {
     return name;
   }
   // A path's last part is looked up without case in the folder the path names.
@@ -180,9 +190,8 @@ std::optional<std::string> existing_name(const std::string& name) {
   const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
   const std::string leaf = name.substr(folder.size());
   std::vector<std::string> matches = same_names_in(folder.empty() ? "." : folder, leaf);
-  std::erase_if(matches, [&folder](const std::string& candidate) {
-    return !is_normal_file(folder + candidate);
-  });
+  std::erase_if(matches,
+                [&](const std::string& candidate) { return !wanted(folder + candidate); });
   if (matches.empty()) {
     return std::nullopt;
   }
@@ -191,12 +200,40 @@ std::optional<std::string> existing_name(const std::string& name) {
                       [](const std::string& a, const std::string& b) { return name_before(a, b); });
 }
 
-std::optional<std::string> read_whole_file(const std::string& path) {
+}  // namespace
+
+std::optional<std::string> existing_name(const std::string& name) {
+  return matching_name(name, is_normal_file);
+}
+
+std::optional<std::string> existing_entry(const std::string& name) {
+  return matching_name(name, is_entry);
+}
+
+std::string shown_name(std::string_view name) {
+  std::string shown;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    } else {
+      shown.push_back(c);
+    }
+  }
+  return shown;
+}
+
+std::optional<std::string> read_whole_file(const std::string& path, std::string* why) {
   std::string bytes;
-  const ReadEnd end = read_file_pieces(path, [&bytes](std::string_view piece) {
-    bytes.append(piece);
-    return true;
-  });
+  const ReadEnd end = read_file_pieces(
+      path,
+      [&bytes](std::string_view piece) {
+        bytes.append(piece);
+        return true;
+      },
+      why);
   if (end != ReadEnd::end_of_file) {
     return std::nullopt;
   }
