@@ -7,9 +7,6 @@
 // mostly reading, looking up and writing. TMPDIR picks the file system.
 //   bench_batch_grid_lookup --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,10 +17,9 @@
 #include <vector>
 
 #include "median_summary.h"
+#include "quiet_process.h"
 #include "vector/drawing_files.h"
 #include "vector/object_table.h"
-
-extern char** environ;
 
 namespace {
 
@@ -80,32 +76,12 @@ const Folders& folders() {
   return made;
 }
 
-// Runs a program in a folder to its end, quietly; false when it fails.
-bool run_in(const fs::path& folder, std::vector<std::string> args) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv;
-  for (std::string& a : args) {
-    argv.push_back(a.data());
-  }
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  return spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
-}
-
 void BM_OneProcess(benchmark::State& state, const char* folder) {
   const Folders& f = folders();
   std::vector<std::string> args = {ZORBEL_RENDER_BINARY, "-d", "out"};
   args.insert(args.end(), f.names.begin(), f.names.end());
   for (auto _ : state) {
-    if (!run_in(f.root / folder, args)) {
+    if (!run_quietly(args, (f.root / folder).string())) {
       state.SkipWithError("zorbel-render failed");
       return;
     }
@@ -118,7 +94,7 @@ void BM_EightProcesses(benchmark::State& state, const char* folder) {
   const std::string command = "ls | grep '\\.zbl$' | xargs -P " + std::to_string(kProcesses) +
                               " -n " + per_process + " " + ZORBEL_RENDER_BINARY + " -d out";
   for (auto _ : state) {
-    if (!run_in(f.root / folder, {"/bin/sh", "-c", command})) {
+    if (!run_quietly({"/bin/sh", "-c", command}, (f.root / folder).string())) {
       state.SkipWithError("xargs or zorbel-render failed");
       return;
     }

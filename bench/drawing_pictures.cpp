@@ -16,11 +16,8 @@
 // on the PATH (Debian's optipng).
 //   bench_drawing_pictures --benchmark_repetitions=9
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <libdeflate.h>
 #include <png.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,12 +30,11 @@
 #include "median_summary.h"
 #include "platform/bgi/png.h"
 #include "platform/bgi/screen_access.h"
+#include "quiet_process.h"
 #include "render/drawing_render.h"
 #include "render/svg_drawing.h"
 #include "vector/drawing_pair.h"
 #include "zorblib/screen_size.h"
-
-extern char** environ;
 
 namespace {
 
@@ -231,24 +227,6 @@ void register_all() {
       }
     });
   }
-}
-
-bool run_quietly(std::vector<std::string> args) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv;
-  for (std::string& a : args) {
-    argv.push_back(a.data());
-  }
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  return spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-         WEXITSTATUS(status) == 0;
 }
 
 void print_sizes() {
