@@ -163,11 +163,16 @@ Packed deflate_rows(const IndexedPixels& picture, std::size_t colours, int level
   kept.compressed.resize(libdeflate_zlib_compress_bound(compressor, kept.rows.size()));
   const std::size_t size = libdeflate_zlib_compress(compressor, kept.rows.data(), kept.rows.size(),
                                                     kept.compressed.data(), kept.compressed.size());
-  if (size == 0) {
-    return Packed::not_compressed;
+  if (size > 0) {
+    put_chunk(bytes, "IDAT", kept.compressed.data(), size);
   }
-  put_chunk(bytes, "IDAT", kept.compressed.data(), size);
-  return Packed::ok;
+  // A screen's buffers are kept; those of a picture scaled far up are not.
+  constexpr std::size_t kKeptAtMost = std::size_t{4} << 20;
+  if (kept.rows.capacity() > kKeptAtMost) {
+    std::vector<std::uint8_t>().swap(kept.rows);
+    std::vector<std::uint8_t>().swap(kept.compressed);
+  }
+  return size > 0 ? Packed::ok : Packed::not_compressed;
 }
 
 }  // namespace
