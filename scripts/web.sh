@@ -52,6 +52,7 @@ build() {
   rm -rf "$module"
   mkdir -p "$module"
   cp src/graphics/web/package/* "$module/"
+  cp LICENSE "$module/"
   cp "$work/src/graphics/web/zorbel-graphics-core.mjs" "$work/src/graphics/web/zorbel-graphics-core.wasm" "$module/"
   rm -f "$out"/zorbel-graphics-*.tgz
   (cd "$module" && npm pack --silent --pack-destination "$out" >/dev/null)
