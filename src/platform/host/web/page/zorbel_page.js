@@ -27,9 +27,9 @@ var Module = (function () {
     frames: 0,
     leaveQuestion: false,
     beingLeft: false,     // the page is being left: the program writes its rescue and ends
-    leftMs: null,         // when the page was being left, when the program then ended and
-    endedMs: null,        // when its last files were stored
-    leftFilesStoredMs: null,
+    leftMs: null,         // performance.now() of the page being left,
+    endedMs: null,        // of the program's end after it,
+    leftFilesStoredMs: null,  // of its last files stored
     ended: false,
     exitCode: null,
   };
@@ -708,9 +708,8 @@ var Module = (function () {
   // without it; a page merely hidden (another tab, a minimised window) is
   // still the user's session and goes on. The program's wait ends at once,
   // so in this same task it writes its unsaved work under a fresh zsaveN name
-  // and ends; the transaction that stores it starts before the handler is
-  // done, and the browser finishes a transaction begun while the page was
-  // still alive.
+  // and ends; the transaction that stores it is started and committed before
+  // the handler is done, while the page is still alive.
   window.addEventListener('pagehide', function () {
     if (page.ended || page.beingLeft) {
       return;
