@@ -1,7 +1,9 @@
 #include "editing/save_load.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "platform/bgi/bgi.h"
@@ -68,6 +70,13 @@ void say_file_fault(const drawing_files::ReadFault& fault) {
   std::fprintf(stderr, "zorbel: %s\n", drawing_files::fault_message(fault).c_str());
 }
 
+void say_save_failed(const std::string& base, int why) {
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  std::fprintf(stderr, "zorbel: cannot save %s.zbl in %s: %s\n", base.c_str(),
+               error ? "." : here.c_str(), std::strerror(why));
+}
+
 void save_as_command() {
   salva_schermo(ptr);
   prompt_bar_open();
@@ -83,6 +92,7 @@ void save_as_command() {
     return;
   }
   if (!save_drawing_as(current_file.file)) {
+    say_save_failed(current_file.file, errno);
     errore(kFileNotFound);
     return;
   }

@@ -1,6 +1,7 @@
 #include "platform/host/web/web_host.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "platform/bgi/screen_access.h"
 #include "platform/dos/arrow_cursor.h"
 #include "platform/dos/close_request.h"
+#include "platform/dos/ending_signals.h"
 #include "platform/host/web/dom_keys.h"
 
 namespace host::web {
@@ -60,13 +62,17 @@ void WebHost::set_pointer(int x, int y) {
   }
 }
 
-bool WebHost::release_must_wait(const PageEvent& event) const {
-  if (event.kind != PageEventKind::release) {
-    return false;
+bool WebHost::must_wait(const PageEvent& event) {
+  if (event.kind == PageEventKind::release) {
+    const bool down = event.button == PageButton::left ? pointer_.left : pointer_.right;
+    // A release of a button never seen down has no press to wait for.
+    if (down && polls_held_[button_index(event.button)] < kPollsBeforeRelease) {
+      return true;
+    }
   }
-  const bool down = event.button == PageButton::left ? pointer_.left : pointer_.right;
-  // A release of a button never seen down has no press to wait for.
-  return down && polls_held_[button_index(event.button)] < kPollsBeforeRelease;
+  const bool moves =
+      event.kind != PageEventKind::key && (event.x != pointer_.x || event.y != pointer_.y);
+  return moves && press_hold_.holds(now_ms());
 }
 
 void WebHost::handle(const PageEvent& event) {
@@ -83,6 +89,7 @@ void WebHost::handle(const PageEvent& event) {
       if (down && !level) {
         ++(b == 0 ? pointer_.left_presses : pointer_.right_presses);
         polls_held_[b] = 0;
+        press_hold_.pressed(now_ms());
       }
       level = down;
       break;
@@ -106,12 +113,13 @@ bool WebHost::take_events(bool counts_as_poll) {
     last_input_ms_ = now_ms();
   }
   bool fresh = false;
-  while (!pending_.empty() && !release_must_wait(pending_.front())) {
+  while (!pending_.empty() && !must_wait(pending_.front())) {
     handle(pending_.front());
     pending_.pop_front();
     fresh = true;
   }
   if (counts_as_poll) {
+    press_hold_.polled();
     if (pointer_.left) {
       ++polls_held_[0];
     }
@@ -152,6 +160,15 @@ void WebHost::hand_over(int timeout_ms) {
     page_->set_leave_question(ask);
   }
   page_->wait_for_event(timeout_ms);
+  note_if_left();
+}
+
+void WebHost::note_if_left() {
+  // A page being left is the page's hangup: the program ends as SIGHUP ends
+  // it in a terminal, its unsaved work written first.
+  if (dos::ending_signal() == 0 && page_->being_left()) {
+    dos::note_ending_signal(SIGHUP);
+  }
 }
 
 void WebHost::poll() {
@@ -177,6 +194,10 @@ bool WebHost::key_waiting() {
 
 int WebHost::read_key() {
   while (keys_.empty()) {
+    // The program ends once this returns.
+    if (dos::ending_signal() != 0) {
+      return 13;
+    }
     poll();
   }
   const int key = keys_.front();
@@ -189,7 +210,9 @@ void WebHost::delay(unsigned milliseconds) {
   for (;;) {
     take_events(false);
     const std::uint64_t now = now_ms();
-    if (now >= deadline) {
+    // The page being left cuts the wait short (a message box's three
+    // seconds too): the program ends once this returns.
+    if (now >= deadline || dos::ending_signal() != 0) {
       break;
     }
     hand_over(static_cast<int>(std::min<std::uint64_t>(deadline - now, 1u << 30)));
