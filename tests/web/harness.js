@@ -97,24 +97,11 @@ async function caughtUp(page) {
   }, null, { timeout: 20000 });
 }
 
-// The program caught up, then as soon as it waits for input alone; or, while
-// it works on by its own clock (a message box, a delay), until `ms` have gone
-// by, as the script host's clock would.
+// The script's N ms of the program's own time, and never less than the page
+// catching up with its events: a loaded machine makes a wait longer, never
+// the program's work cut short.
 async function settle(page, ms) {
-  const until = Date.now() + ms;
-  await caughtUp(page);
-  const left = until - Date.now();
-  const idle = () => {
-    const p = Module.zorbelPage;
-    return p.ended || (p.waiting && p.events.length === 0 && p.waitTimeoutMs < 0);
-  };
-  if (left > 0 && !(await page.evaluate(idle))) {
-    await page.waitForFunction(idle, null, { timeout: left }).catch((error) => {
-      if (error.name !== 'TimeoutError') {
-        throw error;
-      }
-    });
-  }
+  await Promise.all([sleep(ms), caughtUp(page)]);
 }
 
 // Plays the script's lines in the page; `shot NAME` reads the canvas into shots[NAME].
