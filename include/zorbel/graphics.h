@@ -32,7 +32,37 @@ enum graphics_drivers {
   VGA = 9,
   PC3270 = 10
 };
-enum graphics_modes { VGALO = 0, VGAMED = 1, VGAHI = 2 };
+enum graphics_modes {
+  CGAC0 = 0,
+  CGAC1 = 1,
+  CGAC2 = 2,
+  CGAC3 = 3,
+  CGAHI = 4,
+  MCGAC0 = 0,
+  MCGAC1 = 1,
+  MCGAC2 = 2,
+  MCGAC3 = 3,
+  MCGAMED = 4,
+  MCGAHI = 5,
+  EGALO = 0,
+  EGAHI = 1,
+  EGA64LO = 0,
+  EGA64HI = 1,
+  EGAMONOHI = 3,
+  HERCMONOHI = 0,
+  ATT400C0 = 0,
+  ATT400C1 = 1,
+  ATT400C2 = 2,
+  ATT400C3 = 3,
+  ATT400MED = 4,
+  ATT400HI = 5,
+  VGALO = 0,
+  VGAMED = 1,
+  VGAHI = 2,
+  PC3270HI = 0,
+  IBM8514LO = 0,
+  IBM8514HI = 1
+};
 
 /* graphresult() codes. */
 enum graphics_errors {
@@ -51,6 +81,7 @@ enum graphics_errors {
   grIOerror = -12,
   grInvalidFont = -13,
   grInvalidFontNum = -14,
+  grInvalidDeviceNum = -15,
   grInvalidVersion = -18
 };
 
@@ -94,12 +125,22 @@ enum fill_patterns {
   USER_FILL
 };
 
+/* Fonts 5 to 10 are drawn with the nearest of the four stroke faces:
+ * script, simplex and european with the sans-serif one, triplex script,
+ * complex and bold with the triplex one (gettextsettings gives the number
+ * asked for). */
 enum font_names {
   DEFAULT_FONT = 0,
   TRIPLEX_FONT = 1,
   SMALL_FONT = 2,
   SANS_SERIF_FONT = 3,
-  GOTHIC_FONT = 4
+  GOTHIC_FONT = 4,
+  SCRIPT_FONT = 5,
+  SIMPLEX_FONT = 6,
+  TRIPLEX_SCR_FONT = 7,
+  COMPLEX_FONT = 8,
+  EUROPEAN_FONT = 9,
+  BOLD_FONT = 10
 };
 enum direction { HORIZ_DIR = 0, VERT_DIR = 1 };
 enum { USER_CHAR_SIZE = 0 };
@@ -107,6 +148,34 @@ enum { USER_CHAR_SIZE = 0 };
 enum text_just { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2, BOTTOM_TEXT = 0, TOP_TEXT = 2 };
 
 enum putimage_ops { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
+
+enum line_styles { SOLID_LINE, DOTTED_LINE, CENTER_LINE, DASHED_LINE, USERBIT_LINE };
+enum line_widths { NORM_WIDTH = 1, THICK_WIDTH = 3 };
+
+struct linesettingstype {
+  int linestyle;
+  unsigned upattern;
+  int thickness;
+};
+struct arccoordstype {
+  int x, y;
+  int xstart, ystart, xend, yend;
+};
+struct fillsettingstype {
+  int pattern;
+  int color;
+};
+struct textsettingstype {
+  int font;
+  int direction;
+  int charsize;
+  int horiz;
+  int vert;
+};
+struct viewporttype {
+  int left, top, right, bottom;
+  int clip;
+};
 
 /* --- start-up and shutdown ---------------------------------------------- */
 /* *graphdriver DETECT asks for detection; afterwards it holds VGA and
@@ -121,6 +190,7 @@ void restorecrtmode(void);
 /* --- screen and viewport ------------------------------------------------ */
 void cleardevice(void);
 void setviewport(int left, int top, int right, int bottom, int clip);
+void getviewsettings(struct viewporttype* viewport);
 void clearviewport(void);
 int getmaxx(void);
 int getmaxy(void);
@@ -136,20 +206,46 @@ void moveto(int x, int y);
 void lineto(int x, int y);
 int getx(void);
 int gety(void);
+void moverel(int dx, int dy);
+void linerel(int dx, int dy);
 void rectangle(int left, int top, int right, int bottom);
+/* Straight lines (line, lineto, linerel, rectangle, drawpoly, the outlines
+ * of fillpoly and bar3d) follow the line style: a 16-bit pattern, bit 15 at
+ * each line's first pixel, one or three pixels wide; circles, arcs and
+ * ellipses take the thickness alone. */
+void setlinestyle(int linestyle, unsigned upattern, int thickness);
+void getlinesettings(struct linesettingstype* lineinfo);
+void setwritemode(int mode); /* COPY_PUT or XOR_PUT, for the straight lines */
+/* numpoints (x, y) pairs; fillpoly closes the polygon, fills it (even-odd)
+ * with the fill style and outlines it. */
+void drawpoly(int numpoints, const int* polypoints);
+void fillpoly(int numpoints, const int* polypoints);
 void circle(int x, int y, int radius);
 void arc(int x, int y, int stangle, int endangle, int radius);
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
 void pieslice(int x, int y, int stangle, int endangle, int radius);
+void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
+void fillellipse(int x, int y, int xradius, int yradius);
+void getarccoords(struct arccoordstype* arccoords);
+/* 10000 / 10000 unless set; the pixels are square, so circles are round
+ * whatever it says. */
+void getaspectratio(int* xasp, int* yasp);
+void setaspectratio(int xasp, int yasp);
 void bar(int left, int top, int right, int bottom);
 void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
 void floodfill(int x, int y, int border);
 void setfillstyle(int pattern, int color);
 void setfillpattern(const char* upattern, int color); /* 8 bytes, bit 7 leftmost */
+void getfillpattern(char* pattern);                   /* the user pattern's 8 bytes */
+void getfillsettings(struct fillsettingstype* fillinfo);
 
 /* --- text --------------------------------------------------------------- */
 void settextstyle(int font, int direction, int charsize);
 void settextjustify(int horiz, int vert);
+void gettextsettings(struct textsettingstype* texttypeinfo);
+/* The stroke fonts' size USER_CHAR_SIZE: size 4 scaled by multx / divx
+ * across and multy / divy down (the default font takes size 1). */
+void setusercharsize(int multx, int divx, int multy, int divy);
 void outtextxy(int x, int y, const char* textstring);
 void outtext(const char* textstring);
 int textwidth(const char* textstring);

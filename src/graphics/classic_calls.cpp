@@ -152,11 +152,6 @@ void setfillpattern(const char* upattern, int color) {
   bgi::setfillpattern(rows, color);
 }
 
-void settextstyle(int font, int direction, int charsize) {
-  if (graphics_on()) {
-    bgi::settextstyle(font, direction, charsize);
-  }
-}
 void settextjustify(int horiz, int vert) {
   if (graphics_on()) {
     bgi::settextjustify(horiz, vert);

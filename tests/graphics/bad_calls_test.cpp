@@ -165,7 +165,7 @@ struct BadArgument {
 TEST_F(GraphicsCalls, OutOfRangeArgumentsGiveTheirResults) {
   start();
   const std::vector<BadArgument> cases = {
-      {"font number", [] { settextstyle(9, HORIZ_DIR, 2); }, grInvalidFontNum,
+      {"font number", [] { settextstyle(11, HORIZ_DIR, 2); }, grInvalidFontNum,
        [] { EXPECT_EQ(textheight("H"), 16) << "the default font at size 2"; }},
       {"negative font", [] { settextstyle(-1, HORIZ_DIR, 1); }, grInvalidFontNum, nullptr},
       {"size above 10", [] { settextstyle(DEFAULT_FONT, HORIZ_DIR, 99); }, grOk,

@@ -37,6 +37,7 @@ enum GraphResult : int {
   grIOerror = -12,
   grInvalidFont = -13,
   grInvalidFontNum = -14,
+  grInvalidDeviceNum = -15,
   grInvalidVersion = -18,
 };
 
@@ -80,9 +81,27 @@ enum FillPattern : int {
 
 enum Font : int { DEFAULT_FONT, TRIPLEX_FONT, SMALL_FONT, SANS_SERIF_FONT, GOTHIC_FONT };
 enum Direction : int { HORIZ_DIR, VERT_DIR };
+inline constexpr int USER_CHAR_SIZE = 0;
 enum HorizontalJustify : int { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2 };
 enum VerticalJustify : int { BOTTOM_TEXT = 0, /* CENTER_TEXT = 1 */ TOP_TEXT = 2 };
 enum PutOp : int { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
+enum LineStyleName : int { SOLID_LINE, DOTTED_LINE, CENTER_LINE, DASHED_LINE, USERBIT_LINE };
+enum LineThickness : int { NORM_WIDTH = 1, THICK_WIDTH = 3 };
+
+struct LineSettings {
+  int linestyle;
+  unsigned upattern;
+  int thickness;
+};
+struct ArcCoords {
+  int x, y, xstart, ystart, xend, yend;
+};
+struct ViewportSettings {
+  int left, top, right, bottom, clip;
+};
+struct TextSettingsInfo {
+  int font, direction, charsize, horiz, vert;
+};
 
 // --- start-up and shutdown ---------------------------------------------------
 // *graphdriver DETECT (0) asks for detection; afterwards it holds VGA and
@@ -112,11 +131,33 @@ void moveto(int x, int y);
 void lineto(int x, int y);
 int getx();
 int gety();
+void moverel(int dx, int dy);
+void linerel(int dx, int dy);
 void rectangle(int left, int top, int right, int bottom);
+// Straight lines (line, lineto, linerel, rectangle, the polygons' outlines)
+// follow the line style: a 16-bit pattern from bit 15 at each line's first
+// pixel, one or three pixels wide. The conics take the thickness only. A
+// style or thickness out of range is refused with grError.
+void setlinestyle(int linestyle, unsigned upattern, int thickness);
+LineSettings getlinesettings();
+// COPY_PUT or XOR_PUT for the straight lines (else grError).
+void setwritemode(int mode);
+// numpoints (x, y) pairs; drawpoly joins them in order, fillpoly closes the
+// polygon, fills it (even-odd) and outlines it.
+void drawpoly(int numpoints, const int* polypoints);
+void fillpoly(int numpoints, const int* polypoints);
 void circle(int x, int y, int radius);
 void arc(int x, int y, int stangle, int endangle, int radius);
 void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
 void pieslice(int x, int y, int stangle, int endangle, int radius);
+void sector(int x, int y, int stangle, int endangle, int xradius, int yradius);
+void fillellipse(int x, int y, int xradius, int yradius);
+// The centre and the ends of the last arc, circle, ellipse, pie slice or
+// sector drawn.
+ArcCoords getarccoords();
+// Kept and given back; the screen's pixels are square whatever it says.
+void getaspectratio(int* xasp, int* yasp);
+void setaspectratio(int xasp, int yasp);
 void bar(int left, int top, int right, int bottom);
 void bar3d(int left, int top, int right, int bottom, int depth, int topflag);
 void floodfill(int x, int y, int border);
@@ -124,6 +165,8 @@ void setfillstyle(int pattern, int colour);
 void setfillpattern(const std::array<std::uint8_t, 8>& pattern, int colour);  // USER_FILL
 int getfillpattern_style();
 int getfillcolor();
+std::array<std::uint8_t, 8> getfillpattern();  // the user pattern
+ViewportSettings getviewsettings();
 
 // --- text ----------------------------------------------------------------------
 // Never refuses a value: a font other than 0..4 selects DEFAULT_FONT and
@@ -131,6 +174,12 @@ int getfillcolor();
 // a size outside 1..10 takes the nearer end of that range.
 void settextstyle(int font, int direction, int charsize);
 void settextjustify(int horiz, int vert);
+TextSettingsInfo gettextsettings();
+// The stroke fonts' size USER_CHAR_SIZE (0): size 4 scaled by multx / divx
+// across and multy / divy down. Only asked for by settextstyle_user_size.
+void setusercharsize(int multx, int divx, int multy, int divy);
+// settextstyle(font, direction, 4) drawn in setusercharsize's scale.
+void settextstyle_user_size(int font, int direction);
 void outtextxy(int x, int y, const char* textstring);
 void outtext(const char* textstring);
 int textwidth(const char* textstring);

@@ -64,7 +64,7 @@ const char* grapherrormsg(int errorcode) {
       text = "No error";
       break;
     case grNoInitGraph:
-      text = "(BGI) graphics not installed";
+      text = "(BGI) graphics not installed (use initgraph)";
       break;
     case grNotDetected:
       text = "Graphics hardware not detected";
@@ -104,6 +104,9 @@ const char* grapherrormsg(int errorcode) {
       break;
     case grInvalidFontNum:
       text = "Invalid font number";
+      break;
+    case grInvalidDeviceNum:
+      text = "Invalid device number";
       break;
     case grInvalidVersion:
       text = "Invalid File Version Number";

@@ -1,4 +1,4 @@
-// Straight lines, the pen and rectangles.
+// Straight lines in their styles, the pen and rectangles.
 #include <algorithm>
 #include <cstdlib>
 
@@ -18,18 +18,20 @@ std::int64_t floor_div(__int128 a, __int128 b) {
   return static_cast<std::int64_t>(q);
 }
 
-}  // namespace
-
 // Walks the major axis only over the part of the line that can reach the
 // clip, and steps the minor coordinate b = b1 + floor(((a - a1) * 2 db + da)
 // / 2 da) (the nearest pixel, halves upwards) by its remainder, so a line
 // between far-away points costs no more than one across the clip. Both
-// directions give the same pixels.
-void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
-                      std::int64_t y2, int colour) {
+// directions give the same pixels. visit(x, y, step, x_major) gets every
+// pixel whose major coordinate lies in the clip, step counting from the
+// line's first end (x1, y1).
+template <typename Visit>
+void walk_line(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+               std::int64_t y2, Visit visit) {
   const bool x_major = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
   std::int64_t a1 = x_major ? x1 : y1, b1 = x_major ? y1 : x1;
   std::int64_t a2 = x_major ? x2 : y2, b2 = x_major ? y2 : x2;
+  const std::int64_t first = a1;
   if (a1 > a2) {
     std::swap(a1, a2);
     std::swap(b1, b2);
@@ -44,7 +46,7 @@ void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, st
     return;
   }
   if (da == 0) {
-    plot(clip, from, b1, colour);  // a single point: both axes agree
+    visit(x_major ? from : b1, x_major ? b1 : from, std::int64_t{0}, x_major);
     return;
   }
   // |db| <= da, so one step moves the remainder by at most one whole
@@ -55,10 +57,11 @@ void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, st
   std::int64_t b = b1 + quotient;
   auto remainder = static_cast<std::int64_t>(numerator - __int128{quotient} * denominator);
   for (std::int64_t a = from; a <= to; ++a) {
+    const std::int64_t along = a >= first ? a - first : first - a;
     if (x_major) {
-      plot(clip, a, b, colour);
+      visit(a, b, along, true);
     } else {
-      plot(clip, b, a, colour);
+      visit(b, a, along, false);
     }
     remainder += step;
     if (remainder >= denominator) {
@@ -71,13 +74,71 @@ void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, st
   }
 }
 
+}  // namespace
+
+void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                      std::int64_t y2, int colour) {
+  walk_line(clip, x1, y1, x2, y2,
+            [&](std::int64_t x, std::int64_t y, std::int64_t, bool) { plot(clip, x, y, colour); });
+}
+
+// The pattern's bit 15 is the line's first pixel; a thick line is three
+// lines side by side across its major axis.
+void draw_line_with(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                    std::int64_t y2, int colour, unsigned pattern, bool thick, bool xor_mode) {
+  std::uint8_t* const pixels = screen().bytes();
+  const auto value = static_cast<std::uint8_t>(colour & 15);
+  auto put = [&](std::int64_t x, std::int64_t y) {
+    if (!inside(clip, x, y)) {
+      return;
+    }
+    std::uint8_t& p =
+        pixels[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)];
+    p = xor_mode ? static_cast<std::uint8_t>(p ^ value) : value;
+  };
+  walk_line(clip, x1, y1, x2, y2,
+            [&](std::int64_t x, std::int64_t y, std::int64_t along, bool x_major) {
+              if (((pattern >> (15 - (along & 15))) & 1u) == 0) {
+                return;
+              }
+              put(x, y);
+              if (thick) {
+                put(x_major ? x : x - 1, x_major ? y - 1 : y);
+                put(x_major ? x : x + 1, x_major ? y + 1 : y);
+              }
+            });
+}
+
+void draw_styled_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1,
+                             std::int64_t x2, std::int64_t y2, int colour) {
+  const Screen& s = screen();
+  draw_line_with(clip, x1, y1, x2, y2, colour, s.line.pattern, s.line.thickness == THICK_WIDTH,
+                 s.write_mode == XOR_PUT);
+}
+
+bool plain_lines() {
+  const Screen& s = screen();
+  return s.line.pattern == 0xFFFF && s.line.thickness == NORM_WIDTH && s.write_mode == COPY_PUT;
+}
+
+void draw_line_in_style(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                        std::int64_t y2, int colour) {
+  if (plain_lines()) {
+    draw_line_screen(clip, x1, y1, x2, y2, colour);
+  } else {
+    draw_styled_line_screen(clip, x1, y1, x2, y2, colour);
+  }
+}
+
 }  // namespace detail
 
 using detail::screen;
 
 void line(int x1, int y1, int x2, int y2) {
-  detail::draw_line_screen(detail::active_clip(), detail::to_screen_x(x1), detail::to_screen_y(y1),
-                           detail::to_screen_x(x2), detail::to_screen_y(y2), screen().colour);
+  const detail::ClipRect clip = detail::active_clip();
+  const std::int64_t sx1 = detail::to_screen_x(x1), sy1 = detail::to_screen_y(y1);
+  const std::int64_t sx2 = detail::to_screen_x(x2), sy2 = detail::to_screen_y(y2);
+  detail::draw_line_in_style(clip, sx1, sy1, sx2, sy2, screen().colour);
   detail::mark_changed();
 }
 
@@ -89,6 +150,49 @@ void moveto(int x, int y) {
 void lineto(int x, int y) {
   line(screen().pen_x, screen().pen_y, x, y);
   moveto(x, y);
+}
+
+namespace {
+
+constexpr unsigned kStylePatterns[] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};  // SOLID .. DASHED_LINE
+
+}  // namespace
+
+void setlinestyle(int linestyle, unsigned upattern, int thickness) {
+  if (linestyle < SOLID_LINE || linestyle > USERBIT_LINE ||
+      (thickness != NORM_WIDTH && thickness != THICK_WIDTH)) {
+    detail::set_result(grError);
+    return;
+  }
+  detail::LineStyle& style = screen().line;
+  style.style = linestyle;
+  style.pattern = linestyle == USERBIT_LINE ? (upattern & 0xFFFF)
+                                            : kStylePatterns[static_cast<std::size_t>(linestyle)];
+  style.thickness = thickness;
+}
+
+LineSettings getlinesettings() {
+  const detail::LineStyle& style = screen().line;
+  return {style.style, style.pattern, style.thickness};
+}
+
+void setwritemode(int mode) {
+  if (mode != COPY_PUT && mode != XOR_PUT) {
+    detail::set_result(grError);
+    return;
+  }
+  screen().write_mode = mode;
+}
+
+void moverel(int dx, int dy) {
+  moveto(static_cast<int>(static_cast<unsigned>(screen().pen_x) + static_cast<unsigned>(dx)),
+         static_cast<int>(static_cast<unsigned>(screen().pen_y) + static_cast<unsigned>(dy)));
+}
+
+void linerel(int dx, int dy) {
+  const int x = screen().pen_x, y = screen().pen_y;
+  moverel(dx, dy);
+  line(x, y, screen().pen_x, screen().pen_y);
 }
 
 int getx() {

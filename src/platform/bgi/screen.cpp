@@ -31,6 +31,11 @@ void reset_settings() {
   s.viewport = Viewport{};
   sync_pixel_window();
   s.text = TextSettings{};
+  s.line = LineStyle{};
+  s.write_mode = COPY_PUT;
+  s.last_arc = ArcCoords{};
+  s.aspect_x = 10000;
+  s.aspect_y = 10000;
   s.pen_x = 0;
   s.pen_y = 0;
 }
@@ -70,6 +75,11 @@ void setviewport(int left, int top, int right, int bottom, int clip) {
   detail::sync_pixel_window();
   s.pen_x = 0;
   s.pen_y = 0;
+}
+
+ViewportSettings getviewsettings() {
+  const detail::Viewport& v = screen().viewport;
+  return {v.left, v.top, v.right, v.bottom, v.clip ? 1 : 0};
 }
 
 void clearviewport() {

@@ -27,6 +27,16 @@ struct TextSettings {
   int size = 1;
   int horiz = LEFT_TEXT;
   int vert = TOP_TEXT;
+  // setusercharsize's scales of the stroke fonts over their size 4, taken
+  // while user_size is set (settextstyle's size USER_CHAR_SIZE).
+  bool user_size = false;
+  double user_x = 1, user_y = 1;
+};
+
+struct LineStyle {
+  int style = SOLID_LINE;
+  unsigned pattern = 0xFFFF;  // bit 15 first along the line
+  int thickness = NORM_WIDTH;
 };
 
 struct Screen {
@@ -40,6 +50,10 @@ struct Screen {
   std::array<std::uint8_t, 8> user_pattern{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   Viewport viewport;
   TextSettings text;
+  LineStyle line;
+  int write_mode = COPY_PUT;  // of the straight lines
+  ArcCoords last_arc{};
+  int aspect_x = 10000, aspect_y = 10000;
   int pen_x = 0, pen_y = 0;  // viewport coordinates
   int result = grOk;
   bool active = false;
@@ -93,6 +107,21 @@ void sync_pixel_window();
 // clipped; the work is bounded by the clip's size whatever the ends are.
 void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                       std::int64_t y2, int colour);
+
+// The same as a 16-bit pattern (bit 15 at the first end), three pixels wide
+// across the major axis when thick, xor-ed onto the screen or copied.
+void draw_line_with(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                    std::int64_t y2, int colour, unsigned pattern, bool thick, bool xor_mode);
+// The same in the line style and write mode: every straight line of the
+// classic calls.
+void draw_styled_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1,
+                             std::int64_t x2, std::int64_t y2, int colour);
+// True while lines are solid, one pixel wide and copied (draw_line_screen
+// then draws what the styled one would).
+bool plain_lines();
+// draw_line_screen while lines are plain, else draw_styled_line_screen.
+void draw_line_in_style(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                        std::int64_t y2, int colour);
 
 // Fills [x1, x2] of screen row y with the current fill style (already
 // clipped by the caller).
