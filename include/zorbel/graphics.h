@@ -7,17 +7,22 @@
  * the program's exit. Every call is safe whatever its arguments: nothing is
  * read or written outside the screen, and a bad argument is a documented
  * result (see zorbel-graphics(3)). The keyboard and time calls getch, kbhit
- * and delay are in <conio.h>, beside this header.
+ * and delay are in <conio.h>, beside this header, which this one includes.
  *
  * Build with: cc prog.c $(pkg-config --cflags --libs zorbel-graphics) */
 #ifndef ZORBEL_GRAPHICS_H
 #define ZORBEL_GRAPHICS_H
 
+#include "conio.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* Drivers and modes. The one device is VGA in its 640 x 480 mode. */
+/* Drivers and modes. VGA has VGALO (640 x 200, four pages), VGAMED
+ * (640 x 350, two pages) and VGAHI (640 x 480, two pages); EGA and EGA64
+ * have EGALO and EGAHI, the sizes of VGA's first two. DETECT gives VGA,
+ * VGAHI; the other drivers are not detected (grNotDetected). */
 enum graphics_drivers {
   CURRENT_DRIVER = -1,
   DETECT = 0,
@@ -109,6 +114,44 @@ enum COLORS {
 #endif
 enum { MAXCOLORS = 15 };
 
+/* The palette's EGA colour values (rgbRGB bits). */
+enum EGA_COLORS {
+  EGA_BLACK = 0,
+  EGA_BLUE = 1,
+  EGA_GREEN = 2,
+  EGA_CYAN = 3,
+  EGA_RED = 4,
+  EGA_MAGENTA = 5,
+  EGA_LIGHTGRAY = 7,
+  EGA_BROWN = 20,
+  EGA_DARKGRAY = 56,
+  EGA_LIGHTBLUE = 57,
+  EGA_LIGHTGREEN = 58,
+  EGA_LIGHTCYAN = 59,
+  EGA_LIGHTRED = 60,
+  EGA_LIGHTMAGENTA = 61,
+  EGA_YELLOW = 62,
+  EGA_WHITE = 63
+};
+struct palettetype {
+  unsigned char size;
+  signed char colors[MAXCOLORS + 1];
+};
+
+/* What today's course handouts' graphics.h adds: the mouse events. */
+enum mouse_messages {
+  WM_MOUSEMOVE = 0x200,
+  WM_LBUTTONDOWN = 0x201,
+  WM_LBUTTONUP = 0x202,
+  WM_LBUTTONDBLCLK = 0x203,
+  WM_RBUTTONDOWN = 0x204,
+  WM_RBUTTONUP = 0x205,
+  WM_RBUTTONDBLCLK = 0x206,
+  WM_MBUTTONDOWN = 0x207,
+  WM_MBUTTONUP = 0x208,
+  WM_MBUTTONDBLCLK = 0x209
+};
+
 enum fill_patterns {
   EMPTY_FILL,
   SOLID_FILL,
@@ -185,7 +228,48 @@ void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);
 int graphresult(void); /* the last error code; reading it resets it to grOk */
 char* grapherrormsg(int errorcode);
 void closegraph(void);
+/* Closes the window for the text screen, graphics still started:
+ * setgraphmode opens it again. */
 void restorecrtmode(void);
+void detectgraph(int* graphdriver, int* graphmode);
+int getgraphmode(void);
+void setgraphmode(int mode); /* clears the screen, every setting back */
+int getmaxmode(void);
+void getmoderange(int graphdriver, int* lomode, int* himode);
+char* getdrivername(void);
+char* getmodename(int mode_number);
+void graphdefaults(void);
+/* Drawing goes to the active page; the window and the PNG show the visual
+ * one. */
+void setactivepage(int page);
+void setvisualpage(int page);
+
+/* --- palettes: what colour each number shows (never the pixels' numbers) */
+void getpalette(struct palettetype* palette);
+struct palettetype* getdefaultpalette(void);
+int getpalettesize(void);
+void setpalette(int colornum, int color);
+void setallpalette(const struct palettetype* palette);
+/* As on VGA: colornum names the DAC register of that EGA colour value, which
+ * colour colornum shows while its palette entry holds the value (by default
+ * 0 to 5 and 7; setpalette(n, n) first for the others). Each of red, green
+ * and blue takes its high six bits. */
+void setrgbpalette(int colornum, int red, int green, int blue);
+/* The number of the shown colour nearest to red, green, blue (0..255). */
+int zorbel_nearest_color(int red, int green, int blue);
+#define COLOR(r, g, b) zorbel_nearest_color((r), (g), (b))
+
+/* --- the handouts' window and mouse calls ------------------------------ */
+/* initgraph with the smallest VGA mode holding width x height (VGAHI for
+ * anything taller than 350); gives 0, or -1 when graphics cannot start. */
+int zorbel_initwindow(int width, int height);
+/* A press (WM_LBUTTONDOWN ...) or release of the button, or a movement,
+ * since the last getmouseclick or clearmouseclick of that kind. */
+int ismouseclick(int kind);
+void getmouseclick(int kind, int* x, int* y); /* -1, -1 when none waits */
+void clearmouseclick(int kind);
+int mousex(void);
+int mousey(void);
 
 /* --- screen and viewport ------------------------------------------------ */
 void cleardevice(void);
@@ -271,6 +355,13 @@ int zorbel_write_png(const char* path);
 
 #ifdef __cplusplus
 }
+inline int initwindow(int width, int height, const char* title = "", int left = 0, int top = 0,
+                      bool dbflag = false, bool closeflag = true) {
+  (void)title, (void)left, (void)top, (void)dbflag, (void)closeflag;
+  return zorbel_initwindow(width, height);
+}
+#else
+#define initwindow(width, height, ...) zorbel_initwindow((width), (height))
 #endif
 
 #endif

@@ -28,9 +28,6 @@ char* grapherrormsg(int errorcode) {
 void closegraph(void) {
   zorbel::graphics::close_graphics();
 }
-void restorecrtmode(void) {
-  zorbel::graphics::close_graphics();
-}
 
 void cleardevice(void) {
   if (graphics_on()) {

@@ -121,8 +121,10 @@ TEST_F(GraphicsCalls, InitgraphDetectsVgaAndRefusesOtherDevices) {
   const std::vector<Start> starts = {
       {"detect", DETECT, 77, grOk, VGA},
       {"vga hi", VGA, VGAHI, grOk, VGA},
-      {"vga lo", VGA, VGALO, grInvalidMode, grInvalidMode},
-      {"ega", EGA, 1, grInvalidDriver, grInvalidDriver},
+      {"vga lo", VGA, VGALO, grOk, VGA},
+      {"vga mode 3", VGA, 3, grInvalidMode, grInvalidMode},
+      {"ega", EGA, EGAHI, grOk, EGA},
+      {"cga", CGA, CGAHI, grNotDetected, grNotDetected},
       {"negative", -7, 0, grInvalidDriver, grInvalidDriver},
   };
   for (const Start& s : starts) {

@@ -41,8 +41,47 @@ enum GraphResult : int {
   grInvalidVersion = -18,
 };
 
-enum GraphDriver : int { DETECT = 0, VGA = 9 };
-enum GraphMode : int { VGAHI = 2 };
+enum GraphDriver : int {
+  DETECT = 0,
+  CGA = 1,
+  MCGA = 2,
+  EGA = 3,
+  EGA64 = 4,
+  EGAMONO = 5,
+  IBM8514 = 6,
+  HERCMONO = 7,
+  ATT400 = 8,
+  VGA = 9,
+  PC3270 = 10,
+};
+enum GraphMode : int { VGALO = 0, VGAMED = 1, VGAHI = 2, EGALO = 0, EGAHI = 1 };
+inline constexpr int kMaxPages = 4;
+inline constexpr int MAXCOLORS = 15;
+
+// The EGA colour values of the palette (rgbRGB bits: lower case a third,
+// upper case two thirds of the channel).
+enum EgaColour : int {
+  EGA_BLACK = 0,
+  EGA_BLUE = 1,
+  EGA_GREEN = 2,
+  EGA_CYAN = 3,
+  EGA_RED = 4,
+  EGA_MAGENTA = 5,
+  EGA_LIGHTGRAY = 7,
+  EGA_BROWN = 20,
+  EGA_DARKGRAY = 56,
+  EGA_LIGHTBLUE = 57,
+  EGA_LIGHTGREEN = 58,
+  EGA_LIGHTCYAN = 59,
+  EGA_LIGHTRED = 60,
+  EGA_LIGHTMAGENTA = 61,
+  EGA_YELLOW = 62,
+  EGA_WHITE = 63,
+};
+struct Palette {
+  unsigned char size;
+  signed char colors[MAXCOLORS + 1];
+};
 
 enum Colour : int {
   BLACK,
@@ -111,7 +150,43 @@ void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);
 int graphresult();  // the last error code; reading it resets it to grOk
 const char* grapherrormsg(int errorcode);
 void closegraph();
+// Leaves graphics for the text screen (the display is closed) with the
+// library still started; setgraphmode comes back.
 void restorecrtmode();
+
+// --- modes and pages ---------------------------------------------------------
+// VGA: VGALO 640 x 200 and VGAMED 640 x 350 with four and two pages, VGAHI
+// 640 x 480 with two; EGA: EGALO and EGAHI the same as VGA's first two. The
+// other drivers are not detected (grNotDetected); numbers that are no driver
+// are grInvalidDriver.
+void detectgraph(int* graphdriver, int* graphmode);
+int getgraphmode();
+// Clears the screen and puts every setting back, in the new mode.
+void setgraphmode(int mode);
+int getmaxmode();
+void getmoderange(int graphdriver, int* lomode, int* himode);
+const char* getdrivername();
+const char* getmodename(int mode_number);
+// Every setting back to its start (viewport, colours, palette, fill, line,
+// text, write mode, the pen), the pixels left alone.
+void graphdefaults();
+// The page drawing goes to, and the page shown (in the window and the PNG).
+void setactivepage(int page);
+void setvisualpage(int page);
+
+// --- palettes ----------------------------------------------------------------
+// Each colour number shows its palette entry's colour; changing the palette
+// changes what is shown, never the numbers.
+void getpalette(Palette* palette);
+const Palette& getdefaultpalette();
+int getpalettesize();
+void setpalette(int colornum, int color);    // an EGA colour value 0..63
+void setallpalette(const Palette& palette);  // entries of -1 are left
+// The colour the entry's EGA value shows: red, green and blue, each taking
+// its high six bits.
+void setrgbpalette(int colornum, int red, int green, int blue);
+// The number (0..15) whose shown colour is nearest to red, green, blue.
+int nearest_colour(int red, int green, int blue);
 
 // --- screen and viewport -------------------------------------------------------
 void cleardevice();
@@ -120,6 +195,8 @@ void clearviewport();
 int getmaxx();
 int getmaxy();
 int getmaxcolor();
+// The background: palette entry 0 shows the colour of the number given
+// (clears still write 0).
 void setbkcolor(int colour);
 int getbkcolor();
 

@@ -155,9 +155,9 @@ bool encode_png(const IndexedImage& image, std::string* bytes, std::string* erro
 bool write_png(const std::string& path, std::string* error) {
   IndexedImage image;
   image.width = kScreenWidth;
-  image.height = kScreenHeight;
-  image.pixels.assign(screen_pixels(), screen_pixels() + kScreenWidth * kScreenHeight);
-  image.palette.assign(palette().begin(), palette().end());
+  image.height = shown_rows();
+  image.pixels.assign(visual_pixels(), visual_pixels() + kScreenWidth * shown_rows());
+  image.palette.assign(shown_palette().begin(), shown_palette().end());
   std::string bytes;
   std::string why;
   if (!encode_png(image, &bytes, &why)) {

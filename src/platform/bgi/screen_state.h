@@ -8,6 +8,7 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/host_hooks.h"
+#include "platform/bgi/screen_access.h"
 
 namespace bgi::detail {
 
@@ -39,12 +40,48 @@ struct LineStyle {
   int thickness = NORM_WIDTH;
 };
 
+using Page = std::array<Pixel, kScreenWidth * kScreenHeight>;
+
+// The default palette: the EGA colour value of each number.
+inline constexpr std::array<int, kColours> kDefaultEntries = {
+    EGA_BLACK,    EGA_BLUE,         EGA_GREEN,    EGA_CYAN,      EGA_RED,        EGA_MAGENTA,
+    EGA_BROWN,    EGA_LIGHTGRAY,    EGA_DARKGRAY, EGA_LIGHTBLUE, EGA_LIGHTGREEN, EGA_LIGHTCYAN,
+    EGA_LIGHTRED, EGA_LIGHTMAGENTA, EGA_YELLOW,   EGA_WHITE};
+
+// rgbRGB: the upper-case bit gives two thirds of the channel, the lower-case
+// one a third.
+constexpr Rgb ega_rgb(int value) {
+  auto channel = [value](int high_bit, int low_bit) {
+    return static_cast<std::uint8_t>(((value >> high_bit) & 1) * 0xAA +
+                                     ((value >> low_bit) & 1) * 0x55);
+  };
+  return {channel(2, 5), channel(1, 4), channel(0, 3)};
+}
+
+constexpr std::array<Rgb, 64> default_dac() {
+  std::array<Rgb, 64> dac{};
+  for (int v = 0; v < 64; ++v) {
+    dac[static_cast<std::size_t>(v)] = ega_rgb(v);
+  }
+  return dac;
+}
+
+constexpr std::array<Rgb, kColours> default_shown() {
+  std::array<Rgb, kColours> shown{};
+  for (std::size_t n = 0; n < shown.size(); ++n) {
+    shown[n] = ega_rgb(kDefaultEntries[n]);
+  }
+  return shown;
+}
+
 struct Screen {
-  // Read and written as bytes everywhere but in the inline pixel calls.
-  std::array<Pixel, kScreenWidth * kScreenHeight> pixels{};
+  // The active page: read and written as bytes everywhere but in the inline
+  // pixel calls. The other pages wait in page_store.
+  Page pixels{};
   std::uint8_t* bytes() { return reinterpret_cast<std::uint8_t*>(pixels.data()); }
   int colour = WHITE;
-  int bkcolour = BLACK;
+  int bkcolour = BLACK;  // the number clears write: always 0
+  int bk_shown = BLACK;  // setbkcolor's number, whose colour entry 0 shows
   int fill_style = SOLID_FILL;
   int fill_colour = WHITE;
   std::array<std::uint8_t, 8> user_pattern{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
@@ -57,6 +94,14 @@ struct Screen {
   int pen_x = 0, pen_y = 0;  // viewport coordinates
   int result = grOk;
   bool active = false;
+  bool text_mode = false;  // restorecrtmode's, until setgraphmode
+  int driver = VGA, mode = VGAHI;
+  int rows = kScreenHeight;  // of the mode
+  int pages = 2, active_page = 0, visual_page = 0;
+  std::array<Page, kMaxPages> page_store{};
+  std::array<int, kColours> palette_entries = kDefaultEntries;  // EGA colour values
+  std::array<Rgb, 64> dac = default_dac();                      // the colour of each value
+  std::array<Rgb, kColours> shown = default_shown();
   std::string driver_path;
   DisplayHooks hooks;
   int display_error = grOk;  // the code the display's open() gave last
@@ -70,6 +115,16 @@ inline Screen& screen() {
 
 // Puts the drawing settings back to their start values (not the pixels).
 void reset_settings();
+// The default palette in the entries and the DAC, and the colours shown.
+void reset_palette();
+
+// grOk for a driver and mode initgraph starts (DETECT takes any mode), else
+// its refusal.
+int driver_refusal(int driver, int mode);
+
+// The mode's size and pages, page 0 active and shown, every page cleared
+// (the settings are the caller's).
+void set_mode(int driver, int mode);
 
 // Where drawing may land: the viewport when its clip flag is set, else the
 // whole screen.

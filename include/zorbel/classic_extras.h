@@ -1,0 +1,58 @@
+/* ZORBEL graphics: what the classic DOS compilers' headers gave every
+ * graphics program beside the graphics calls, reached from <graphics.h>,
+ * <conio.h>, <dos.h> and <alloc.h>:
+ *
+ *   random(n)    a number from 0 to n - 1 (random() with no argument is
+ *                still the C library's own)
+ *   randomize()  seeds random(n) from the clock
+ *   itoa, ltoa, ultoa   a number as text in a radix from 2 to 36
+ *   far, near, huge     empty: one flat memory (define ZORBEL_NO_FAR before
+ *                       the first of these headers to keep the words free) */
+#ifndef ZORBEL_CLASSIC_EXTRAS_H
+#define ZORBEL_CLASSIC_EXTRAS_H
+
+#include <stdlib.h>
+
+#ifndef ZORBEL_NO_FAR
+#ifndef far
+#define far
+#endif
+#ifndef near
+#define near
+#endif
+#ifndef huge
+#define huge
+#endif
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+int zorbel_random(int num);
+void zorbel_randomize(void);
+/* value written into string in the radix (2 to 36; else string is made
+ * empty); a negative value is written with '-' in radix 10 only. string
+ * must hold the digits and the ending 0 (at most 33 bytes, 65 for ltoa's
+ * and ultoa's 64-bit numbers). */
+char* itoa(int value, char* string, int radix);
+char* ltoa(long value, char* string, int radix);
+char* ultoa(unsigned long value, char* string, int radix);
+
+#ifdef __cplusplus
+}
+/* C++: beside the C library's long random(void), not over it. */
+inline int random(int num) {
+  return zorbel_random(num);
+}
+inline void randomize() {
+  zorbel_randomize();
+}
+#else
+/* random(n) is the classic call, random() the C library's. */
+#define ZORBEL_PICK_RANDOM_(zero, one, name, ...) name
+#define random(...) ZORBEL_PICK_RANDOM_(0, ##__VA_ARGS__, zorbel_random, (random), ~)(__VA_ARGS__)
+#define randomize() zorbel_randomize()
+#endif
+
+#endif
