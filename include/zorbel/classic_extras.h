@@ -49,9 +49,22 @@ inline void randomize() {
   zorbel_randomize();
 }
 #else
-/* random(n) is the classic call, random() the C library's. */
-#define ZORBEL_PICK_RANDOM_(zero, one, name, ...) name
-#define random(...) ZORBEL_PICK_RANDOM_(0, ##__VA_ARGS__, zorbel_random, (random), ~)(__VA_ARGS__)
+/* random(n) is the classic call, random() the C library's: the macro tells
+ * an empty argument from any other (no comma comes from "COMMA_ x", one
+ * comes from "COMMA_ x ()" only when x is empty), in C89 to C11 alike. */
+#define ZORBEL_ARG3_(a, b, c, ...) c
+#define ZORBEL_HAS_COMMA_(...) ZORBEL_ARG3_(__VA_ARGS__, 1, 0, ~)
+#define ZORBEL_COMMA_(...) ,
+#define ZORBEL_CAT3_(a, b, c) a##b##c
+#define ZORBEL_XCAT3_(a, b, c) ZORBEL_CAT3_(a, b, c)
+#define ZORBEL_RANDOM_CASE_(a, b) ZORBEL_XCAT3_(ZORBEL_RANDOM_, a, b)
+#define ZORBEL_RANDOM_00 zorbel_random
+#define ZORBEL_RANDOM_01 (random)
+#define ZORBEL_RANDOM_10 zorbel_random
+#define ZORBEL_RANDOM_11 zorbel_random
+#define random(...)                                                 \
+  ZORBEL_RANDOM_CASE_(ZORBEL_HAS_COMMA_(ZORBEL_COMMA_ __VA_ARGS__), \
+                      ZORBEL_HAS_COMMA_(ZORBEL_COMMA_ __VA_ARGS__()))(__VA_ARGS__)
 #define randomize() zorbel_randomize()
 #endif
 

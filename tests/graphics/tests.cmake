@@ -78,3 +78,11 @@ add_test(NAME graphics_python_pip_install
     "${CMAKE_CURRENT_BINARY_DIR}/graphics_python_pip_install")
 set_tests_properties(graphics_python_pip_install PROPERTIES LABELS install TIMEOUT 300
                      ENVIRONMENT "${sanitized_python_env}")
+
+# The corpus of classic programs, built unmodified from an installation and
+# held to their reviewed pictures.
+add_test(NAME graphics_classic_programs
+  COMMAND Python3::Interpreter "${CMAKE_CURRENT_LIST_DIR}/classic_programs_test.py"
+    "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}" "${CMAKE_CURRENT_LIST_DIR}/classic"
+    "$<$<BOOL:${ZORBEL_SANITIZE}>:-fsanitize=address,undefined>")
+set_tests_properties(graphics_classic_programs PROPERTIES LABELS install TIMEOUT 300)

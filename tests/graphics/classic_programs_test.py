@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Builds the corpus of classic graphics programs (tests/graphics/classic)
+unmodified against an installation in a temporary prefix, through
+pkg-config alone: each C program as C89, C99 and C11, each C++ one as
+C++17, every build with -Werror=implicit-function-declaration. Runs each
+without a display and holds the picture it leaves (ZORBEL_GRAPHICS_PNG) to
+the reviewed one in classic/pictures/, the same for every build.
+
+    classic_programs_test.py CMAKE BUILD_DIR CORPUS_DIR [FLAGS]
+
+FLAGS are the build's own sanitizer flags. ZORBEL_UPDATE_PICTURES=1 writes
+the pictures anew instead (look at each before committing it).
+"""
+import concurrent.futures
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+C_STANDARDS = ("c89", "c99", "c11")
+
+
+def run(args, cwd, env=None, check=True):
+    done = subprocess.run(args, cwd=cwd, env=env, capture_output=True, timeout=120)
+    if check and done.returncode != 0:
+        raise RuntimeError(f"{' '.join(args)} ended with {done.returncode}:\n"
+                           f"{done.stdout.decode(errors='replace')}"
+                           f"{done.stderr.decode(errors='replace')}")
+    return done
+
+
+def returns_void(source):
+    return "void main" in open(source, encoding="latin-1").read()
+
+
+def build_and_run(name, corpus, work, cflags, libs, build_flags, libdir):
+    """The pictures of each build of one program, or the reason it failed."""
+    source = os.path.join(corpus, name)
+    folder = os.path.join(work, name.replace(".", "_"))
+    os.makedirs(folder)
+    shutil.copyfile(source, os.path.join(folder, name))
+    if name.endswith(".cpp"):
+        builds = [("c++17", [os.environ.get("CXX", "c++"), "-std=c++17"])]
+    else:
+        builds = [(std, [os.environ.get("CC", "cc"), f"-std={std}"]) for std in C_STANDARDS]
+    pictures = {}
+    for label, compiler in builds:
+        program = os.path.join(folder, label)
+        run([*compiler, "-Werror=implicit-function-declaration", *build_flags, name, *cflags,
+             "-o", program, *libs, "-lm"], folder)
+        png = os.path.join(folder, label + ".png")
+        env = dict(os.environ, ZORBEL_GRAPHICS="headless", ZORBEL_GRAPHICS_PNG=png,
+                   LD_LIBRARY_PATH=libdir)
+        done = run([program], folder, env, check=False)
+        # A void main leaves whatever its last call left as the exit status.
+        if done.returncode < 0 or (done.returncode != 0 and not returns_void(source)):
+            raise RuntimeError(f"{name} ({label}) ended with {done.returncode}:\n"
+                               f"{done.stderr.decode(errors='replace')}")
+        pictures[label] = open(png, "rb").read()
+    return pictures
+
+
+def main():
+    cmake, build, corpus = sys.argv[1:4]
+    build_flags = sys.argv[4].split() if len(sys.argv) > 4 else []
+    update = os.environ.get("ZORBEL_UPDATE_PICTURES") == "1"
+    names = sorted(n for n in os.listdir(corpus) if n.endswith((".c", ".cpp")))
+    reference_dir = os.path.join(corpus, "pictures")
+    work = tempfile.mkdtemp(prefix="zorbel-classic-")
+    failures = []
+    try:
+        prefix = os.path.join(work, "prefix")
+        run([cmake, "--install", build, "--prefix", prefix], work)
+        pc = [os.path.join(root, f) for root, _, files in os.walk(prefix)
+              for f in files if f == "zorbel-graphics.pc"][0]
+        libdir = os.path.dirname(os.path.dirname(pc))
+        env = dict(os.environ, PKG_CONFIG_PATH=os.path.dirname(pc))
+        cflags = run(["pkg-config", "--cflags", "zorbel-graphics"], work, env).stdout.split()
+        libs = run(["pkg-config", "--libs", "zorbel-graphics"], work, env).stdout.split()
+        cflags = [f.decode() for f in cflags]
+        libs = [f.decode() for f in libs]
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            jobs = {name: pool.submit(build_and_run, name, corpus, work, cflags, libs,
+                                      build_flags, libdir) for name in names}
+            for name, job in jobs.items():
+                try:
+                    pictures = job.result()
+                except RuntimeError as error:
+                    failures.append(str(error))
+                    continue
+                first = next(iter(pictures.values()))
+                for label, picture in pictures.items():
+                    if picture != first:
+                        failures.append(f"{name}: the {label} build draws otherwise")
+                reference = os.path.join(reference_dir, os.path.splitext(name)[0] + ".png")
+                if update:
+                    os.makedirs(reference_dir, exist_ok=True)
+                    with open(reference, "wb") as out:
+                        out.write(first)
+                elif not os.path.exists(reference):
+                    failures.append(f"{name}: no reviewed picture {reference}")
+                elif open(reference, "rb").read() != first:
+                    failures.append(f"{name}: draws otherwise than {reference}")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    if failures:
+        print("FAIL:\n" + "\n".join(failures))
+        sys.exit(1)
+    print(f"PASS: {len(names)} classic programs build unmodified and draw their pictures")
+
+
+if __name__ == "__main__":
+    main()
