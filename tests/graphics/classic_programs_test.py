@@ -4,11 +4,13 @@ unmodified against an installation in a temporary prefix, through
 pkg-config alone: each C program as C89, C99 and C11, each C++ one as
 C++17, every build with -Werror=implicit-function-declaration. Runs each
 without a display and holds the picture it leaves (ZORBEL_GRAPHICS_PNG) to
-the reviewed one in classic/pictures/, the same for every build.
+the reviewed one in classic/pictures/, the same for every build. The Python ports in classic/ports (line-for-line
+ports of some of the programs) must leave the same pictures.
 
-    classic_programs_test.py CMAKE BUILD_DIR CORPUS_DIR [FLAGS]
+    classic_programs_test.py CMAKE BUILD_DIR CORPUS_DIR PYTHON PACKAGE_DIR [FLAGS]
 
-FLAGS are the build's own sanitizer flags. ZORBEL_UPDATE_PICTURES=1 writes
+PACKAGE_DIR holds the Python package zorbel; FLAGS are the build's own
+sanitizer flags. ZORBEL_UPDATE_PICTURES=1 writes
 the pictures anew instead (look at each before committing it).
 """
 import concurrent.futures
@@ -61,9 +63,28 @@ def build_and_run(name, corpus, work, cflags, libs, build_flags, libdir):
     return pictures
 
 
+def python_ports(corpus, work, python, package_dir, libdir):
+    """What differs between each Python port's picture and its C program's."""
+    failures = []
+    ports = os.path.join(corpus, "ports")
+    for name in sorted(n for n in os.listdir(ports) if n.endswith(".py")):
+        png = os.path.join(work, name + ".png")
+        env = dict(os.environ, ZORBEL_GRAPHICS="headless", ZORBEL_GRAPHICS_PNG=png,
+                   PYTHONPATH=package_dir,
+                   ZORBEL_GRAPHICS_LIBRARY=os.path.join(libdir, "libzorbel-graphics.so.1"))
+        done = run([python, os.path.join(ports, name)], work, env, check=False)
+        reference = os.path.join(corpus, "pictures", os.path.splitext(name)[0] + ".png")
+        if done.returncode != 0:
+            failures.append(f"ports/{name} ended with {done.returncode}:\n"
+                            f"{done.stderr.decode(errors='replace')}")
+        elif open(png, "rb").read() != open(reference, "rb").read():
+            failures.append(f"ports/{name} draws otherwise than {reference}")
+    return failures
+
+
 def main():
-    cmake, build, corpus = sys.argv[1:4]
-    build_flags = sys.argv[4].split() if len(sys.argv) > 4 else []
+    cmake, build, corpus, python, package_dir = sys.argv[1:6]
+    build_flags = sys.argv[6].split() if len(sys.argv) > 6 else []
     update = os.environ.get("ZORBEL_UPDATE_PICTURES") == "1"
     names = sorted(n for n in os.listdir(corpus) if n.endswith((".c", ".cpp")))
     reference_dir = os.path.join(corpus, "pictures")
@@ -102,6 +123,7 @@ def main():
                     failures.append(f"{name}: no reviewed picture {reference}")
                 elif open(reference, "rb").read() != first:
                     failures.append(f"{name}: draws otherwise than {reference}")
+        failures += python_ports(corpus, work, python, package_dir, libdir)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     if failures:

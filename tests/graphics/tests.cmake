@@ -84,5 +84,7 @@ set_tests_properties(graphics_python_pip_install PROPERTIES LABELS install TIMEO
 add_test(NAME graphics_classic_programs
   COMMAND Python3::Interpreter "${CMAKE_CURRENT_LIST_DIR}/classic_programs_test.py"
     "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}" "${CMAKE_CURRENT_LIST_DIR}/classic"
+    "${ZORBEL_PYTHON}" "${PROJECT_BINARY_DIR}/python"
     "$<$<BOOL:${ZORBEL_SANITIZE}>:-fsanitize=address,undefined>")
-set_tests_properties(graphics_classic_programs PROPERTIES LABELS install TIMEOUT 300)
+set_tests_properties(graphics_classic_programs PROPERTIES LABELS install TIMEOUT 300
+                     ENVIRONMENT "${sanitized_python_env}")
