@@ -62,9 +62,10 @@ inline void randomize() {
 #define ZORBEL_RANDOM_01 (random)
 #define ZORBEL_RANDOM_10 zorbel_random
 #define ZORBEL_RANDOM_11 zorbel_random
-#define random(...)                                                 \
-  ZORBEL_RANDOM_CASE_(ZORBEL_HAS_COMMA_(ZORBEL_COMMA_ __VA_ARGS__), \
-                      ZORBEL_HAS_COMMA_(ZORBEL_COMMA_ __VA_ARGS__()))(__VA_ARGS__)
+#define random(...)                                                   \
+  ZORBEL_RANDOM_CASE_(ZORBEL_HAS_COMMA_(ZORBEL_COMMA_ __VA_ARGS__),   \
+                      ZORBEL_HAS_COMMA_(ZORBEL_COMMA_ __VA_ARGS__())) \
+  (__VA_ARGS__)
 #define randomize() zorbel_randomize()
 #endif
 

@@ -349,6 +349,11 @@ void zorbel_bezier(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y
 /* The screen's 640 * 480 colour numbers (0..15), row after row. The bytes
  * stay at this address for the whole run and show every later drawing. */
 const unsigned char* zorbel_screen(void);
+/* The page shown (setvisualpage), its zorbel_shown_rows() rows of 640, and
+ * the colours the 16 numbers show now, as 16 red, green, blue triples. */
+const unsigned char* zorbel_visual_screen(void);
+int zorbel_shown_rows(void);
+const unsigned char* zorbel_shown_palette(void);
 /* Writes the screen as an indexed PNG in the EGA palette (pixel values are
  * colour numbers). 0 on success, else -1 and graphresult() is grIOerror. */
 int zorbel_write_png(const char* path);
