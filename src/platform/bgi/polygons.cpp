@@ -27,28 +27,34 @@ bool refused(int numpoints, const int* polypoints) {
 // Each row y of the clip is cut where it crosses the edges (an edge holds
 // the rows from its top end up to, not including, its bottom end), and the
 // pixels between the 1st and 2nd, 3rd and 4th ... crossing are filled, each
-// crossing rounded to its nearest pixel.
-void fill_even_odd(const std::vector<Edge>& edges) {
+// crossing rounded to its nearest pixel. The edges come in by their tops and
+// leave past their bottoms, so a row looks only at the edges it can cross.
+void fill_even_odd(std::vector<Edge>& edges) {
   if (edges.empty()) {
     return;
   }
   const detail::ClipRect clip = detail::active_clip();
-  double top = edges.front().y_top, bottom = edges.front().y_bottom;
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& a, const Edge& b) { return a.y_top < b.y_top; });
+  double bottom = edges.front().y_bottom;
   for (const Edge& e : edges) {
-    top = std::min(top, e.y_top);
     bottom = std::max(bottom, e.y_bottom);
   }
-  const auto first = static_cast<std::int64_t>(std::max<double>(top, clip.top));
+  const auto first = static_cast<std::int64_t>(std::max<double>(edges.front().y_top, clip.top));
   const auto last = static_cast<std::int64_t>(std::min<double>(bottom, clip.bottom));
+  std::vector<const Edge*> active;
   std::vector<double> crossings;
+  std::size_t next = 0;
   for (std::int64_t y = first; y <= last; ++y) {
     const auto row = static_cast<double>(y);
+    while (next < edges.size() && edges[next].y_top <= row) {
+      active.push_back(&edges[next++]);
+    }
+    std::erase_if(active, [row](const Edge* e) { return row >= e->y_bottom; });
     crossings.clear();
-    for (const Edge& e : edges) {
-      if (row >= e.y_top && row < e.y_bottom) {
-        crossings.push_back(e.x_top +
-                            (row - e.y_top) * (e.x_bottom - e.x_top) / (e.y_bottom - e.y_top));
-      }
+    for (const Edge* e : active) {
+      crossings.push_back(e->x_top +
+                          (row - e->y_top) * (e->x_bottom - e->x_top) / (e->y_bottom - e->y_top));
     }
     std::sort(crossings.begin(), crossings.end());
     for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
