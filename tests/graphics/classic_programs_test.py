@@ -63,6 +63,21 @@ def build_and_run(name, corpus, work, cflags, libs, build_flags, libdir):
     return pictures
 
 
+def headers_compile_cleanly(work, cflags, build_flags):
+    """Why the headers together do not compile without a warning, if so."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "classic_headers.c")
+    builds = [[os.environ.get("CC", "cc"), "-x", "c", f"-std={std}"] for std in C_STANDARDS]
+    builds += [[os.environ.get("CXX", "c++"), "-x", "c++", f"-std={std}"]
+               for std in ("c++98", "c++17")]
+    failures = []
+    for compiler in builds:
+        done = run([*compiler, "-Wall", "-Wextra", "-Werror", *build_flags, *cflags, "-c", source,
+                    "-o", os.path.join(work, "headers.o")], work, check=False)
+        if done.returncode != 0:
+            failures.append(f"the headers as {compiler[-1]}:\n{done.stderr.decode(errors='replace')}")
+    return failures
+
+
 def python_ports(corpus, work, python, package_dir, libdir):
     """What differs between each Python port's picture and its C program's."""
     failures = []
@@ -123,6 +138,7 @@ def main():
                     failures.append(f"{name}: no reviewed picture {reference}")
                 elif open(reference, "rb").read() != first:
                     failures.append(f"{name}: draws otherwise than {reference}")
+        failures += headers_compile_cleanly(work, cflags, build_flags)
         failures += python_ports(corpus, work, python, package_dir, libdir)
     finally:
         shutil.rmtree(work, ignore_errors=True)
