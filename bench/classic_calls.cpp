@@ -18,36 +18,14 @@
 #include "median_summary.h"
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/test_hooks.h"
+#include "random_segments.h"
 
 // Last: the classic header's words (far, near ...) are macros after it.
 #include <zorbel/graphics.h>
 
 namespace {
 
-constexpr int kLines = 100;
 constexpr int kStarPoints = 100;
-
-struct Segment {
-  int x1, y1, x2, y2;
-};
-
-const std::vector<Segment>& segments() {
-  static const std::vector<Segment> list = [] {
-    std::vector<Segment> s;
-    std::uint32_t state = 12345;
-    auto next = [&state](int bound) {
-      state = state * 1664525u + 1013904223u;
-      return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(bound));
-    };
-    for (int i = 0; i < kLines; ++i) {
-      const int x1 = next(bgi::kScreenWidth), y1 = next(bgi::kScreenHeight);
-      const int x2 = next(bgi::kScreenWidth), y2 = next(bgi::kScreenHeight);
-      s.push_back({x1, y1, x2, y2});
-    }
-    return s;
-  }();
-  return list;
-}
 
 // Points alternately at radius 200 and 120.
 const std::vector<int>& star() {
@@ -74,7 +52,7 @@ void start_classic() {
 void BM_LinesThroughTheCHeader(benchmark::State& state) {
   start_classic();
   for (auto _ : state) {
-    for (const Segment& s : segments()) {
+    for (const Segment& s : random_segments()) {
       line(s.x1, s.y1, s.x2, s.y2);
     }
     benchmark::ClobberMemory();
@@ -85,7 +63,7 @@ BENCHMARK(BM_LinesThroughTheCHeader);
 void BM_LinesThroughTheCppFace(benchmark::State& state) {
   start_classic();
   for (auto _ : state) {
-    for (const Segment& s : segments()) {
+    for (const Segment& s : random_segments()) {
       bgi::line(s.x1, s.y1, s.x2, s.y2);
     }
     benchmark::ClobberMemory();
@@ -117,7 +95,7 @@ void BM_ThickLines(benchmark::State& state) {
   start_classic();
   bgi::setlinestyle(bgi::SOLID_LINE, 0, bgi::THICK_WIDTH);
   for (auto _ : state) {
-    for (const Segment& s : segments()) {
+    for (const Segment& s : random_segments()) {
       bgi::line(s.x1, s.y1, s.x2, s.y2);
     }
     benchmark::ClobberMemory();

@@ -183,26 +183,19 @@ void set_range(std::int16_t a, std::int16_t b, std::int16_t& low, std::int16_t& 
   }
 }
 
-void button_status(MouseRegisters& regs) {
+// Functions 5 and 6: the button's state, how many presses (or releases) came
+// since the last call, and where the cursor was at the last one.
+void report_button(MouseRegisters& regs, const std::uint32_t (&seen)[2],
+                   std::uint32_t (&reported)[2], const std::int16_t (&last_x)[2],
+                   const std::int16_t (&last_y)[2]) {
   const int b = regs.bx == 1 ? 1 : 0;
   const std::uint16_t bit = b == 1 ? kRightBit : kLeftBit;
   regs.ax = state.buttons & bit;
-  const std::uint32_t count = state.presses_seen[b] - state.presses_reported[b];
-  state.presses_reported[b] = state.presses_seen[b];
+  const std::uint32_t count = seen[b] - reported[b];
+  reported[b] = seen[b];
   regs.bx = static_cast<std::uint16_t>(std::min<std::uint32_t>(count, 0xFFFF));
-  regs.cx = as_register(state.last_press_x[b]);
-  regs.dx = as_register(state.last_press_y[b]);
-}
-
-void button_release(MouseRegisters& regs) {
-  const int b = regs.bx == 1 ? 1 : 0;
-  const std::uint16_t bit = b == 1 ? kRightBit : kLeftBit;
-  regs.ax = state.buttons & bit;
-  const std::uint32_t count = state.releases_seen[b] - state.releases_reported[b];
-  state.releases_reported[b] = state.releases_seen[b];
-  regs.bx = static_cast<std::uint16_t>(std::min<std::uint32_t>(count, 0xFFFF));
-  regs.cx = as_register(state.last_release_x[b]);
-  regs.dx = as_register(state.last_release_y[b]);
+  regs.cx = as_register(last_x[b]);
+  regs.dx = as_register(last_y[b]);
 }
 
 // The driver's default ratios: 8 mickeys per 8 pixels across, 16 per 8 down.
@@ -258,10 +251,12 @@ void int33(MouseRegisters& regs) {
       place_cursor();
       break;
     case kMouseButtonPress:
-      button_status(regs);
+      report_button(regs, state.presses_seen, state.presses_reported, state.last_press_x,
+                    state.last_press_y);
       break;
     case kMouseButtonRelease:
-      button_release(regs);
+      report_button(regs, state.releases_seen, state.releases_reported, state.last_release_x,
+                    state.last_release_y);
       break;
     case kMouseMotion:
       motion(regs);

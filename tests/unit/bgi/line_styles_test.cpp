@@ -8,10 +8,6 @@ using namespace bgi;
 
 namespace {
 
-std::vector<std::uint8_t> screen_copy() {
-  return {screen_pixels(), screen_pixels() + kScreenWidth * kScreenHeight};
-}
-
 class LineStyles : public ScreenTest {
  protected:
   void SetUp() override {
@@ -82,12 +78,12 @@ TEST_F(LineStyles, ThickLinesAreThreePlainLinesSideBySide) {
     for (int k = -1; k <= 1; ++k) {
       line(c.x1 + k * c.dx, c.y1 + k * c.dy, c.x2 + k * c.dx, c.y2 + k * c.dy);
     }
-    const std::vector<std::uint8_t> three = screen_copy();
+    const std::vector<std::uint8_t> three = whole_screen();
     reset_for_tests();
     setcolor(14);
     setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
     line(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(screen_copy(), three) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_EQ(whole_screen(), three) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }
 }
 
@@ -106,7 +102,7 @@ TEST_F(LineStyles, XorTwiceRestoresTheScreen) {
   setfillstyle(HATCH_FILL, 4);
   bar(50, 50, 300, 250);
   circle(200, 150, 80);
-  const std::vector<std::uint8_t> before = screen_copy();
+  const std::vector<std::uint8_t> before = whole_screen();
   setwritemode(XOR_PUT);
   setcolor(9);
   const int points[] = {40, 40, 310, 90, 150, 260, 40, 40};
@@ -120,7 +116,7 @@ TEST_F(LineStyles, XorTwiceRestoresTheScreen) {
       lineto(330, 180);
       linerel(-20, 60);
     }
-    EXPECT_EQ(screen_copy(), before) << "thickness " << thickness;
+    EXPECT_EQ(whole_screen(), before) << "thickness " << thickness;
   }
   setlinestyle(SOLID_LINE, 0, NORM_WIDTH);
   const unsigned under = getpixel(100, 100);

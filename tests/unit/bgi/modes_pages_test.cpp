@@ -124,7 +124,7 @@ TEST_F(ModesPages, PaletteCallsChangeColoursNeverNumbers) {
     setfillstyle(SOLID_FILL, c);
     bar(c * 40, 0, c * 40 + 39, 479);
   }
-  const std::vector<std::uint8_t> numbers(screen_pixels(), screen_pixels() + 640 * 480);
+  const std::vector<std::uint8_t> numbers = whole_screen();
   Palette p{};
   getpalette(&p);
   EXPECT_EQ(p.size, 16);
@@ -150,7 +150,7 @@ TEST_F(ModesPages, PaletteCallsChangeColoursNeverNumbers) {
   setrgbpalette(3, 0x40, 0x80, 0xC3);  // the six high bits of each
   EXPECT_EQ(shown_palette()[3].r, 0x41);
   EXPECT_EQ(shown_palette()[3].b, 0xC3);
-  EXPECT_EQ(std::vector<std::uint8_t>(screen_pixels(), screen_pixels() + 640 * 480), numbers);
+  EXPECT_EQ(whole_screen(), numbers);
   EXPECT_EQ(getpixel(45, 10), 1u);
   setpalette(16, 1);
   EXPECT_EQ(graphresult(), grError);

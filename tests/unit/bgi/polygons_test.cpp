@@ -8,10 +8,6 @@ using namespace bgi;
 
 namespace {
 
-std::vector<std::uint8_t> screen_copy() {
-  return {screen_pixels(), screen_pixels() + kScreenWidth * kScreenHeight};
-}
-
 class Polygons : public ScreenTest {
  protected:
   void SetUp() override {
@@ -33,22 +29,22 @@ TEST_F(Polygons, ARectangleFillsAsBarAndRectangle) {
     start();
     bar(c.l, c.t, c.r, c.b);
     rectangle(c.l, c.t, c.r, c.b);
-    const std::vector<std::uint8_t> plain = screen_copy();
+    const std::vector<std::uint8_t> plain = whole_screen();
     start();
     const int points[] = {c.l, c.t, c.r, c.t, c.r, c.b, c.l, c.b};
     fillpoly(4, points);
-    EXPECT_EQ(screen_copy(), plain) << c.l << "," << c.t << " " << c.r << "," << c.b;
+    EXPECT_EQ(whole_screen(), plain) << c.l << "," << c.t << " " << c.r << "," << c.b;
   }
 }
 
 TEST_F(Polygons, DrawpolyJoinsThePointsInOrderOnly) {
   const int points[] = {10, 10, 100, 10, 100, 80};
   drawpoly(3, points);
-  const std::vector<std::uint8_t> open = screen_copy();
+  const std::vector<std::uint8_t> open = whole_screen();
   start();
   line(10, 10, 100, 10);
   line(100, 10, 100, 80);
-  EXPECT_EQ(screen_copy(), open);
+  EXPECT_EQ(whole_screen(), open);
 }
 
 TEST_F(Polygons, AStarFillsItsPointsAndNotItsCentre) {
@@ -89,22 +85,22 @@ TEST_F(Polygons, FillellipseAndSectorOfACircleArePieslices) {
   for (const Case& c : cases) {
     start();
     pieslice(300, 200, c.st, c.en, 77);
-    const std::vector<std::uint8_t> pie = screen_copy();
+    const std::vector<std::uint8_t> pie = whole_screen();
     start();
     sector(300, 200, c.st, c.en, 77, 77);
-    EXPECT_EQ(screen_copy(), pie) << c.st << " " << c.en;
+    EXPECT_EQ(whole_screen(), pie) << c.st << " " << c.en;
   }
   start();
   fillellipse(300, 200, 77, 77);
-  const std::vector<std::uint8_t> filled = screen_copy();
+  const std::vector<std::uint8_t> filled = whole_screen();
   start();
   pieslice(300, 200, 0, 360, 77);
-  EXPECT_EQ(screen_copy(), filled);
+  EXPECT_EQ(whole_screen(), filled);
 }
 
 TEST_F(Polygons, AFilledEllipseIsItsOutlineAroundItsFill) {
   fillellipse(320, 240, 120, 50);
-  const std::vector<std::uint8_t> filled = screen_copy();
+  const std::vector<std::uint8_t> filled = whole_screen();
   start();
   ellipse(320, 240, 0, 360, 120, 50);
   for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
@@ -142,12 +138,12 @@ TEST_F(Polygons, GetarccoordsGivesTheLastArcsEnds) {
 TEST_F(Polygons, ThickConicsAreThreeRadiiWide) {
   setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
   circle(200, 200, 30);
-  const std::vector<std::uint8_t> thick = screen_copy();
+  const std::vector<std::uint8_t> thick = whole_screen();
   start();
   for (int r : {29, 30, 31}) {
     circle(200, 200, r);
   }
-  EXPECT_EQ(screen_copy(), thick);
+  EXPECT_EQ(whole_screen(), thick);
 }
 
 }  // namespace
