@@ -35,6 +35,15 @@ if(X11_FOUND)
   # window was now and then not on the display xdotool looked at.
   set_tests_properties(graphics_program_in_window PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RUN_SERIAL TRUE)
+
+  add_executable(graphics_palette_pages "${CMAKE_CURRENT_LIST_DIR}/palette_pages.c")
+  target_link_libraries(graphics_palette_pages PRIVATE zorbel_graphics_shared)
+  target_include_directories(graphics_palette_pages PRIVATE "${PROJECT_SOURCE_DIR}/include/zorbel")
+  add_test(NAME graphics_palette_pages_in_window
+    COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/palette_pages_in_window_test.sh"
+      $<TARGET_FILE:graphics_palette_pages> "${CMAKE_CURRENT_BINARY_DIR}/graphics_palette_pages_in_window")
+  set_tests_properties(graphics_palette_pages_in_window PROPERTIES
+    SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RUN_SERIAL TRUE)
 endif()
 
 # A sanitized library loaded into python3 needs the sanitizers' runtimes
