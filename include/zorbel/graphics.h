@@ -244,6 +244,31 @@ void graphdefaults(void);
 void setactivepage(int page);
 void setvisualpage(int page);
 
+/* Linked-in drivers and fonts, as the classic BGIOBJ objects named them:
+ * registering one gives its number (the drivers and fonts are all built in,
+ * so nothing is loaded). Files of user drivers and fonts cannot be loaded:
+ * installuserdriver and installuserfont give grError. The graphics buffer
+ * is not used; setgraphbufsize keeps the size and gives the last one.
+ * _graphgetmem and _graphfreemem are the classic memory hooks (malloc and
+ * free); the library itself never calls them. */
+void EGAVGA_driver(void);
+void CGA_driver(void);
+void Herc_driver(void);
+void ATT_driver(void);
+void PC3270_driver(void);
+void IBM8514_driver(void);
+void triplex_font(void);
+void small_font(void);
+void sansserif_font(void);
+void gothic_font(void);
+int registerbgidriver(void (*driver)(void));
+int registerbgifont(void (*font)(void));
+int installuserdriver(const char* name, int (*detect)(void));
+int installuserfont(const char* name);
+unsigned setgraphbufsize(unsigned bufsize);
+void* _graphgetmem(unsigned size);
+void _graphfreemem(void* ptr, unsigned size);
+
 /* --- palettes: what colour each number shows (never the pixels' numbers) */
 void getpalette(struct palettetype* palette);
 struct palettetype* getdefaultpalette(void);
