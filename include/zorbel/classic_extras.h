@@ -32,9 +32,10 @@ extern "C" {
 int zorbel_random(int num);
 void zorbel_randomize(void);
 /* value written into string in the radix (2 to 36; else string is made
- * empty); a negative value is written with '-' in radix 10 only. string
- * must hold the digits and the ending 0 (at most 33 bytes, 65 for ltoa's
- * and ultoa's 64-bit numbers). */
+ * empty); a negative value is written with '-' in radix 10, and in another
+ * radix as its 32 bits (as a classic 32-bit long) when it fits in them.
+ * string must hold the digits and the ending 0: 33 bytes for any number a
+ * 32-bit long holds, 65 beyond. */
 char* itoa(int value, char* string, int radix);
 char* ltoa(long value, char* string, int radix);
 char* ultoa(unsigned long value, char* string, int radix);

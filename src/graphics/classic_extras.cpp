@@ -2,6 +2,7 @@
 // them.
 #include <zorbel/classic_extras.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -34,12 +35,17 @@ char* write_digits(unsigned long long value, bool negative, char* string, int ra
 }
 
 // A negative number takes its sign in radix 10 and its two's complement
-// bits in any other, as the classic calls wrote it.
+// bits in any other, as the classic calls wrote it: 32 of them for any
+// number a 32-bit long held, so that buffers sized for those calls hold the
+// text.
 template <typename Signed, typename Unsigned>
 char* signed_digits(Signed value, char* string, int radix) {
   if (radix == 10 && value < 0) {
     const auto magnitude = static_cast<unsigned long long>(0 - static_cast<Unsigned>(value));
     return write_digits(magnitude, true, string, radix);
+  }
+  if (value < 0 && value >= INT32_MIN) {
+    return write_digits(static_cast<std::uint32_t>(value), false, string, radix);
   }
   return write_digits(static_cast<Unsigned>(value), false, string, radix);
 }

@@ -9,6 +9,7 @@ target_link_libraries(graphics_every_call PRIVATE zorbel_graphics_shared)
 target_include_directories(graphics_every_call PRIVATE "${PROJECT_SOURCE_DIR}/include/zorbel")
 
 add_executable(graphics_calls_test "${CMAKE_CURRENT_LIST_DIR}/bad_calls_test.cpp"
+                                   "${CMAKE_CURRENT_LIST_DIR}/classic_extras_test.cpp"
                                    )
 target_link_libraries(graphics_calls_test PRIVATE zorbel_graphics zorbel_platform_test_support
                       GTest::gtest_main)
