@@ -68,9 +68,13 @@ void set_mode(int driver, int mode) {
   s.pages = info->pages;
   s.active_page = 0;
   s.visual_page = 0;
-  for (Page& page : s.page_store) {
-    page.fill(Pixel{});
+  // Only the pages a program switched between hold anything to clear.
+  for (int p = 0; p < kMaxPages; ++p) {
+    if ((s.stored_pages >> p) & 1u) {
+      s.page_store[static_cast<std::size_t>(p)].fill(Pixel{});
+    }
   }
+  s.stored_pages = 0;
   mark_changed();
 }
 
@@ -148,6 +152,7 @@ void setactivepage(int page) {
   }
   std::memcpy(s.page_store[static_cast<std::size_t>(s.active_page)].data(), s.pixels.data(),
               sizeof s.pixels);
+  s.stored_pages |= 1u << s.active_page;
   std::memcpy(s.pixels.data(), s.page_store[static_cast<std::size_t>(page)].data(),
               sizeof s.pixels);
   s.active_page = page;

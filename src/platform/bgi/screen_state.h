@@ -99,6 +99,7 @@ struct Screen {
   int rows = kScreenHeight;  // of the mode
   int pages = 2, active_page = 0, visual_page = 0;
   std::array<Page, kMaxPages> page_store{};
+  unsigned stored_pages = 0;  // bit p: page_store[p] was ever written
   std::array<int, kColours> palette_entries = kDefaultEntries;  // EGA colour values
   std::array<Rgb, 64> dac = default_dac();                      // the colour of each value
   std::array<Rgb, kColours> shown = default_shown();

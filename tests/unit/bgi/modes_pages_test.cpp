@@ -55,10 +55,16 @@ TEST_F(ModesPages, SetgraphmodeChangesModeAndStartsAfresh) {
   start(VGA, VGAHI);
   setcolor(4);
   putpixel(10, 10, 4);
+  setactivepage(1);
+  putpixel(20, 20, 5);
+  setactivepage(0);
   setgraphmode(VGALO);
   EXPECT_EQ(getmaxy(), 199);
   EXPECT_EQ(getcolor(), WHITE);
   EXPECT_EQ(getpixel(10, 10), 0u);
+  setactivepage(1);
+  EXPECT_EQ(getpixel(20, 20), 0u) << "every page is cleared";
+  setactivepage(0);
   setgraphmode(9);
   EXPECT_EQ(graphresult(), grInvalidMode);
   EXPECT_EQ(getgraphmode(), VGALO);
