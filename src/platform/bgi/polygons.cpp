@@ -14,6 +14,7 @@ namespace {
 
 struct Edge {
   double x_top, y_top, x_bottom, y_bottom;
+  double slope;  // x per row
 };
 
 bool refused(int numpoints, const int* polypoints) {
@@ -53,8 +54,7 @@ void fill_even_odd(std::vector<Edge>& edges) {
     std::erase_if(active, [row](const Edge* e) { return row >= e->y_bottom; });
     crossings.clear();
     for (const Edge* e : active) {
-      crossings.push_back(e->x_top +
-                          (row - e->y_top) * (e->x_bottom - e->x_top) / (e->y_bottom - e->y_top));
+      crossings.push_back(e->x_top + (row - e->y_top) * e->slope);
     }
     std::sort(crossings.begin(), crossings.end());
     for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
@@ -91,9 +91,9 @@ void fillpoly(int numpoints, const int* polypoints) {
     const auto xb = static_cast<double>(detail::to_screen_x(polypoints[2 * next]));
     const auto yb = static_cast<double>(detail::to_screen_y(polypoints[2 * next + 1]));
     if (ya < yb) {
-      edges.push_back({xa, ya, xb, yb});
+      edges.push_back({xa, ya, xb, yb, (xb - xa) / (yb - ya)});
     } else if (yb < ya) {
-      edges.push_back({xb, yb, xa, ya});
+      edges.push_back({xb, yb, xa, ya, (xa - xb) / (ya - yb)});
     }
   }
   fill_even_odd(edges);
