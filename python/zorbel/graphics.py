@@ -270,6 +270,35 @@ class _Date(ctypes.Structure):
     _fields_ = [("da_year", _int), ("da_day", ctypes.c_char), ("da_mon", ctypes.c_char)]
 
 
+# Linked-in drivers and fonts: registering one gives its number.
+(EGAVGA_driver, CGA_driver, Herc_driver, ATT_driver, PC3270_driver, IBM8514_driver, triplex_font,
+ small_font, sansserif_font, gothic_font) = (
+    getattr(lib, name) for name in (
+        "EGAVGA_driver", "CGA_driver", "Herc_driver", "ATT_driver", "PC3270_driver",
+        "IBM8514_driver", "triplex_font", "small_font", "sansserif_font", "gothic_font"))
+_registerbgidriver = _bind("registerbgidriver", _int, ctypes.c_void_p)
+_registerbgifont = _bind("registerbgifont", _int, ctypes.c_void_p)
+_installuserdriver = _bind("installuserdriver", _int, _p, ctypes.c_void_p)
+_installuserfont = _bind("installuserfont", _int, _p)
+setgraphbufsize = _bind("setgraphbufsize", _uint, _uint)
+
+
+def registerbgidriver(driver):
+    return _registerbgidriver(ctypes.cast(driver, ctypes.c_void_p))
+
+
+def registerbgifont(font):
+    return _registerbgifont(ctypes.cast(font, ctypes.c_void_p))
+
+
+def installuserdriver(name, detect=None):
+    return _installuserdriver(_text(name), None)
+
+
+def installuserfont(name):
+    return _installuserfont(_text(name))
+
+
 def getlinesettings():
     values = (_int * 3)()
     _getlinesettings(ctypes.cast(values, ctypes.c_void_p))
