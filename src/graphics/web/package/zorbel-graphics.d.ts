@@ -182,6 +182,11 @@ export declare class Graphics {
   sound(frequency: number): void;
   nosound(): void;
   sleep(seconds: number): Promise<void>;
+  registerbgidriver(driver: unknown): number;
+  registerbgifont(font: unknown): number;
+  installuserdriver(name: string, detect?: unknown): number;
+  installuserfont(name: string): number;
+  setgraphbufsize(size: number): number;
   gettime(): { ti_hour: number; ti_min: number; ti_sec: number; ti_hund: number };
   getdate(): { da_year: number; da_mon: number; da_day: number };
 }

@@ -241,6 +241,14 @@ export class REGS {
   }
 }
 
+// The linked-in drivers and fonts (registerbgidriver's and registerbgifont's
+// arguments) and the numbers registering them gives.
+const LINKED_IN = { EGAVGA_driver: 9, CGA_driver: 1, Herc_driver: 7, ATT_driver: 8,
+                    PC3270_driver: 10, IBM8514_driver: 6, triplex_font: 1, small_font: 2,
+                    sansserif_font: 3, gothic_font: 4 };
+const linkedIn = Object.fromEntries(
+  Object.keys(LINKED_IN).map((name) => [name, Object.freeze({ linkedIn: name })]));
+
 // --- the graphics calls -----------------------------------------------------
 // The calls with their C names and meanings (see zorbel-graphics(3)), with
 // those of <conio.h> and <dos.h>; where C passes a pointer, JavaScript passes
@@ -273,6 +281,8 @@ export class Graphics {
       this[name] = (...args) => f(...args.map((a) => a | 0));
     }
     this.imagesize = (l, t, r, b) => core._imagesize(l | 0, t | 0, r | 0, b | 0) >>> 0;
+    Object.assign(this, linkedIn);
+    this.graphBufferSize = 4096;
     this.random = (n) => core._zorbel_random(n | 0);
     this.COLOR = (r, g, b) => core._zorbel_nearest_color(r | 0, g | 0, b | 0);
     for (const name of Object.getOwnPropertyNames(Graphics.prototype)) {
@@ -489,6 +499,31 @@ export class Graphics {
 
   ultoa(value, radix = 10) {
     return (Math.trunc(Number(value)) >>> 0).toString(radix);
+  }
+
+  registerbgidriver(driver) {
+    const name = driver && driver.linkedIn;
+    return name && name.endsWith("_driver") ? LINKED_IN[name] : constants.grInvalidDriver;
+  }
+
+  registerbgifont(font) {
+    const name = font && font.linkedIn;
+    return name && name.endsWith("_font") ? LINKED_IN[name] : constants.grInvalidFontNum;
+  }
+
+  // Driver and font files cannot be loaded.
+  installuserdriver() {
+    return constants.grError;
+  }
+
+  installuserfont() {
+    return constants.grError;
+  }
+
+  setgraphbufsize(size) {
+    const last = this.graphBufferSize;
+    this.graphBufferSize = size >>> 0;
+    return last;
   }
 
   sound() {}
