@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The window shows the visual page in the colours the palette gives its
-# numbers: a screenshot of it holds the shown page's bar in light red on a
-# blue background, and not the active page's yellow bar.
-#   palette_pages_in_window_test.sh PROGRAM WORKDIR
+# Classic programs in a real window. The window shows the visual page in the
+# colours the palette gives its numbers: a screenshot of it holds the shown
+# page's bar in light red on a blue background, and not the active page's
+# yellow bar. The mouse reaches int86's driver and the handouts' clicks: a
+# click where the pointer was moved is read at that pixel.
+#   palette_pages_in_window_test.sh PALETTE_PROGRAM MOUSE_PROGRAM WORKDIR
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
 set -u
 
@@ -12,7 +14,8 @@ if [ "${1:-}" != "--inside" ]; then
 fi
 shift
 program=$1
-work=$2
+mouse_program=$2
+work=$3
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work" || exit 1
@@ -66,4 +69,35 @@ wait "$pid"
 status=$?
 pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-echo "PASS: the window shows the visual page in the palette's colours"
+# The mouse: the pointer moved to (200, 100) of the screen, then a click.
+"$mouse_program" >mouse.out 2>mouse.err &
+pid=$!
+for _ in $(seq 200); do
+  grep -q "^ready" mouse.out && break
+  sleep 0.1
+done
+grep -q "^reset ffff buttons 2$" mouse.out || fail "int86's reset did not find the mouse"
+window=
+for _ in $(seq 200); do
+  window=$(xdotool search --onlyvisible --name '^ZORBEL$' 2>>xdotool.err | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled ZORBEL for the mouse program"
+import -window "$window" mouse-shot.png 2>>import.err
+scale=$(( $(identify -format '%w' mouse-shot.png) / 640 ))
+[ "$scale" -ge 1 ] || scale=1
+xdotool mousemove --window "$window" $((200 * scale + scale / 2)) $((100 * scale + scale / 2)) 2>>xdotool.err
+xdotool click 1 2>>xdotool.err
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the click did not end the int86 loop"
+wait "$pid"
+status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the mouse program ended with status $status"
+grep -q "^down at 200 100$" mouse.out || fail "int86 read the button down elsewhere"
+grep -q "^click at 200 100$" mouse.out || fail "getmouseclick read the click elsewhere"
+echo "PASS: the window shows the visual page in the palette's colours; the mouse reaches int86 and the clicks"

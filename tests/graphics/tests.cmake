@@ -40,9 +40,13 @@ if(X11_FOUND)
   add_executable(graphics_palette_pages "${CMAKE_CURRENT_LIST_DIR}/palette_pages.c")
   target_link_libraries(graphics_palette_pages PRIVATE zorbel_graphics_shared)
   target_include_directories(graphics_palette_pages PRIVATE "${PROJECT_SOURCE_DIR}/include/zorbel")
+  add_executable(graphics_mouse_clicks "${CMAKE_CURRENT_LIST_DIR}/mouse_clicks.c")
+  target_link_libraries(graphics_mouse_clicks PRIVATE zorbel_graphics_shared)
+  target_include_directories(graphics_mouse_clicks PRIVATE "${PROJECT_SOURCE_DIR}/include/zorbel")
   add_test(NAME graphics_palette_pages_in_window
     COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/palette_pages_in_window_test.sh"
-      $<TARGET_FILE:graphics_palette_pages> "${CMAKE_CURRENT_BINARY_DIR}/graphics_palette_pages_in_window")
+      $<TARGET_FILE:graphics_palette_pages> $<TARGET_FILE:graphics_mouse_clicks>
+      "${CMAKE_CURRENT_BINARY_DIR}/graphics_palette_pages_in_window")
   set_tests_properties(graphics_palette_pages_in_window PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RUN_SERIAL TRUE)
 endif()
