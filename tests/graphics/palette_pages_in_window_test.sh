@@ -27,6 +27,24 @@ fail() {
   exit 1
 }
 
+wait_for_line() {  # file, text: up to 20 s
+  for _ in $(seq 200); do
+    grep -q "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+the_window() {  # the program's window id, waiting up to 20 s for it
+  local found
+  for _ in $(seq 200); do
+    found=$(xdotool search --onlyvisible --name '^ZORBEL$' 2>>xdotool.err | head -n 1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 colour_at() {  # screenshot, x, y of the screen (the window may scale it): "r,g,b"
   local scale x y
   scale=$(( $(identify -format '%w' "$1") / 640 ))
@@ -39,18 +57,9 @@ colour_at() {  # screenshot, x, y of the screen (the window may scale it): "r,g,
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 "$program" >program.out 2>program.err &
 pid=$!
-for _ in $(seq 200); do
-  grep -q "^drawn" program.out && break
-  sleep 0.1
-done
+wait_for_line program.out "^drawn"
 grep -q "^drawn 0 14$" program.out || fail "the program did not draw its pages"
-window=
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name '^ZORBEL$' 2>>xdotool.err | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled ZORBEL"
+window=$(the_window) || fail "no window titled ZORBEL"
 # Until the window has presented the drawing, up to 10 s.
 shown=
 for _ in $(seq 100); do
@@ -72,18 +81,9 @@ pid=
 # The mouse: the pointer moved to (200, 100) of the screen, then a click.
 "$mouse_program" >mouse.out 2>mouse.err &
 pid=$!
-for _ in $(seq 200); do
-  grep -q "^ready" mouse.out && break
-  sleep 0.1
-done
+wait_for_line mouse.out "^ready"
 grep -q "^reset ffff buttons 2$" mouse.out || fail "int86's reset did not find the mouse"
-window=
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name '^ZORBEL$' 2>>xdotool.err | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled ZORBEL for the mouse program"
+window=$(the_window) || fail "no window titled ZORBEL for the mouse program"
 import -window "$window" mouse-shot.png 2>>import.err
 scale=$(( $(identify -format '%w' mouse-shot.png) / 640 ))
 [ "$scale" -ge 1 ] || scale=1
