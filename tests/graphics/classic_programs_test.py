@@ -4,7 +4,8 @@ unmodified against an installation in a temporary prefix, through
 pkg-config alone: each C program as C89, C99 and C11, each C++ one as
 C++17, every build with -Werror=implicit-function-declaration. Runs each
 without a display and holds the picture it leaves (ZORBEL_GRAPHICS_PNG) to
-the reviewed one in classic/pictures/, the same for every build. The Python ports in classic/ports (line-for-line
+the reviewed one in classic/pictures/ (the same size, colours and numbers),
+the same for every build. The Python ports in classic/ports (line-for-line
 ports of some of the programs) must leave the same pictures.
 
     classic_programs_test.py CMAKE BUILD_DIR CORPUS_DIR PYTHON PACKAGE_DIR [FLAGS]
@@ -16,9 +17,11 @@ the pictures anew instead (look at each before committing it).
 import concurrent.futures
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 C_STANDARDS = ("c89", "c99", "c11")
 
@@ -30,6 +33,48 @@ def run(args, cwd, env=None, check=True):
                            f"{done.stdout.decode(errors='replace')}"
                            f"{done.stderr.decode(errors='replace')}")
     return done
+
+
+def picture(png):
+    """An indexed PNG's size, palette and colour numbers (so that pictures
+    compare by what they show, not by how they were compressed)."""
+    width = height = depth = 0
+    palette, data, at = b"", b"", 8
+    while at < len(png):
+        length, kind = struct.unpack(">I4s", png[at:at + 8])
+        body = png[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth = struct.unpack(">IIB", body[:9])
+        elif kind == b"PLTE":
+            palette = body
+        elif kind == b"IDAT":
+            data += body
+        at += 12 + length
+    raw = zlib.decompress(data)
+    stride = (width * depth + 7) // 8
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - 1] if i > 0 else 0
+            up, corner = previous[i], previous[i - 1] if i > 0 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(bytes(line))
+        previous = line
+    if depth == 4:
+        pixels = bytes(v for r in rows for b in r for v in (b >> 4, b & 15))
+    else:
+        pixels = b"".join(rows)
+    return width, height, palette, pixels
 
 
 def returns_void(source):
@@ -92,7 +137,7 @@ def python_ports(corpus, work, python, package_dir, libdir):
         if done.returncode != 0:
             failures.append(f"ports/{name} ended with {done.returncode}:\n"
                             f"{done.stderr.decode(errors='replace')}")
-        elif open(png, "rb").read() != open(reference, "rb").read():
+        elif picture(open(png, "rb").read()) != picture(open(reference, "rb").read()):
             failures.append(f"ports/{name} draws otherwise than {reference}")
     return failures
 
@@ -126,8 +171,8 @@ def main():
                     failures.append(str(error))
                     continue
                 first = next(iter(pictures.values()))
-                for label, picture in pictures.items():
-                    if picture != first:
+                for label, drawn in pictures.items():
+                    if picture(drawn) != picture(first):
                         failures.append(f"{name}: the {label} build draws otherwise")
                 reference = os.path.join(reference_dir, os.path.splitext(name)[0] + ".png")
                 if update:
@@ -136,7 +181,7 @@ def main():
                         out.write(first)
                 elif not os.path.exists(reference):
                     failures.append(f"{name}: no reviewed picture {reference}")
-                elif open(reference, "rb").read() != first:
+                elif picture(open(reference, "rb").read()) != picture(first):
                     failures.append(f"{name}: draws otherwise than {reference}")
         failures += headers_compile_cleanly(work, cflags, build_flags)
         failures += python_ports(corpus, work, python, package_dir, libdir)
