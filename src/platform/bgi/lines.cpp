@@ -183,6 +183,17 @@ void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, st
 // lines side by side across its major axis.
 void draw_line_with(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                     std::int64_t y2, int colour, unsigned pattern, bool thick, bool xor_mode) {
+  if (pattern == 0xFFFF && !xor_mode) {
+    // Solid and copied: the plain line's fast walk, once or three times.
+    draw_line_screen(clip, x1, y1, x2, y2, colour);
+    if (thick) {
+      const bool x_major = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
+      const std::int64_t dx = x_major ? 0 : 1, dy = x_major ? 1 : 0;
+      draw_line_screen(clip, x1 - dx, y1 - dy, x2 - dx, y2 - dy, colour);
+      draw_line_screen(clip, x1 + dx, y1 + dy, x2 + dx, y2 + dy, colour);
+    }
+    return;
+  }
   std::uint8_t* const pixels = screen().bytes();
   const auto value = static_cast<std::uint8_t>(colour & 15);
   auto put = [&](std::int64_t x, std::int64_t y) {

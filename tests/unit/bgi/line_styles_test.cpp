@@ -67,23 +67,36 @@ TEST_F(LineStyles, ThePatternCountsAlongTheLongerAxis) {
 }
 
 // A thick line is the plain line and its two neighbours across the major
-// axis: rows above and below for a flat line, columns beside a steep one.
+// axis: rows above and below for a flat line, columns beside a steep one, in
+// every style and write mode (over a background, so that xor shows).
 TEST_F(LineStyles, ThickLinesAreThreePlainLinesSideBySide) {
   struct Case {
     int x1, y1, x2, y2, dx, dy;
   } cases[] = {{20, 50, 300, 120, 0, 1}, {400, 30, 380, 400, 1, 0}, {100, 100, 100, 100, 0, 1}};
-  for (const Case& c : cases) {
+  auto start = [] {
     reset_for_tests();
+    setfillstyle(SOLID_FILL, 3);
+    bar(0, 0, 639, 239);
     setcolor(14);
-    for (int k = -1; k <= 1; ++k) {
-      line(c.x1 + k * c.dx, c.y1 + k * c.dy, c.x2 + k * c.dx, c.y2 + k * c.dy);
+  };
+  for (const int style : {SOLID_LINE, DASHED_LINE}) {
+    for (const int mode : {COPY_PUT, XOR_PUT}) {
+      for (const Case& c : cases) {
+        start();
+        setlinestyle(style, 0, NORM_WIDTH);
+        setwritemode(mode);
+        for (int k = -1; k <= 1; ++k) {
+          line(c.x1 + k * c.dx, c.y1 + k * c.dy, c.x2 + k * c.dx, c.y2 + k * c.dy);
+        }
+        const std::vector<std::uint8_t> three = whole_screen();
+        start();
+        setlinestyle(style, 0, THICK_WIDTH);
+        setwritemode(mode);
+        line(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(whole_screen(), three) << "style " << style << " mode " << mode << " from "
+                                         << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+      }
     }
-    const std::vector<std::uint8_t> three = whole_screen();
-    reset_for_tests();
-    setcolor(14);
-    setlinestyle(SOLID_LINE, 0, THICK_WIDTH);
-    line(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_EQ(whole_screen(), three) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }
 }
 
