@@ -69,6 +69,34 @@ WalkStart walk_start(std::int64_t along, std::int64_t db, std::int64_t da) {
   }
 }
 
+// A line on its axes: a along the longer one, from its lower end a1 to a2,
+// b along the other; [from, to] the part of a that can reach the clip
+// (empty when from > to); first the a of the line's first end (x1, y1).
+struct LineAxes {
+  bool x_major;
+  std::int64_t a1, b1, a2, b2, da, db, from, to, first;
+};
+
+inline LineAxes line_axes(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                          std::int64_t y2) {
+  LineAxes l{};
+  l.x_major = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
+  l.a1 = l.x_major ? x1 : y1;
+  l.b1 = l.x_major ? y1 : x1;
+  l.a2 = l.x_major ? x2 : y2;
+  l.b2 = l.x_major ? y2 : x2;
+  l.first = l.a1;
+  if (l.a1 > l.a2) {
+    std::swap(l.a1, l.a2);
+    std::swap(l.b1, l.b2);
+  }
+  l.da = l.a2 - l.a1;
+  l.db = l.b2 - l.b1;
+  l.from = std::max(l.a1, l.x_major ? std::int64_t{clip.left} : std::int64_t{clip.top});
+  l.to = std::min(l.a2, l.x_major ? std::int64_t{clip.right} : std::int64_t{clip.bottom});
+  return l;
+}
+
 // The walk of draw_line_screen for the styled lines: visit(x, y, step,
 // x_major) gets every pixel whose major coordinate lies in the clip, step
 // counting from the line's first end (x1, y1), each pixel to be checked
@@ -76,23 +104,14 @@ WalkStart walk_start(std::int64_t along, std::int64_t db, std::int64_t da) {
 template <typename Visit>
 void walk_line(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                std::int64_t y2, Visit visit) {
-  const bool x_major = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
-  std::int64_t a1 = x_major ? x1 : y1, b1 = x_major ? y1 : x1;
-  std::int64_t a2 = x_major ? x2 : y2, b2 = x_major ? y2 : x2;
-  const std::int64_t first = a1;
-  if (a1 > a2) {
-    std::swap(a1, a2);
-    std::swap(b1, b2);
-  }
-  const std::int64_t da = a2 - a1;
-  const std::int64_t db = b2 - b1;
-  const std::int64_t lo = x_major ? clip.left : clip.top;
-  const std::int64_t hi = x_major ? clip.right : clip.bottom;
-  const std::int64_t from = std::max(a1, lo);
-  const std::int64_t to = std::min(a2, hi);
-  if (from > to) {
+  const LineAxes l = line_axes(clip, x1, y1, x2, y2);
+  if (l.from > l.to) {
     return;
   }
+  const bool x_major = l.x_major;
+  const std::int64_t a1 = l.a1, b1 = l.b1, da = l.da, db = l.db;
+  const std::int64_t from = l.from, to = l.to;
+  const std::int64_t first = l.first;
   if (da == 0) {
     visit(x_major ? from : b1, x_major ? b1 : from, std::int64_t{0}, x_major);
     return;
@@ -128,22 +147,13 @@ void walk_line(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int6
 // directions give the same pixels.
 void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                       std::int64_t y2, int colour) {
-  const bool x_major = std::llabs(x2 - x1) >= std::llabs(y2 - y1);
-  std::int64_t a1 = x_major ? x1 : y1, b1 = x_major ? y1 : x1;
-  std::int64_t a2 = x_major ? x2 : y2, b2 = x_major ? y2 : x2;
-  if (a1 > a2) {
-    std::swap(a1, a2);
-    std::swap(b1, b2);
-  }
-  const std::int64_t da = a2 - a1;
-  const std::int64_t db = b2 - b1;
-  const std::int64_t lo = x_major ? clip.left : clip.top;
-  const std::int64_t hi = x_major ? clip.right : clip.bottom;
-  const std::int64_t from = std::max(a1, lo);
-  const std::int64_t to = std::min(a2, hi);
-  if (from > to) {
+  const LineAxes l = line_axes(clip, x1, y1, x2, y2);
+  if (l.from > l.to) {
     return;
   }
+  const bool x_major = l.x_major;
+  const std::int64_t a1 = l.a1, b1 = l.b1, a2 = l.a2, b2 = l.b2, da = l.da, db = l.db;
+  const std::int64_t from = l.from, to = l.to;
   if (da == 0) {
     plot(clip, from, b1, colour);  // a single point: both axes agree
     return;
