@@ -84,15 +84,15 @@ ZORBEL_NOT_COVERED bool outside_kept(const std::vector<uint8_t>& before) {
   return true;
 }
 
-constexpr int kCalls = 46;
+constexpr int kCalls = 50;
 
 // The calls that draw only inside a clipping viewport; the others may change
 // the whole screen, or the viewport.
 constexpr std::array<bool, kCalls> kKeepsToViewport = [] {
   std::array<bool, kCalls> keeps{};
   keeps.fill(true);
-  for (const int other :
-       {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 14, 23, 24, 25, 26, 27, 30, 31, 33, 35, 38}) {
+  for (const int other : {0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 12, 14, 23,
+                          24, 25, 26, 27, 30, 31, 33, 35, 38, 39, 44, 45}) {
     keeps[static_cast<size_t>(other)] = false;
   }
   return keeps;
@@ -310,6 +310,60 @@ bool call(uint8_t which, fuzz::Input& in) {
       const int x = n(), y = n();
       const bgi::TextShapes shapes = bgi::text_shapes(x, y, in.text(40).c_str());
       check(shapes.square_side >= 1);
+      return false;
+    }
+    case 39: {
+      const int style = n(), pattern = n(), thickness = in.byte() % 2 ? 3 : n();
+      bgi::setlinestyle(style, static_cast<unsigned>(pattern), thickness);
+      bgi::setwritemode(in.byte() % 3);
+      const bgi::LineSettings now = bgi::getlinesettings();
+      check(now.upattern <= 0xFFFF && (now.thickness == 1 || now.thickness == 3));
+      return false;
+    }
+    case 40: {
+      const int dx = n(), dy = n();
+      if (in.byte() & 1) {
+        bgi::moverel(dx, dy);
+        return true;  // draws nothing, so nothing outside either
+      }
+      bgi::linerel(dx, dy);
+      return true;
+    }
+    case 41: {
+      std::vector<int> points(2 * (in.byte() % 12));
+      for (int& p : points) {
+        p = n();
+      }
+      const int count = static_cast<int>(points.size() / 2);
+      if (in.byte() & 1) {
+        bgi::fillpoly(count, points.data());
+      } else {
+        bgi::drawpoly(count, points.data());
+      }
+      return true;
+    }
+    case 42: {
+      const int x = n(), y = n(), a = n(), b = n(), rx = n(), ry = n();
+      bgi::sector(x, y, a, b, rx, ry);
+      bgi::getarccoords();
+      return true;
+    }
+    case 43: {
+      const int x = n(), y = n(), rx = n(), ry = n();
+      bgi::fillellipse(x, y, rx, ry);
+      return true;
+    }
+    case 44: {
+      const int mx = n(), dx = n(), my = n(), dy = n(), font = n(), direction = n();
+      bgi::setusercharsize(mx, dx, my, dy);
+      bgi::settextstyle_user_size(font, direction);
+      return false;
+    }
+    case 45: {
+      const int entry = n(), colour = n(), red = n(), green = n(), blue = n();
+      bgi::setpalette(entry, colour);
+      bgi::setrgbpalette(entry, red, green, blue);
+      check(bgi::nearest_colour(red, green, blue) <= 15);
       return false;
     }
     default: {
