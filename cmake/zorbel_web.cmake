@@ -38,3 +38,26 @@ function(zorbel_web_timing_program target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE -sENVIRONMENT=web -sEXIT_RUNTIME=1)
 endfunction()
+
+# zorbel_web_tool(TARGET FACTORY): a command-line program for the page, which
+# loads it when first needed and runs it as often as it likes: FACTORY()
+# makes an instance whose callMain(arguments) runs main on the instance's
+# memory file system (FS), with the stroke fonts where the program reads them.
+function(zorbel_web_tool target factory)
+  get_property(fonts GLOBAL PROPERTY ZORBEL_STROKE_FONTS)
+  set(embedded)
+  foreach(font IN LISTS fonts)
+    list(APPEND embedded "SHELL:--embed-file ${font}@${font}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    -sMODULARIZE=1
+    -sEXPORT_NAME=${factory}
+    -sINVOKE_RUN=0
+    -sEXIT_RUNTIME=0
+    -sALLOW_MEMORY_GROWTH=1
+    -sFORCE_FILESYSTEM=1
+    -sENVIRONMENT=web
+    "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
+    ${embedded})
+endfunction()
