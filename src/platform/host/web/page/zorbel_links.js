@@ -104,19 +104,18 @@
     return kept.length === bytes.length && kept.every(function (b, i) { return b === bytes[i]; });
   }
 
-  // The name the carried drawing is kept under: its own when that is free or
-  // holds the same drawing and grid, else the first free NAMEn (cut to eight
-  // characters as a drawing's name is); '' when none is free.
+  // The name the carried drawing is kept under: its own when no drawing or
+  // grid file has it, else the first NAMEn (cut to eight characters as a
+  // drawing's name is) that none has; a name that holds this very drawing and
+  // grid already is taken as it is. '' when none is free.
   function nameFor(carried) {
-    const zbl = fileNamed(carried.name + '.zbl');
-    const grd = fileNamed(carried.name + '.grd');
-    if ((!zbl && !grd) || (holds(zbl, carried.zbl) && holds(grd, carried.grd))) {
-      return carried.name;
-    }
-    for (let n = 1; n <= kMostFreeNames; ++n) {
+    for (let n = 0; n <= kMostFreeNames; ++n) {
       const digits = String(n);
-      const base = carried.name.slice(0, Math.max(1, kBaseNameLength - digits.length)) + digits;
-      if (!fileNamed(base + '.zbl') && !fileNamed(base + '.grd')) {
+      const base = n === 0 ? carried.name
+        : carried.name.slice(0, Math.max(1, kBaseNameLength - digits.length)) + digits;
+      const zbl = fileNamed(base + '.zbl');
+      const grd = fileNamed(base + '.grd');
+      if ((!zbl && !grd) || (holds(zbl, carried.zbl) && holds(grd, carried.grd))) {
         return base;
       }
     }
