@@ -107,13 +107,11 @@ var Module = (function () {
   }
 
   // Touch: the first finger on the canvas is the mouse with its left button
-  // held; while it stays down, a second finger holds the right button until
-  // it is lifted (a tap of a second finger ends a drag, as the right button
-  // does). Other fingers count for nothing.
-  const touch = { first: null, second: null };
-  function touchButtons() {
-    return (touch.first !== null ? 1 : 0) | (touch.second !== null ? 2 : 0);
-  }
+  // held. A second finger, while the first is down, presses the right button
+  // as well; lifting the first finger lets both go, the left one first, as a
+  // mouse's drag ends (a second finger's tap ends a handle's drag). Other
+  // fingers count for nothing.
+  const touch = { first: null, second: null, right: false };
   function touchPointer(event, kind) {
     const id = event.pointerId;
     if (kind === 'down') {
@@ -121,22 +119,25 @@ var Module = (function () {
         touch.first = id;
       } else if (touch.second === null) {
         touch.second = id;
+        touch.right = true;
       } else {
         return null;
       }
     } else if (kind === 'up') {
       if (id === touch.second) {
-        touch.second = null;
-      } else if (id === touch.first) {
-        touch.first = null;
-        touch.second = null;  // the drag is over: both buttons go up
-      } else {
+        touch.second = null;  // the right button stays down until the first finger lifts
         return null;
       }
+      if (id !== touch.first) {
+        return null;
+      }
+      touch.first = null;
+      touch.second = null;
+      touch.right = false;
     } else if (id !== touch.first) {
       return null;  // only the first finger moves the mouse
     }
-    return touchButtons();
+    return (touch.first !== null ? 1 : 0) | (touch.right ? 2 : 0);
   }
   function buttonsOf(event, kind) {
     return event.pointerType === 'touch' ? touchPointer(event, kind) : event.buttons;
@@ -174,6 +175,7 @@ var Module = (function () {
     if (event.pointerType === 'touch') {
       touch.first = null;
       touch.second = null;
+      touch.right = false;
     }
     takeButtons(event, 0);
   });

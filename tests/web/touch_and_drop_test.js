@@ -1,0 +1,119 @@
+// Input the page takes besides the mouse and the keys: a drawing made with a
+// finger (a tap is a click, a press and drag the left button, a second
+// finger's tap the right button until the first finger lifts), saved as the script host saves the same drawing
+// made with the mouse; and files dropped on the page, uploaded as Upload
+// uploads them, with the same note for a refused name.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const {
+  sleep, kWaitScale, kStart, primitives, kCircle, saveAs, runNative, canvasPoint, browserKey,
+  openEditor, test,
+} = require('./harness');
+
+// The harness's script words with the mouse's clicks as taps, and a drag
+// by a finger: `finger down|move|up X Y`, `second down|up` (a second finger
+// beside the first).
+async function playTouch(page, cdp, script) {
+  let first = null;
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const at = async (x, y, id) => Object.assign(await canvasPoint(page, Number(x), Number(y)), { id });
+  for (const raw of script.split('\n')) {
+    const line = raw.trim();
+    if (line === '') {
+      continue;
+    }
+    const [word, a, b, c] = line.split(' ');
+    if (word === 'wait') {
+      await sleep(Number(a) * kWaitScale);
+    } else if (word === 'click') {
+      const point = await at(a, b, 0);
+      await touch('touchStart', [point]);
+      await sleep(50 * kWaitScale);
+      await touch('touchEnd', []);
+      await sleep(50 * kWaitScale);
+    } else if (word === 'finger') {
+      if (a === 'up') {
+        await touch('touchEnd', []);
+        first = null;
+      } else {
+        first = await at(b, c, 0);
+        await touch(a === 'down' ? 'touchStart' : 'touchMove', [first]);
+      }
+    } else if (word === 'second') {
+      const second = { x: first.x + 40, y: first.y + 40, id: 1 };
+      await touch(a === 'down' ? 'touchStart' : 'touchEnd', a === 'down' ? [first, second] : [first]);
+    } else if (word === 'key') {
+      await page.keyboard.press(browserKey(line.slice(4)));
+    } else if (word === 'type') {
+      for (const ch of line.slice(5)) {
+        await page.keyboard.press(ch);
+      }
+    } else {
+      throw new Error('cannot play by touch: ' + line);
+    }
+  }
+}
+
+const kTouchCircle = primitives(3) + 'finger down 419 239\nwait 20\nfinger move 444 239\nwait 20\n' +
+  'finger move 469 239\nwait 20\nsecond down\nwait 20\nsecond up\nwait 20\nfinger up\nwait 20\n' +
+  'key a\nwait 100\n';
+
+async function run({ browser, context, url, workDir }) {
+  fs.mkdirSync(workDir, { recursive: true });
+
+  await test('a circle drawn with a finger by its handles, ended by a second finger, is the mouse\'s', async () => {
+    const dir = path.join(workDir, 'touch');
+    // The mouse's circle: the same handle drag, the right button ending it.
+    runNative(kStart + kCircle + saveAs('touch1'), dir);
+    const expected = fs.readFileSync(path.join(dir, 'touch1.zbl'));
+    const touchContext = await browser.newContext({ viewport: { width: 1400, height: 1100 }, hasTouch: true });
+    try {
+      const page = await openEditor(touchContext, url);
+      const cdp = await touchContext.newCDPSession(page);
+      await playTouch(page, cdp, kStart + kTouchCircle + saveAs('touch1'));
+      await page.waitForFunction(() => Module.zorbelPage.filesSettled() &&
+        Module.FS.readdir('/zorbel').includes('touch1.zbl'), null, { timeout: 10000 });
+      const saved = Buffer.from(await page.evaluate(() =>
+        btoa(String.fromCharCode.apply(null, Module.FS.readFile('/zorbel/touch1.zbl')))), 'base64');
+      if (!saved.equals(expected)) {
+        throw new Error(`the drawing made by touch differs from the mouse's:\n${saved}\nexpected\n${expected}`);
+      }
+    } finally {
+      await touchContext.close();
+    }
+  });
+
+  await test('files dropped on the page are uploaded as Upload uploads them', async () => {
+    const page = await openEditor(context, url);
+    const result = await page.evaluate(() => {
+      const carried = new DataTransfer();
+      carried.items.add(new File(['l\r\n1\r\n2\r\n3\r\n4\r\n0\r\n0\r\n0\r\n0\r\n*\r\n'], 'dropped.zbl'));
+      carried.items.add(new File(['1\r\n0\r\n'], 'DROPPED.GRD'));
+      carried.items.add(new File(['not a drawing'], 'notes.txt'));
+      const canvas = document.getElementById('screen');
+      const over = canvas.dispatchEvent(new DragEvent('dragover', { dataTransfer: carried, bubbles: true, cancelable: true }));
+      const dropped = canvas.dispatchEvent(new DragEvent('drop', { dataTransfer: carried, bubbles: true, cancelable: true }));
+      return { overTaken: !over, dropTaken: !dropped };
+    });
+    if (!result.overTaken || !result.dropTaken) {
+      throw new Error('the page left the drop to the browser: ' + JSON.stringify(result));
+    }
+    await page.waitForFunction(() => {
+      const listed = Array.from(document.querySelectorAll('#files option')).map((o) => o.value);
+      return listed.includes('dropped.zbl') && listed.includes('DROPPED.GRD') && Module.zorbelPage.filesSettled();
+    }, null, { timeout: 10000 });
+    const state = await page.evaluate(() => ({
+      note: document.getElementById('note').textContent,
+      files: Module.FS.readdir('/zorbel').filter((n) => n !== '.' && n !== '..').sort(),
+      grid: new TextDecoder().decode(Module.FS.readFile('/zorbel/DROPPED.GRD')),
+    }));
+    if (state.note !== 'Not uploaded (only .zbl, .grd and .bmp files): notes.txt' ||
+        state.files.join(' ') !== 'DROPPED.GRD dropped.zbl' || state.grid !== '1\r\n0\r\n') {
+      throw new Error('after the drop: ' + JSON.stringify(state));
+    }
+  });
+}
+
+module.exports = { run };
