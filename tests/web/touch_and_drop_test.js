@@ -56,7 +56,9 @@ async function playTouch(page, cdp, script) {
   }
 }
 
-const kTouchCircle = primitives(3) + 'finger down 419 239\nwait 20\nfinger move 444 239\nwait 20\n' +
+// The finger rests on the handle a moment before it drags, as a finger does
+// (a mouse rests there before its press: it hovers).
+const kTouchCircle = primitives(3) + 'finger down 419 239\nwait 200\nfinger move 444 239\nwait 20\n' +
   'finger move 469 239\nwait 20\nsecond down\nwait 20\nsecond up\nwait 20\nfinger up\nwait 20\n' +
   'key a\nwait 100\n';
 
