@@ -32,10 +32,10 @@ self.addEventListener('activate', function (event) {
   }).then(function () { return self.clients.claim(); }));
 });
 
+// This build's file, or undefined (also once a newer build has removed this
+// build's cache: the cache is never made again here).
 function fromCache(request) {
-  return caches.open(kCache).then(function (cache) {
-    return cache.match(request, { ignoreSearch: true });
-  });
+  return caches.match(request, { cacheName: kCache, ignoreSearch: true });
 }
 
 // The network's answer, or null when it gives none within the wait.
@@ -64,8 +64,8 @@ self.addEventListener('fetch', function (event) {
   }
   if (request.mode === 'navigate') {
     event.respondWith(fromNetwork(request, kNavigationWaitMs).then(function (response) {
-      return response && response.ok ? response : caches.open(kCache).then(function (cache) {
-        return cache.match('index.html').then(function (kept) { return kept || response || Response.error(); });
+      return response && response.ok ? response : fromCache('index.html').then(function (kept) {
+        return kept || response || Response.error();
       });
     }));
     return;
