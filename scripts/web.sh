@@ -25,7 +25,7 @@ keep_offline() {
   local picture
   while IFS= read -r picture; do
     files+=("$picture")
-  done < <(cd "$out" && find manual -type f | sort)
+  done < <(cd "$out" && find manual pictures -type f | sort)
   local stamp listed="" file
   stamp=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)
   for file in "${files[@]}"; do

@@ -25,6 +25,7 @@ function pageState(page) {
     controlled: Boolean(navigator.serviceWorker.controller),
     caches: await caches.keys(),
     firstFrameMs: Module.zorbelPage.firstFrameMs,
+    served: (globalThis.zorbelServed || []).join(', '),
     files: Array.from(document.querySelectorAll('#files option')).map((o) => o.value),
     scripts: performance.getEntriesByType('resource').map((r) => r.name)
       .filter((name) => /\.(js|wasm)(\?|$)/.test(name)),
@@ -63,7 +64,7 @@ async function cutOff(context, server) {
 function copyPage(webDir, dir) {
   for (const name of fs.readdirSync(webDir)) {
     const from = path.join(webDir, name);
-    if (fs.statSync(from).isFile() || name === 'manual') {
+    if (fs.statSync(from).isFile() || name === 'manual' || name === 'pictures') {
       fs.cpSync(from, path.join(dir, name), { recursive: true });
     }
   }
@@ -71,12 +72,19 @@ function copyPage(webDir, dir) {
 
 // The page as a new build would make it: a new stamp in the page and its
 // worker (so a new worker, and every file asked for under the new stamp).
+// Its scripts say which build they are of when they run.
+const kMarkedScripts = ['zorbel_page.js', 'zorbel_exports.js', 'zorbel_links.js'];
 function rebuild(dir, oldBuild, newBuild) {
   for (const name of ['index.html', 'sw.js']) {
     const file = path.join(dir, name);
     fs.writeFileSync(file, fs.readFileSync(file, 'utf8').split(oldBuild).join(newBuild));
   }
+  for (const name of kMarkedScripts) {
+    fs.appendFileSync(path.join(dir, name),
+      `\n(globalThis.zorbelServed = globalThis.zorbelServed || []).push('${name} ${newBuild}');\n`);
+  }
 }
+const servedAs = (build) => kMarkedScripts.map((name) => `${name} ${build}`).join(', ');
 
 async function run({ newContext, webDir, palette, workDir }) {
   fs.mkdirSync(workDir, { recursive: true });
@@ -138,8 +146,9 @@ async function run({ newContext, webDir, palette, workDir }) {
       await waitForTitleScreen(page);
       let state = await pageState(page);
       const foreign = state.scripts.filter((name) => !name.includes('v=' + secondBuild));
-      if (state.build !== secondBuild || foreign.length > 0) {
-        throw new Error(`the next visit shows build ${state.build} with ${foreign.join(', ')}`);
+      if (state.build !== secondBuild || foreign.length > 0 || state.served !== servedAs(secondBuild)) {
+        throw new Error(`the next visit shows build ${state.build} with ${foreign.join(', ')}; ` +
+                        `its scripts ran as "${state.served}"`);
       }
       await untilInPage(page, async (build) => {
         const names = await caches.keys();
@@ -150,7 +159,8 @@ async function run({ newContext, webDir, palette, workDir }) {
       await page.reload();
       await waitForTitleScreen(page);
       state = await pageState(page);
-      if (state.build !== secondBuild || !state.files.includes('house.zbl')) {
+      if (state.build !== secondBuild || !state.files.includes('house.zbl') ||
+          state.served !== servedAs(secondBuild)) {
         throw new Error('offline after the rebuild the page shows ' + JSON.stringify(state));
       }
     });
