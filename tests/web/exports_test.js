@@ -145,16 +145,53 @@ async function exportByCall(page, drawing, wanted) {
   return { name: made.name, bytes: Buffer.from(made.base64, 'base64') };
 }
 
-function sameBytes(got, expected, what) {
+function chunkBody(png, type) {
+  for (let at = 8; at < png.length; at += 12 + png.readUInt32BE(at)) {
+    if (png.toString('latin1', at + 4, at + 8) === type) {
+      return png.subarray(at + 8, at + 8 + png.readUInt32BE(at));
+    }
+  }
+  return null;
+}
+// What a PNG shows: its size, palette, transparent entries and pixels.
+function pictureOf(png) {
+  const p = readIndexedPng(png);
+  const transparent = chunkBody(png, 'tRNS');
+  return JSON.stringify([p.width, p.height, p.palette, transparent ? [...transparent] : []]) +
+         Buffer.from(p.pixels).toString('base64');
+}
+// The page deflates as zlib does at level 1 (the level bits of the stream's
+// header 0); a native writer that deflates otherwise cannot be matched byte
+// for byte, and then its pictures' pixels are.
+const deflatedAsThePage = (png) => (chunkBody(png, 'IDAT')[1] >> 6) === 0;
+const kEmbedded = /data:image\/png;base64,([A-Za-z0-9+/=]+)/g;
+const embeddedPngs = (svg) => [...svg.matchAll(kEmbedded)].map((m) => Buffer.from(m[1], 'base64'));
+const withPictures = (svg) =>
+  svg.replace(kEmbedded, (whole, data) => 'picture:' + pictureOf(Buffer.from(data, 'base64')));
+
+// The page's file against the native tool's: the same bytes, or, where the
+// native PNG writer deflates otherwise than the page can, the same pictures.
+function sameOutput(got, expected, what, counts) {
   if (got.equals(expected)) {
+    counts.bytes += 1;
     return;
   }
   let why = `${got.length} bytes, ${expected.length} expected`;
-  if (/\.png$/.test(what)) {
-    const a = readIndexedPng(got);
-    const b = readIndexedPng(expected);
-    const differing = a.pixels.filter((p, i) => p !== b.pixels[i]).length;
-    why += `; ${differing} pixels differ`;
+  if (/\.png\b/.test(what)) {
+    const same = pictureOf(got) === pictureOf(expected);
+    if (same && !deflatedAsThePage(expected)) {
+      counts.pictures += 1;
+      return;
+    }
+    why += same ? '; the same pixels' : '; other pixels';
+  } else if (/\.svg\b/.test(what)) {
+    const natives = embeddedPngs(expected.toString('latin1'));
+    const same = withPictures(got.toString('latin1')) === withPictures(expected.toString('latin1'));
+    if (same && natives.length > 0 && !natives.every(deflatedAsThePage)) {
+      counts.pictures += 1;
+      return;
+    }
+    why += same ? '; the same text and pictures' : '; other text or pictures';
   }
   throw new Error(`${what} differs from the native tool's (${why})`);
 }
@@ -166,7 +203,7 @@ async function run({ context, newContext, url, palette, workDir }) {
   await uploadPairs(page, all);
 
   await test('every export of every sample and of every kind of record is the native tool\'s', async () => {
-    const checked = [];
+    const counts = { bytes: 0, pictures: 0 };
     for (const drawing of all) {
       const dir = path.join(workDir, 'native-' + drawing.name);
       fs.mkdirSync(dir, { recursive: true });
@@ -182,11 +219,12 @@ async function run({ context, newContext, url, palette, workDir }) {
         if (got.name !== wanted.output) {
           throw new Error(`${what} downloads as ${got.name}`);
         }
-        sameBytes(got.bytes, nativeExport(dir, wanted.args, wanted.output), what);
-        checked.push(what);
+        sameOutput(got.bytes, nativeExport(dir, wanted.args, wanted.output), what, counts);
       }
     }
-    console.log(`# exports: ${checked.length} files equal the native tool's byte for byte`);
+    console.log(`# exports: ${counts.bytes} files equal the native tool's byte for byte` +
+                (counts.pictures ? `, ${counts.pictures} its pictures pixel for pixel (the native ` +
+                                   'PNG writer deflates otherwise than zlib\'s level 1)' : ''));
   });
 
   await test('an export the drawing does not allow says why and downloads nothing', async () => {
@@ -252,13 +290,15 @@ async function run({ context, newContext, url, palette, workDir }) {
       if (download.suggestedFilename() !== 'lpt1.png') {
         throw new Error('the print picture downloads as ' + download.suggestedFilename());
       }
-      sameBytes(fs.readFileSync(await download.path()), printed, 'the print as a picture, lpt1.png');
+      sameOutput(fs.readFileSync(await download.path()), printed, 'the print as a picture, lpt1.png',
+                 { bytes: 0, pictures: 0 });
       await play(alone, effect, palette, {});
       const screen = await exportWithControls(alone, { kind: 'screen' });
       if (screen.name !== 'screen.png') {
         throw new Error('the screen downloads as ' + screen.name);
       }
-      sameBytes(screen.bytes, shot, 'the screen after Outline of Sobel, screen.png');
+      sameOutput(screen.bytes, shot, 'the screen after Outline of Sobel, screen.png',
+                 { bytes: 0, pictures: 0 });
     } finally {
       await own.close();
     }
