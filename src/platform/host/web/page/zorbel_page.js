@@ -142,8 +142,8 @@ var Module = (function () {
   function buttonsOf(event, kind) {
     return event.pointerType === 'touch' ? touchPointer(event, kind) : event.buttons;
   }
-  // The pointer of a touch that is not the first finger says where the mouse
-  // is not: the second finger's press and release happen where the first is.
+  // A second finger's press and release are taken where the first finger is
+  // (where the mouse is), not where the second finger touches.
   let lastPoint = { clientX: 0, clientY: 0 };
   function pointerEvent(kind) {
     return function (event) {
