@@ -1,8 +1,9 @@
-// Input the page takes besides the mouse and the keys: a drawing made with a
-// finger (a tap is a click, a press and drag the left button, a second
-// finger's tap the right button until the first finger lifts), saved as the script host saves the same drawing
-// made with the mouse; and files dropped on the page, uploaded as Upload
-// uploads them, with the same note for a refused name.
+// Input the page takes besides the mouse and the keys: drawings made with a
+// pen (tip the left button, barrel button the right) and with a finger (a
+// tap is a click, a press and drag the left button, a second finger's tap the
+// right button until the first finger lifts), each saved as the script host
+// saves the same drawing made with the mouse; and files dropped on the page,
+// uploaded as Upload uploads them, with the same note for a refused name.
 'use strict';
 
 const fs = require('fs');
@@ -58,6 +59,49 @@ async function playTouch(page, cdp, script) {
 
 // The finger rests on the handle a moment before it drags, as a finger does
 // (a mouse rests there before its press: it hovers).
+// The harness's mouse words played with a pen through the DevTools
+// protocol: its tip the left button, its barrel button the right one.
+async function playPen(page, cdp, script) {
+  let held = 0;
+  let at = { x: 0, y: 0 };
+  const bits = { left: 1, right: 2 };
+  const send = (type, button) => cdp.send('Input.dispatchMouseEvent', {
+    type, x: at.x, y: at.y, button: button || 'none', buttons: held, clickCount: 1, pointerType: 'pen',
+  });
+  for (const raw of script.split('\n')) {
+    const line = raw.trim();
+    if (line === '') {
+      continue;
+    }
+    const [word, a, b] = line.split(' ');
+    if (word === 'wait') {
+      await sleep(Number(a) * kWaitScale);
+    } else if (word === 'move' || word === 'click') {
+      at = await canvasPoint(page, Number(a), Number(b));
+      await send('mouseMoved');
+      if (word === 'click') {
+        held |= 1;
+        await send('mousePressed', 'left');
+        await sleep(50 * kWaitScale);
+        held &= ~1;
+        await send('mouseReleased', 'left');
+        await sleep(50 * kWaitScale);
+      }
+    } else if (word === 'press' || word === 'release') {
+      held = word === 'press' ? held | bits[a] : held & ~bits[a];
+      await send(word === 'press' ? 'mousePressed' : 'mouseReleased', a);
+    } else if (word === 'key') {
+      await page.keyboard.press(browserKey(line.slice(4)));
+    } else if (word === 'type') {
+      for (const ch of line.slice(5)) {
+        await page.keyboard.press(ch);
+      }
+    } else {
+      throw new Error('cannot play with a pen: ' + line);
+    }
+  }
+}
+
 const kTouchCircle = primitives(3) + 'finger down 419 239\nwait 200\nfinger move 444 239\nwait 20\n' +
   'finger move 469 239\nwait 20\nsecond down\nwait 20\nsecond up\nwait 20\nfinger up\nwait 20\n' +
   'key a\nwait 100\n';
@@ -84,6 +128,26 @@ async function run({ browser, context, url, workDir }) {
       }
     } finally {
       await touchContext.close();
+    }
+  });
+
+  await test('a circle drawn with a pen, its barrel button ending the drag, is the mouse\'s', async () => {
+    const dir = path.join(workDir, 'pen');
+    runNative(kStart + kCircle + saveAs('pen1'), dir);
+    const penContext = await browser.newContext({ viewport: { width: 1400, height: 1100 } });
+    try {
+      const page = await openEditor(penContext, url);
+      const cdp = await penContext.newCDPSession(page);
+      await playPen(page, cdp, kStart + kCircle + saveAs('pen1'));
+      await page.waitForFunction(() => Module.zorbelPage.filesSettled() &&
+        Module.FS.readdir('/zorbel').includes('pen1.zbl'), null, { timeout: 10000 });
+      const saved = Buffer.from(await page.evaluate(() =>
+        btoa(String.fromCharCode.apply(null, Module.FS.readFile('/zorbel/pen1.zbl')))), 'base64');
+      if (!saved.equals(fs.readFileSync(path.join(dir, 'pen1.zbl')))) {
+        throw new Error(`the drawing made with a pen differs from the mouse's:\n${saved}`);
+      }
+    } finally {
+      await penContext.close();
     }
   });
 
