@@ -54,7 +54,7 @@ build() {
   emcmake cmake -S . -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DZORBEL_BUILD_TESTS=OFF -DZORBEL_BUILD_BENCH=ON -DZORBEL_PNG=OFF \
     -DZORBEL_FONT8X8_SOURCE="$font_source" -DZORBEL_WERROR="${ZORBEL_WERROR:-OFF}" >/dev/null
-  cmake --build "$work" --target zorbel zorbel-render rubber_band_timing floodfill_timing web_unit_floodfill \
+  cmake --build "$work" --target zorbel rubber_band_timing floodfill_timing web_unit_floodfill \
     zorbel_graphics_wasm -- -j "${ZORBEL_WEB_JOBS:-6}"
   mkdir -p "$out/bench"
   local page=src/platform/host/web/page
@@ -66,6 +66,7 @@ build() {
   cp "$work/src/shell/zorbel.js" "$work/src/shell/zorbel.wasm" "$out/"
   # The page's exports: zorbel-render as WebAssembly, and the zlib port its
   # PNG pictures are deflated with (Debian's node-pako).
+  cmake --build "$work" --target zorbel-render
   cp "$work/src/render/zorbel-render.js" "$work/src/render/zorbel-render.wasm" "$out/"
   cp "$pako" "$out/pako_deflate.min.js"
   cp bench/rubber_band.html bench/floodfill.html "$out/bench/"
