@@ -85,6 +85,9 @@
         if (status === 0) {
           bytes = FS.readFile(output);
         }
+      } catch (error) {
+        renderTool = null;  // an instance that stopped half way is not used again
+        throw error;
       } finally {
         FS.readdir('.').forEach(function (name) {
           if (name !== '.' && name !== '..') {
