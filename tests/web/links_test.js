@@ -176,9 +176,10 @@ async function run({ context, newContext, url, palette, workDir }) {
     }
     const sizes = [];
     for (const name of kSamples) {
-      sizes.push(`${name} ${(await copyLink(maker, name + '.zbl')).characters}`);
+      const characters = (await copyLink(maker, name + '.zbl')).characters;
+      sizes.push(`${name} ${characters} (${characters - url.length} after the page's address)`);
     }
-    console.log(`# link size in characters, the whole address: ${sizes.join(', ')} (refused over 8192)`);
+    console.log(`# link size in characters: ${sizes.join(', ')}; refused over 8192`);
   });
 }
 
