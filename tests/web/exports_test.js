@@ -10,6 +10,7 @@
 const fs = require('fs');
 const path = require('path');
 const { spawnSync } = require('child_process');
+const zlib = require('zlib');
 const {
   zorbelBinary, timingBinary, kStart, project, pick, kLoad, kFirstFile, runNative, openEditor, play, test,
 } = require('./harness');
@@ -160,10 +161,27 @@ function pictureOf(png) {
   return JSON.stringify([p.width, p.height, p.palette, transparent ? [...transparent] : []]) +
          Buffer.from(p.pixels).toString('base64');
 }
-// The page deflates as zlib does at level 1 (the level bits of the stream's
-// header 0); a native writer that deflates otherwise cannot be matched byte
-// for byte, and then its pictures' pixels are.
-const deflatedAsThePage = (png) => (chunkBody(png, 'IDAT')[1] >> 6) === 0;
+// The page deflates with the zlib port (Debian's node-pako) as libpng has
+// zlib do it: level 1, the window shrunk for small pictures. Where the
+// native stream is not what that makes of the same rows, no page can write
+// the native bytes, and then the pictures are compared.
+const pako = require('/usr/share/nodejs/pako');
+function deflatedAsThePage(png) {
+  const chunks = [];
+  for (let at = 8; at < png.length; at += 12 + png.readUInt32BE(at)) {
+    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') {
+      chunks.push(png.subarray(at + 8, at + 8 + png.readUInt32BE(at)));
+    }
+  }
+  const stream = Buffer.concat(chunks);
+  const rows = zlib.inflateSync(stream);
+  let windowBits = 15;
+  for (let half = 1 << 14; rows.length <= 16384 && rows.length + 262 <= half; half >>= 1) {
+    windowBits -= 1;
+  }
+  const again = Buffer.from(pako.deflate(rows, { level: 1, windowBits, memLevel: 8 }));
+  return again.subarray(2).equals(stream.subarray(2));  // the header's window aside
+}
 const kEmbedded = /data:image\/png;base64,([A-Za-z0-9+/=]+)/g;
 const embeddedPngs = (svg) => [...svg.matchAll(kEmbedded)].map((m) => Buffer.from(m[1], 'base64'));
 const withPictures = (svg) =>
