@@ -65,9 +65,7 @@ bool save_drawing_as(const std::string& base) {
 }
 
 void say_file_fault(const drawing_files::ReadFault& fault) {
-  const std::string where =
-      fault.line > 0 ? fault.file + ":" + std::to_string(fault.line) : fault.file;
-  std::fprintf(stderr, "zorbel: %s: %s\n", where.c_str(), fault.why.c_str());
+  std::fprintf(stderr, "zorbel: %s\n", drawing_files::fault_message(fault).c_str());
 }
 
 void save_as_command() {

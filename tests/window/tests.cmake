@@ -66,3 +66,11 @@ add_test(NAME window_idle_costs_next_to_nothing
     $<TARGET_FILE:zorbel> $<TARGET_FILE:window_empty_window>)
 set_tests_properties(window_idle_costs_next_to_nothing PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 150 LABELS window RESOURCE_LOCK x_server)
+
+# SIGTERM in each state the window editor waits in (a message box's three
+# seconds included); fails only far beyond the goal, the figures are in bench/.
+add_test(NAME window_signal_ends_every_wait_at_once
+  COMMAND bash "${PROJECT_SOURCE_DIR}/bench/signal_latency.sh" --test
+    $<TARGET_FILE:zorbel> $<TARGET_FILE:window_empty_window>)
+set_tests_properties(window_signal_ends_every_wait_at_once PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 150 LABELS window RESOURCE_LOCK x_server)

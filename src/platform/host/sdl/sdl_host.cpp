@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/screen_access.h"
@@ -13,6 +12,7 @@
 #include "platform/host/sdl/display_presence.h"
 #include "platform/host/sdl/renderer_choice.h"
 #include "platform/host/sdl/sdl_keys.h"
+#include "platform/host/sdl/signal_wake.h"
 #include "platform/host/sdl/xlib.h"
 
 namespace host::sdl {
@@ -140,6 +140,7 @@ int SdlHost::open_display() {
   screen_dirty_ = cursor_dirty_ = must_present_ = true;
   present_if_due(true);
   opened_before_ = true;
+  wake_on_signal_while_video_is_up();
   return bgi::grOk;
 }
 
@@ -162,6 +163,7 @@ void SdlHost::close_display() {
     window_ = nullptr;
   }
   if (had_video) {
+    video_going_down();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   pending_.clear();
@@ -313,14 +315,16 @@ int SdlHost::read_key() {
 void SdlHost::delay(unsigned milliseconds) {
   const std::uint64_t deadline = now_ms() + milliseconds;
   if (window_ == nullptr) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    dos::wait_for_ending_signal(milliseconds);
     return;
   }
+  // A caught signal cuts the wait short (a message box's three seconds too):
+  // the program ends once this returns.
   for (;;) {
     take_events(false);
     present_if_due(false);
     const std::uint64_t now = now_ms();
-    if (now >= deadline) {
+    if (now >= deadline || dos::ending_signal() != 0) {
       break;
     }
     const int left = static_cast<int>(std::min<std::uint64_t>(deadline - now, kLongestWaitMs));
