@@ -13,13 +13,10 @@ const {
   openEditor, test,
 } = require('./harness');
 
-// The harness's script words with the mouse's clicks as taps, and a drag
-// by a finger: `finger down|move|up X Y`, `second down|up` (a second finger
-// beside the first).
-async function playTouch(page, cdp, script) {
-  let first = null;
-  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  const at = async (x, y, id) => Object.assign(await canvasPoint(page, Number(x), Number(y)), { id });
+// Plays a script's lines: waits, keys and typing as the harness plays them,
+// the pointer's words by `pointer(word, a, b, c)`, which answers false for a
+// word it does not know.
+async function playLines(page, script, pointer, what) {
   for (const raw of script.split('\n')) {
     const line = raw.trim();
     if (line === '') {
@@ -28,55 +25,60 @@ async function playTouch(page, cdp, script) {
     const [word, a, b, c] = line.split(' ');
     if (word === 'wait') {
       await sleep(Number(a) * kWaitScale);
-    } else if (word === 'click') {
-      const point = await at(a, b, 0);
-      await touch('touchStart', [point]);
-      await sleep(50 * kWaitScale);
-      await touch('touchEnd', []);
-      await sleep(50 * kWaitScale);
-    } else if (word === 'finger') {
-      if (a === 'up') {
-        await touch('touchEnd', []);
-        first = null;
-      } else {
-        first = await at(b, c, 0);
-        await touch(a === 'down' ? 'touchStart' : 'touchMove', [first]);
-      }
-    } else if (word === 'second') {
-      const second = { x: first.x + 40, y: first.y + 40, id: 1 };
-      await touch(a === 'down' ? 'touchStart' : 'touchEnd', a === 'down' ? [first, second] : [first]);
     } else if (word === 'key') {
       await page.keyboard.press(browserKey(line.slice(4)));
     } else if (word === 'type') {
       for (const ch of line.slice(5)) {
         await page.keyboard.press(ch);
       }
-    } else {
-      throw new Error('cannot play by touch: ' + line);
+    } else if (!(await pointer(word, a, b, c))) {
+      throw new Error(`cannot play ${what}: ${line}`);
     }
   }
+}
+
+// The harness's script words with the mouse's clicks as taps, and a drag
+// by a finger: `finger down|move|up X Y`, `second down|up` (a second finger
+// beside the first).
+function playTouch(page, cdp, script) {
+  let first = null;
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const at = async (x, y, id) => Object.assign(await canvasPoint(page, Number(x), Number(y)), { id });
+  return playLines(page, script, async (word, a, b, c) => {
+    if (word === 'click') {
+      await touch('touchStart', [await at(a, b, 0)]);
+      await sleep(50 * kWaitScale);
+      await touch('touchEnd', []);
+      await sleep(50 * kWaitScale);
+    } else if (word === 'finger' && a === 'up') {
+      await touch('touchEnd', []);
+      first = null;
+    } else if (word === 'finger') {
+      first = await at(b, c, 0);
+      await touch(a === 'down' ? 'touchStart' : 'touchMove', [first]);
+    } else if (word === 'second') {
+      const second = { x: first.x + 40, y: first.y + 40, id: 1 };
+      await touch(a === 'down' ? 'touchStart' : 'touchEnd', a === 'down' ? [first, second] : [first]);
+    } else {
+      return false;
+    }
+    return true;
+  }, 'by touch');
 }
 
 // The finger rests on the handle a moment before it drags, as a finger does
 // (a mouse rests there before its press: it hovers).
 // The harness's mouse words played with a pen through the DevTools
 // protocol: its tip the left button, its barrel button the right one.
-async function playPen(page, cdp, script) {
+function playPen(page, cdp, script) {
   let held = 0;
   let at = { x: 0, y: 0 };
   const bits = { left: 1, right: 2 };
   const send = (type, button) => cdp.send('Input.dispatchMouseEvent', {
     type, x: at.x, y: at.y, button: button || 'none', buttons: held, clickCount: 1, pointerType: 'pen',
   });
-  for (const raw of script.split('\n')) {
-    const line = raw.trim();
-    if (line === '') {
-      continue;
-    }
-    const [word, a, b] = line.split(' ');
-    if (word === 'wait') {
-      await sleep(Number(a) * kWaitScale);
-    } else if (word === 'move' || word === 'click') {
+  return playLines(page, script, async (word, a, b) => {
+    if (word === 'move' || word === 'click') {
       at = await canvasPoint(page, Number(a), Number(b));
       await send('mouseMoved');
       if (word === 'click') {
@@ -90,16 +92,11 @@ async function playPen(page, cdp, script) {
     } else if (word === 'press' || word === 'release') {
       held = word === 'press' ? held | bits[a] : held & ~bits[a];
       await send(word === 'press' ? 'mousePressed' : 'mouseReleased', a);
-    } else if (word === 'key') {
-      await page.keyboard.press(browserKey(line.slice(4)));
-    } else if (word === 'type') {
-      for (const ch of line.slice(5)) {
-        await page.keyboard.press(ch);
-      }
     } else {
-      throw new Error('cannot play with a pen: ' + line);
+      return false;
     }
-  }
+    return true;
+  }, 'with a pen');
 }
 
 const kTouchCircle = primitives(3) + 'finger down 419 239\nwait 200\nfinger move 444 239\nwait 20\n' +
