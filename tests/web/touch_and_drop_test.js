@@ -106,47 +106,34 @@ const kTouchCircle = primitives(3) + 'finger down 419 239\nwait 200\nfinger move
 async function run({ browser, context, url, workDir }) {
   fs.mkdirSync(workDir, { recursive: true });
 
-  await test('a circle drawn with a finger by its handles, ended by a second finger, is the mouse\'s', async () => {
-    const dir = path.join(workDir, 'touch');
-    // The mouse's circle: the same handle drag, the right button ending it.
-    runNative(kStart + kCircle + saveAs('touch1'), dir);
-    const expected = fs.readFileSync(path.join(dir, 'touch1.zbl'));
-    const touchContext = await browser.newContext({ viewport: { width: 1400, height: 1100 }, hasTouch: true });
+  // The circle drawn in a fresh page by `player` (with `how` the browser
+  // context's options), saved as NAME: the file the script host saves when
+  // the mouse draws it (the same handle drag, the right button ending it).
+  async function sameAsTheMouse(name, player, script, how) {
+    const dir = path.join(workDir, name);
+    runNative(kStart + kCircle + saveAs(name), dir);
+    const expected = fs.readFileSync(path.join(dir, name + '.zbl'));
+    const own = await browser.newContext(Object.assign({ viewport: { width: 1400, height: 1100 } }, how));
     try {
-      const page = await openEditor(touchContext, url);
-      const cdp = await touchContext.newCDPSession(page);
-      await playTouch(page, cdp, kStart + kTouchCircle + saveAs('touch1'));
-      await page.waitForFunction(() => Module.zorbelPage.filesSettled() &&
-        Module.FS.readdir('/zorbel').includes('touch1.zbl'), null, { timeout: 10000 });
-      const saved = Buffer.from(await page.evaluate(() =>
-        btoa(String.fromCharCode.apply(null, Module.FS.readFile('/zorbel/touch1.zbl')))), 'base64');
+      const page = await openEditor(own, url);
+      await player(page, await own.newCDPSession(page), kStart + script + saveAs(name));
+      await page.waitForFunction((file) => Module.zorbelPage.filesSettled() &&
+        Module.FS.readdir('/zorbel').includes(file), name + '.zbl', { timeout: 10000 });
+      const saved = Buffer.from(await page.evaluate((file) =>
+        btoa(String.fromCharCode.apply(null, Module.FS.readFile('/zorbel/' + file))), name + '.zbl'), 'base64');
       if (!saved.equals(expected)) {
-        throw new Error(`the drawing made by touch differs from the mouse's:\n${saved}\nexpected\n${expected}`);
+        throw new Error(`the drawing differs from the mouse's:\n${saved}\nexpected\n${expected}`);
       }
     } finally {
-      await touchContext.close();
+      await own.close();
     }
-  });
+  }
 
-  await test('a circle drawn with a pen, its barrel button ending the drag, is the mouse\'s', async () => {
-    const dir = path.join(workDir, 'pen');
-    runNative(kStart + kCircle + saveAs('pen1'), dir);
-    const penContext = await browser.newContext({ viewport: { width: 1400, height: 1100 } });
-    try {
-      const page = await openEditor(penContext, url);
-      const cdp = await penContext.newCDPSession(page);
-      await playPen(page, cdp, kStart + kCircle + saveAs('pen1'));
-      await page.waitForFunction(() => Module.zorbelPage.filesSettled() &&
-        Module.FS.readdir('/zorbel').includes('pen1.zbl'), null, { timeout: 10000 });
-      const saved = Buffer.from(await page.evaluate(() =>
-        btoa(String.fromCharCode.apply(null, Module.FS.readFile('/zorbel/pen1.zbl')))), 'base64');
-      if (!saved.equals(fs.readFileSync(path.join(dir, 'pen1.zbl')))) {
-        throw new Error(`the drawing made with a pen differs from the mouse's:\n${saved}`);
-      }
-    } finally {
-      await penContext.close();
-    }
-  });
+  await test('a circle drawn with a finger by its handles, ended by a second finger, is the mouse\'s',
+             () => sameAsTheMouse('touch1', playTouch, kTouchCircle, { hasTouch: true }));
+
+  await test('a circle drawn with a pen, its barrel button ending the drag, is the mouse\'s',
+             () => sameAsTheMouse('pen1', playPen, kCircle, {}));
 
   await test('files dropped on the page are uploaded as Upload uploads them', async () => {
     const page = await openEditor(context, url);
