@@ -2,6 +2,7 @@
 // on standard error with its file, line and reason, beside the message box;
 // a drawing opened by its path makes its folder the working one.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -143,6 +144,69 @@ TEST(DrawingFolder, ADrawingOpenedByPathMakesItsFolderTheWorkingOne) {
   EXPECT_EQ(test_support::read_shot(run, "sub/opened.png").at(150, 150), 15);
   EXPECT_EQ(test_support::read_shot(run, "sub/new.png").at(150, 150), 0);
   EXPECT_EQ(test_support::read_shot(run, "sub/loaded.png").at(150, 150), 15);
+}
+
+// A folder the editor cannot write: made so with its mode bits, which bind
+// root only when it runs as another user.
+std::vector<std::string> as_a_plain_user() {
+  if (::geteuid() != 0) {
+    return {};
+  }
+  return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+}
+
+void let_a_plain_user_work_in(const std::filesystem::path& dir) {
+  std::filesystem::permissions(dir, std::filesystem::perms::all);
+}
+
+TEST(DrawingFolder, AFolderThatCannotBeWrittenLeavesTheWorkingFolderWhereSavesLand) {
+  RunOptions options;
+  options.prepare = [](const std::filesystem::path& dir) {
+    let_a_plain_user_work_in(dir);
+    std::filesystem::create_directory(dir / "shared");
+    std::ofstream(dir / "shared/pic.zbl", std::ios::binary) << kLine;
+    std::ofstream(dir / "shared/pic.grd", std::ios::binary) << kGrid;
+    std::filesystem::permissions(dir / "shared", std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::owner_exec |
+                                                     std::filesystem::perms::others_read |
+                                                     std::filesystem::perms::others_exec);
+  };
+  options.command_prefix = as_a_plain_user();
+  options.args = {"shared/pic.zbl"};
+  const auto run =
+      run_zorbel(ZORBEL_BINARY,
+                 kStart + "shot opened.png\n" + project(2) + "type beside\nkey enter\nwait 200\n" +
+                     kQuit + "click 125 115\nwait 100\n",
+                 options);
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err, "zorbel: cannot save in shared (Permission denied): Save as.. writes in " +
+                         run.dir.string() + "\n");
+  EXPECT_TRUE(std::filesystem::exists(run.dir / "beside.zbl"));
+  EXPECT_TRUE(std::filesystem::exists(run.dir / "beside.grd"));
+  EXPECT_FALSE(std::filesystem::exists(run.dir / "shared" / "beside.zbl"));
+  EXPECT_EQ(test_support::read_shot(run, "opened.png").at(150, 150), 15);
+}
+
+TEST(DrawingFolder, ASaveThatCannotLandSaysWhereAndWhy) {
+  RunOptions options;
+  options.prepare = [](const std::filesystem::path& dir) {
+    let_a_plain_user_work_in(dir);
+    std::filesystem::permissions(dir,
+                                 std::filesystem::perms::others_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+  };
+  options.command_prefix = as_a_plain_user();
+  const auto run =
+      run_zorbel(ZORBEL_BINARY,
+                 kStart + kOneLine + project(2) + "type beside\nkey enter\nwait 200\n" +
+                     kAfterMessage + kQuit + "click 125 115\nwait 100\n",
+                 options);
+  EXPECT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "zorbel: cannot save beside.zbl in " + run.dir.string() + ": Permission denied\n");
+  EXPECT_FALSE(std::filesystem::exists(run.dir / "beside.zbl"));
 }
 
 }  // namespace

@@ -74,3 +74,9 @@ add_test(NAME window_signal_ends_every_wait_at_once
     $<TARGET_FILE:zorbel> $<TARGET_FILE:window_empty_window>)
 set_tests_properties(window_signal_ends_every_wait_at_once PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 150 LABELS window RESOURCE_LOCK x_server)
+
+add_test(NAME window_quick_press_grabs_a_handle
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/handle_grab_test.sh"
+    $<TARGET_FILE:zorbel> "${CMAKE_CURRENT_BINARY_DIR}/window_quick_press_grabs_a_handle")
+set_tests_properties(window_quick_press_grabs_a_handle PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RESOURCE_LOCK x_server)

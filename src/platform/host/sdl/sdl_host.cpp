@@ -180,12 +180,28 @@ void SdlHost::set_pointer_from_window(int wx, int wy) {
   }
 }
 
-bool SdlHost::release_must_wait(const SDL_Event& event) const {
-  if (event.type != SDL_MOUSEBUTTONUP) {
+bool SdlHost::must_wait(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEBUTTONUP) {
+    const int b = button_index(event.button.button);
+    if (b >= 0 && polls_held_[b] < kPollsBeforeRelease) {
+      return true;
+    }
+  }
+  int wx = 0;
+  int wy = 0;
+  if (event.type == SDL_MOUSEMOTION) {
+    wx = event.motion.x;
+    wy = event.motion.y;
+  } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    wx = event.button.x;
+    wy = event.button.y;
+  } else {
     return false;
   }
-  const int b = button_index(event.button.button);
-  return b >= 0 && polls_held_[b] < kPollsBeforeRelease;
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  window_to_screen(box_, wx, wy, &x, &y);
+  return (x != pointer_.x || y != pointer_.y) && press_hold_.holds(now_ms());
 }
 
 void SdlHost::handle(const SDL_Event& event) {
@@ -217,6 +233,7 @@ void SdlHost::handle(const SDL_Event& event) {
       if (down && !level) {
         ++(b == kLeft ? pointer_.left_presses : pointer_.right_presses);
         polls_held_[b] = 0;
+        press_hold_.pressed(now_ms());
       }
       level = down;
       break;
@@ -242,12 +259,13 @@ bool SdlHost::take_events(bool counts_as_poll) {
     pending_.push_back(event);
   }
   bool fresh = false;
-  while (!pending_.empty() && !release_must_wait(pending_.front())) {
+  while (!pending_.empty() && !must_wait(pending_.front())) {
     handle(pending_.front());
     pending_.pop_front();
     fresh = true;
   }
   if (counts_as_poll) {
+    press_hold_.polled();
     if (pointer_.left) {
       ++polls_held_[kLeft];
     }
