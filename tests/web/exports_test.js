@@ -242,7 +242,7 @@ async function run({ context, newContext, url, palette, workDir }) {
     }
     console.log(`# exports: ${counts.bytes} files equal the native tool's byte for byte` +
                 (counts.pictures ? `, ${counts.pictures} its pictures pixel for pixel (the native ` +
-                                   'PNG writer deflates otherwise than zlib\'s level 1)' : ''));
+                                   'PNG writer deflates otherwise than the page can)' : ''));
   });
 
   await test('an export the drawing does not allow says why and downloads nothing', async () => {

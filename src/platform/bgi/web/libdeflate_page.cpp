@@ -27,8 +27,9 @@ EM_JS(void, zorbel_page_take_deflated, (void* into), {
   Module.zorbelDeflated = null;
 });
 
-// zlib's levels end at 9, libdeflate's at 12.
-constexpr int kMostZlibLevel = 9;
+// The JavaScript deflate above zlib's level 3 takes two to three times as
+// long for files a fifth smaller: the page stays at 3 at the most.
+constexpr int kMostZlibLevel = 3;
 
 }  // namespace
 
