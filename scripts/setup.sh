@@ -17,7 +17,7 @@ set -euo pipefail
 # builds that Debian's npm package would conflict with).
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libpng-dev zlib1g-dev libdeflate-dev
+  libsdl2-dev libpng-dev zlib1g-dev
   console-setup-linux hershey-fonts-data
 )
 test_packages=(
@@ -30,7 +30,7 @@ test_packages=(
   python3-numpy python3-pil python3-venv python3-setuptools
 )
 web_packages=(
-  emscripten binaryen chromium googletest
+  emscripten binaryen chromium googletest node-pako
   nodejs=node npm=npm python3
 )
 package_packages=(
