@@ -17,6 +17,7 @@ namespace zorbel::graphics {
 namespace {
 
 bool window_open = false;
+bool in_text = false;  // restorecrtmode's, until setgraphmode
 bool png_at_exit_arranged = false;
 
 bool headless_asked() {
@@ -60,6 +61,7 @@ void open_graphics(int* graphdriver, int* graphmode, const char* pathtodriver) {
     // or memory, the settings and the screen put back to their start.
     bgi::initgraph(graphdriver, graphmode, pathtodriver);
     window_open = window_open && bgi::graphics_active();
+    in_text = false;
     return;
   }
   const int driver = graphdriver != nullptr ? *graphdriver : bgi::DETECT;
@@ -94,10 +96,23 @@ void close_graphics() {
   }
   bgi::closegraph();
   window_open = false;
+  in_text = false;
+}
+
+void leave_for_text() {
+  bgi::restorecrtmode();
+  in_text = true;
+}
+
+void back_from_text(int mode) {
+  bgi::setgraphmode(mode);
+  if (bgi::getgraphmode() == mode) {
+    in_text = false;
+  }
 }
 
 bool in_window() {
-  return window_open && bgi::graphics_active();
+  return window_open && !in_text && bgi::graphics_active();
 }
 
 void end_program() {
