@@ -1,5 +1,6 @@
 // getch, kbhit and delay of <conio.h>: the window's keys and clock while a
-// window is open, no waiting without one.
+// window is open, the run's virtual clock and input script while drawing in
+// memory, no waiting for keys without graphics.
 #include <zorbel/conio.h>
 
 #include <chrono>
@@ -23,6 +24,9 @@ void end_if_closed() {
 extern "C" {
 
 int getch(void) {
+  if (zorbel::graphics::in_memory()) {
+    return host::read_key();
+  }
   if (!zorbel::graphics::in_window()) {
     return kEsc;
   }
@@ -33,6 +37,9 @@ int getch(void) {
 }
 
 int kbhit(void) {
+  if (zorbel::graphics::in_memory()) {
+    return host::key_waiting() ? 1 : 0;
+  }
   if (!zorbel::graphics::in_window()) {
     return 1;
   }
@@ -42,6 +49,10 @@ int kbhit(void) {
 }
 
 void delay(unsigned milliseconds) {
+  if (zorbel::graphics::in_memory()) {
+    host::delay(milliseconds);
+    return;
+  }
   if (!zorbel::graphics::in_window()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     return;

@@ -5,17 +5,23 @@
 
 namespace zorbel::graphics {
 
-// initgraph's work: a window unless ZORBEL_GRAPHICS=headless or no display
-// can be had, then the screen in memory; arranges the PNG that
-// ZORBEL_GRAPHICS_PNG names.
+// initgraph's work: a window where a display can be had, else the screen in
+// memory with its virtual clock; ZORBEL_GRAPHICS=headless (or an input script
+// or GIF asked for) always draws in memory, ZORBEL_GRAPHICS=window only in a
+// window (else grNotDetected and a note on standard error). Arranges the PNG
+// that ZORBEL_GRAPHICS_PNG names and the GIF's end at the exit.
 void open_graphics(int* graphdriver, int* graphmode, const char* pathtodriver);
 
 // closegraph's work: writes the PNG that ZORBEL_GRAPHICS_PNG names, then
-// closes the window.
+// closes the window (or ends the GIF of a run in memory).
 void close_graphics();
 
 // True while a window shows the screen.
 bool in_window();
+
+// True while the screen is in memory: the keyboard and time calls then go to
+// the run's virtual clock and input script.
+bool in_memory();
 
 // Ends the program as a classic one ends when its window is closed.
 [[noreturn]] void end_program();

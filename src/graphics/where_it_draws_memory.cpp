@@ -23,6 +23,10 @@ bool in_window() {
   return false;
 }
 
+bool in_memory() {
+  return false;
+}
+
 void end_program() {
   std::exit(0);
 }

@@ -136,6 +136,10 @@ const std::uint8_t* screen_pixels() {
   return screen().bytes();
 }
 
+ShownPicture shown_picture() {
+  return {screen_pixels(), palette()};
+}
+
 bool take_changed() {
   const bool was = detail::pixel_window.changed;
   detail::pixel_window.changed = false;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace host::script {
 
@@ -201,19 +202,11 @@ class Parser {
   void key(std::string_view rest) {
     const auto args = words(rest);
     expect_count(args, 1);
-    const std::string_view name = args[0];
-    if (name.size() == 1 && printable(name[0])) {
-      add(ActionKind::keys).keys.push_back(static_cast<unsigned char>(name[0]));
-      return;
+    std::vector<int> codes = key_codes(args[0]);
+    if (codes.empty()) {
+      fail("unknown key");
     }
-    const std::string wanted = lower(name);
-    for (const NamedKey& named : named_keys()) {
-      if (named.name == wanted) {
-        add(ActionKind::keys).keys = named.codes;
-        return;
-      }
-    }
-    fail("unknown key");
+    add(ActionKind::keys).keys = std::move(codes);
   }
 
   void signal(std::string_view name) {
@@ -279,6 +272,19 @@ ScriptSyntaxError::ScriptSyntaxError(int number, const std::string& text, const 
 
 Script parse_script(const std::string& text) {
   return Parser().run(text);
+}
+
+std::vector<int> key_codes(std::string_view name) {
+  if (name.size() == 1 && printable(name[0])) {
+    return {static_cast<unsigned char>(name[0])};
+  }
+  const std::string wanted = lower(name);
+  for (const NamedKey& named : named_keys()) {
+    if (named.name == wanted) {
+      return named.codes;
+    }
+  }
+  return {};
 }
 
 }  // namespace host::script
