@@ -4,7 +4,9 @@ The calls and constants have their C names and meanings (see
 zorbel-graphics(3)); where C passes a pointer, Python passes or gets a value:
 initgraph() gives (driver, mode), getimage() gives bytes, putimage() and
 setfillpattern() take bytes. Texts are drawn in code page 437.
-ZORBEL_GRAPHICS=headless and ZORBEL_GRAPHICS_PNG=FILE work as for C.
+The settings ZORBEL_GRAPHICS, ZORBEL_GRAPHICS_PNG, ZORBEL_GRAPHICS_GIF,
+ZORBEL_GRAPHICS_INPUT and ZORBEL_GRAPHICS_SECONDS work as for C: drawing in
+memory, delay(), kbhit() and getch() run on the virtual clock.
 """
 import ctypes
 
