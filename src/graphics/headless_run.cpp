@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace zorbel::graphics {
 
@@ -35,11 +36,11 @@ std::vector<host::memory::InputEvent> input_from(const char* path) {
   if (file.bad()) {
     refuse(std::string(path) + ": cannot be read");
   }
-  try {
-    return host::memory::parse_input_script(text.str());
-  } catch (const host::memory::InputScriptError& error) {
-    refuse(std::string(path) + ":" + std::to_string(error.line) + ": " + error.what());
+  host::memory::InputScript script = host::memory::parse_input_script(text.str());
+  if (script.error_line != 0) {
+    refuse(std::string(path) + ":" + std::to_string(script.error_line) + ": " + script.why);
   }
+  return std::move(script.events);
 }
 
 }  // namespace

@@ -10,11 +10,10 @@ namespace {
 
 using host::memory::InputEvent;
 using host::memory::InputKind;
-using host::memory::InputScriptError;
 using host::memory::parse_input_script;
 
 TEST(InputScript, EveryEventAtItsMillisecond) {
-  const std::vector<InputEvent> events = parse_input_script(
+  const host::memory::InputScript script = parse_input_script(
       "# a program's test\n"
       "\n"
       "at 1.5 key q\n"
@@ -31,6 +30,8 @@ TEST(InputScript, EveryEventAtItsMillisecond) {
       "at 4 key PageDown\n"
       "at 4 key Q\n"
       "at 4 move 639 479\n");
+  ASSERT_EQ(script.error_line, 0) << script.why;
+  const std::vector<InputEvent>& events = script.events;
   ASSERT_EQ(events.size(), 14u);
   const std::uint64_t times[] = {1500, 2000, 2100, 2200, 2250, 2250, 3000,
                                  3000, 3001, 4000, 4000, 4000, 4000, 4000};
@@ -89,13 +90,10 @@ TEST(InputScript, AWrongLineIsRefusedWithItsNumberAndWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
-    try {
-      parse_input_script(c.script);
-      ADD_FAILURE() << "accepted";
-    } catch (const InputScriptError& error) {
-      EXPECT_EQ(error.line, c.line);
-      EXPECT_NE(std::string(error.what()).find(c.why), std::string::npos) << error.what();
-    }
+    const host::memory::InputScript script = parse_input_script(c.script);
+    EXPECT_EQ(script.error_line, c.line);
+    EXPECT_NE(script.why.find(c.why), std::string::npos) << script.why;
+    EXPECT_TRUE(script.events.empty());
   }
 }
 

@@ -25,7 +25,9 @@ void start(const std::string& input, std::uint64_t budget_ms = 10000,
            const std::string& gif_path = "") {
   bgi::reset_for_tests();
   Run run;
-  run.input = host::memory::parse_input_script(input);
+  host::memory::InputScript script = host::memory::parse_input_script(input);
+  ASSERT_EQ(script.error_line, 0) << script.why;
+  run.input = std::move(script.events);
   run.budget_ms = budget_ms;
   if (!gif_path.empty()) {
     std::string error;

@@ -95,55 +95,68 @@ std::vector<int> codes_of_key(std::string_view name) {
   return script::key_codes(name);
 }
 
-InputEvent event_of(const std::vector<std::string_view>& words) {
+std::string quoted(std::string_view text) {
+  std::string out(1, '"');
+  out.append(text);
+  out.push_back('"');
+  return out;
+}
+
+// The event of a line's words, or why there is none in *why.
+std::optional<InputEvent> event_of(const std::vector<std::string_view>& words, std::string* why) {
+  auto refuse = [why](std::string reason) {
+    *why = std::move(reason);
+    return std::nullopt;
+  };
   if (words[0] != "at") {
-    throw std::invalid_argument("expected \"at SECONDS\" and an event, not \"" +
+    return refuse("expected \"at SECONDS\" and an event, not \"" +
                                 std::string(words[0]) + "\"");
   }
   if (words.size() < 3) {
-    throw std::invalid_argument("expected \"at SECONDS\" and an event (key, move, press or release)");
+    return refuse("expected \"at SECONDS\" and an event (key, move, press or release)");
   }
   InputEvent event;
   const std::optional<std::uint64_t> at = milliseconds_of(words[1]);
   if (!at) {
-    throw std::invalid_argument("\"" + std::string(words[1]) +
-                                "\" is not a time in seconds (such as 2 or 1.5)");
+    return refuse(quoted(words[1]) + " is not a time in seconds (such as 2 or 1.5)");
   }
   event.at_ms = *at;
   const std::string_view verb = words[2];
   const std::size_t arguments = words.size() - 3;
-  auto expect = [&](std::size_t count, const char* what) {
-    if (arguments != count) {
-      throw std::invalid_argument(std::string(verb) + " takes " + what);
-    }
-  };
+  auto takes = [&](std::size_t count) { return arguments == count; };
   if (verb == "key") {
-    expect(1, "one key (a character or a name such as Escape, Enter, Up, F1)");
+    if (!takes(1)) {
+      return refuse("key takes one key (a character or a name such as Escape, Enter, Up, F1)");
+    }
     event.kind = InputKind::key;
     event.keys = codes_of_key(words[3]);
     if (event.keys.empty()) {
-      throw std::invalid_argument("unknown key \"" + std::string(words[3]) + "\"");
+      return refuse("unknown key \"" + std::string(words[3]) + "\"");
     }
   } else if (verb == "move") {
-    expect(2, "the x and y of a screen pixel");
+    if (!takes(2)) {
+      return refuse("move takes the x and y of a screen pixel");
+    }
     const std::optional<int> x = coordinate_of(words[3], bgi::kScreenWidth - 1);
     const std::optional<int> y = coordinate_of(words[4], bgi::kScreenHeight - 1);
     if (!x || !y) {
-      throw std::invalid_argument("\"" + std::string(words[3]) + " " + std::string(words[4]) +
-                                  "\" is not a screen pixel (x 0 to 639, y 0 to 479)");
+      return refuse(quoted(std::string(words[3]) + " " + std::string(words[4])) +
+                    " is not a screen pixel (x 0 to 639, y 0 to 479)");
     }
     event.kind = InputKind::move;
     event.x = static_cast<std::int16_t>(*x);
     event.y = static_cast<std::int16_t>(*y);
   } else if (verb == "press" || verb == "release") {
-    expect(1, "a button, left or right");
+    if (!takes(1)) {
+      return refuse(std::string(verb) + " takes a button, left or right");
+    }
     if (words[3] != "left" && words[3] != "right") {
-      throw std::invalid_argument("\"" + std::string(words[3]) + "\" is no button (left or right)");
+      return refuse(quoted(words[3]) + " is no button (left or right)");
     }
     event.kind = verb == "press" ? InputKind::press : InputKind::release;
     event.left = words[3] == "left";
   } else {
-    throw std::invalid_argument("unknown event \"" + std::string(verb) +
+    return refuse("unknown event \"" + std::string(verb) +
                                 "\" (key, move, press or release)");
   }
   return event;
@@ -151,11 +164,9 @@ InputEvent event_of(const std::vector<std::string_view>& words) {
 
 }  // namespace
 
-InputScriptError::InputScriptError(int line_number, const std::string& why)
-    : std::runtime_error(why), line(line_number) {}
-
-std::vector<InputEvent> parse_input_script(const std::string& text) {
-  std::vector<InputEvent> events;
+InputScript parse_input_script(const std::string& text) {
+  InputScript script;
+  std::vector<InputEvent>& events = script.events;
   std::istringstream lines(text);
   std::string line;
   int number = 0;
@@ -173,18 +184,19 @@ std::vector<InputEvent> parse_input_script(const std::string& text) {
     if (words.empty()) {
       continue;
     }
-    try {
-      InputEvent event = event_of(words);
-      if (!events.empty() && event.at_ms < events.back().at_ms) {
-        throw std::invalid_argument("at " + std::string(words[1]) +
-                                    " is earlier than the line before it");
-      }
-      events.push_back(std::move(event));
-    } catch (const std::invalid_argument& why) {
-      throw InputScriptError(number, why.what());
+    std::optional<InputEvent> event = event_of(words, &script.why);
+    if (event && !events.empty() && event->at_ms < events.back().at_ms) {
+      script.why = "at " + std::string(words[1]) + " is earlier than the line before it";
+      event.reset();
     }
+    if (!event) {
+      script.error_line = number;
+      events.clear();
+      return script;
+    }
+    events.push_back(std::move(*event));
   }
-  return events;
+  return script;
 }
 
 }  // namespace host::memory

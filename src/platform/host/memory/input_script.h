@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,18 +25,18 @@ struct InputEvent {
   bool left = true;  // press, release: the left button, else the right
 };
 
-// A line that is no event: its number and why.
-struct InputScriptError : std::runtime_error {
-  InputScriptError(int line_number, const std::string& why);
-  int line;
+// A script read: its events in time order, or the first line that is no
+// event (error_line from 1) and why.
+struct InputScript {
+  std::vector<InputEvent> events;
+  int error_line = 0;
+  std::string why;
 };
 
 // "2", "1.5", "0.125": seconds with at most three decimals, as milliseconds;
 // nothing for any other text.
 std::optional<std::uint64_t> milliseconds_of(std::string_view seconds);
 
-// The events of a whole script in time order; throws InputScriptError at the
-// first line that is not one.
-std::vector<InputEvent> parse_input_script(const std::string& text);
+InputScript parse_input_script(const std::string& text);
 
 }  // namespace host::memory
