@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/bgi/bgi.h"
+
 namespace zorbel::graphics {
 
 namespace {
@@ -44,6 +46,12 @@ std::vector<host::memory::InputEvent> input_from(const char* path) {
 }
 
 }  // namespace
+
+void note_no_window() {
+  std::fflush(stdout);
+  std::fprintf(stderr, "zorbel-graphics: ZORBEL_GRAPHICS=window: %s\n",
+               bgi::grapherrormsg(bgi::grNotDetected));
+}
 
 bool headless_run_asked() {
   return setting("ZORBEL_GRAPHICS_INPUT") != nullptr || setting("ZORBEL_GRAPHICS_GIF") != nullptr;

@@ -12,6 +12,10 @@ namespace zorbel::graphics {
 // input script); a GIF that cannot be written is said and left out.
 host::memory::Run headless_run_from_environment();
 
+// Says on standard error, in one line, that ZORBEL_GRAPHICS=window asked for
+// a window that initgraph could not open (graphresult has why).
+void note_no_window();
+
 // True when the environment asks for something only a run in memory does
 // (an input script or a GIF).
 bool headless_run_asked();

@@ -101,9 +101,7 @@ void open_graphics(int* graphdriver, int* graphmode, const char* pathtodriver) {
         *graphdriver = window_driver;
       }
       if (window_driver == bgi::grNotDetected) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "zorbel-graphics: ZORBEL_GRAPHICS=window: %s\n",
-                     bgi::grapherrormsg(bgi::grNotDetected));
+        note_no_window();
       }
       return;
     }

@@ -6,8 +6,12 @@
 //   const pixels = await renderDrawing(zblText, grdText);  // 640 * 480 colour numbers
 //   drawOnCanvas(canvas, pixels, 2);                        // each pixel 2 x 2
 //
-// In Node, ZORBEL_GRAPHICS_PNG=FILE writes the screen to FILE at closegraph
-// or at the process's exit, as the C library does.
+// In Node the settings of the C library hold: ZORBEL_GRAPHICS_PNG=FILE writes
+// the screen to FILE at closegraph or at the process's exit; between
+// initgraph and closegraph delay(), kbhit() and getch() run on the virtual
+// clock, with keys and mouse from the input script ZORBEL_GRAPHICS_INPUT and
+// the budget ZORBEL_GRAPHICS_SECONDS (see zorbel-graphics(3)). There is no
+// GIF output here (ZORBEL_GRAPHICS_GIF says so). A page keeps its real clock.
 import createZorbelGraphics from "./zorbel-graphics-core.mjs";
 
 export const WIDTH = 640;
@@ -51,11 +55,50 @@ function loadCore() {
       if (inNode) {
         const { readFile } = await import("node:fs/promises");
         options.wasmBinary = await readFile(new URL("./zorbel-graphics-core.wasm", import.meta.url));
+        Object.assign(options, await nodeRun());
       }
       return createZorbelGraphics(options);
     })();
   }
   return corePromise;
+}
+
+// The run's settings handed to the library as its environment, the input
+// script at its own path in the module's files (the library reads it and
+// names it in its errors), and the library's end of the run as the process's.
+async function nodeRun() {
+  const path = await import("node:path");
+  const { readFile } = await import("node:fs/promises");
+  const names = ["ZORBEL_GRAPHICS", "ZORBEL_GRAPHICS_INPUT", "ZORBEL_GRAPHICS_SECONDS",
+                 "ZORBEL_GRAPHICS_GIF"];
+  const settings = names.filter((n) => process.env[n]).map((n) => [n, process.env[n]]);
+  const input = process.env.ZORBEL_GRAPHICS_INPUT;
+  let script = null;
+  if (input) {
+    try {
+      script = await readFile(input);
+    } catch {
+      script = null;  // the library says it cannot be read
+    }
+  }
+  const cwd = process.cwd();
+  return {
+    preRun: [(module) => {
+      for (const [name, value] of settings) {
+        module.ENV[name] = value;
+      }
+      module.FS.mkdirTree(cwd);
+      module.FS.chdir(cwd);
+      if (script !== null) {
+        const at = path.resolve(cwd, input);
+        module.FS.mkdirTree(path.dirname(at));
+        module.FS.writeFile(at, script);
+      }
+    }],
+    print: (text) => process.stdout.write(text + "\n"),
+    printErr: (text) => process.stderr.write(text + "\n"),
+    quit: (status) => process.exit(status),
+  };
 }
 
 // A text as the library's bytes: each character's code (0 to 255) as one
@@ -173,8 +216,11 @@ async function loadNodeTools() {
 // The calls with their C names and meanings (see zorbel-graphics(3)); where C
 // passes a pointer, JavaScript passes or gets a value: initgraph() gives
 // {driver, mode}, getimage() gives a Uint8Array, putimage() and
-// setfillpattern() take one. Nothing waits for a key: kbhit() is 1, getch()
-// gives 27 (Esc); delay() is a Promise of the time.
+// setfillpattern() take one. delay() gives a Promise. In a page nothing
+// waits for a key: kbhit() is 1, getch() gives 27 (Esc), and delay's Promise
+// resolves after the time; in Node, between initgraph and closegraph, they
+// are the C library's, on the virtual clock (delay's Promise resolved at
+// once).
 export class Graphics {
   constructor(core, tools) {
     this.core = core;
@@ -190,6 +236,7 @@ export class Graphics {
       this[name] = (...args) => f(...args.map((a) => a | 0));
     }
     this.imagesize = (l, t, r, b) => core._imagesize(l | 0, t | 0, r | 0, b | 0) >>> 0;
+    this.virtualClock = false;
     if (inNode && tools && !Graphics.exitHooked) {
       Graphics.exitHooked = true;
       process.on("exit", () => {
@@ -211,6 +258,7 @@ export class Graphics {
     const result = { driver: after[0], mode: after[1] };
     core._free(at);
     Graphics.active = this;
+    this.virtualClock = inNode && result.driver === constants.VGA;
     return result;
   }
 
@@ -222,6 +270,7 @@ export class Graphics {
     this.writeAskedPng();
     this.core._closegraph();
     Graphics.active = null;
+    this.virtualClock = false;
   }
 
   restorecrtmode() {
@@ -280,15 +329,20 @@ export class Graphics {
   }
 
   kbhit() {
-    return 1;
+    return this.virtualClock ? this.core._kbhit() : 1;
   }
 
   getch() {
-    return 27;
+    return this.virtualClock ? this.core._getch() : 27;
   }
 
   delay(milliseconds) {
-    return new Promise((resolve) => setTimeout(resolve, Math.max(0, milliseconds | 0)));
+    const ms = Math.max(0, milliseconds | 0);
+    if (this.virtualClock) {
+      this.core._delay(ms);
+      return Promise.resolve();
+    }
+    return new Promise((resolve) => setTimeout(resolve, ms));
   }
 
   writeAskedPng() {
