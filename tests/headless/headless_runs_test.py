@@ -67,7 +67,7 @@ class HeadlessRuns(unittest.TestCase):
 
     def run_program(self, args, env):
         done = subprocess.run(args, cwd=self.dir, env=env, capture_output=True, text=True,
-                              timeout=60, stdin=subprocess.DEVNULL)
+                              timeout=20, stdin=subprocess.DEVNULL)
         return done.returncode, done.stdout, done.stderr
 
     def python(self, env):

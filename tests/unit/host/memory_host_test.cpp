@@ -55,7 +55,7 @@ TEST(MemoryHost, DelaysMoveTheClockAtOnceAndKeyTestsByAStep) {
 TEST(MemoryHost, ScriptedKeysComeAtTheirTime) {
   start("at 0.1 key a\nat 1 key q\nat 1.5 key Up\n");
   int polls = 0;
-  while (!host::key_waiting()) {
+  while (!host::key_waiting() && polls < 1000) {
     ++polls;
   }
   EXPECT_EQ(polls, 99) << "the key of 0.1 s is seen by the poll that reaches 100 ms";
@@ -88,13 +88,13 @@ TEST(MemoryHost, InputLaterThanTheBudgetStillComes) {
 }
 
 TEST(MemoryHostDeathTest, AProgramStillWaitingABudgetLaterIsEnded) {
-  const auto waits_forever = [] {
+  const auto waits_on = [] {
     start("at 0.3 key y\n", 100);
-    for (;;) {
+    for (int k = 0; k < 1000; ++k) {  // 10 s, far past its end at 0.4 s
       host::delay(10);
     }
   };
-  EXPECT_EXIT(waits_forever(), testing::ExitedWithCode(3),
+  EXPECT_EXIT(waits_on(), testing::ExitedWithCode(3),
               "^zorbel-graphics: the program still waited at 0.400 s of its virtual time, "
               "ZORBEL_GRAPHICS_SECONDS after its input and budget were spent; ended with "
               "status 3\n$");
