@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
                   name + 3, *ns / 1e6, kRealTimeNs / *ns);
     }
   }
-  reporter.print_ratio("a GIF frame / a PNG of the same screen", "BM_GifFrame",
-                       "BM_PngOfTheScreen", "reported");
+  reporter.print_ratio("a GIF frame / a PNG of the same screen", "BM_GifFrame", "BM_PngOfTheScreen",
+                       "reported");
   benchmark::Shutdown();
   return 0;
 }

@@ -39,7 +39,8 @@ void open_graphics(int* graphdriver, int* graphmode, const char* pathtodriver) {
     return;
   }
   if (!host_started) {
-    host::install_backend(std::make_unique<host::memory::MemoryHost>(headless_run_from_environment()));
+    host::install_backend(
+        std::make_unique<host::memory::MemoryHost>(headless_run_from_environment()));
     host_started = true;
   }
   bgi::initgraph(graphdriver, graphmode, pathtodriver);

@@ -16,7 +16,7 @@ struct Frame {
   int delay_cs = 0;
   bool own_colours = false;
   std::vector<std::array<std::uint8_t, 3>> colours;  // the frame's, else the file's
-  std::vector<std::uint8_t> picture;  // 640 x 480 colour numbers after this frame
+  std::vector<std::uint8_t> picture;                 // 640 x 480 colour numbers after this frame
 };
 
 struct Gif {

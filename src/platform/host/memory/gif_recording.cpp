@@ -107,7 +107,10 @@ std::unique_ptr<GifRecording> GifRecording::start(const std::string& path, std::
 }
 
 GifRecording::GifRecording(std::string path, std::string temporary, GifFileType* gif)
-    : path_(std::move(path)), temporary_(std::move(temporary)), gif_(gif), pending_(kPixels),
+    : path_(std::move(path)),
+      temporary_(std::move(temporary)),
+      gif_(gif),
+      pending_(kPixels),
       shown_(kPixels) {}
 
 GifRecording::~GifRecording() {
@@ -196,10 +199,10 @@ void GifRecording::write_frame(unsigned duration_cs) {
   const size_t extension_size = EGifGCBToExtension(&control, extension);
   ColorMapObject* local =
       same_colours(pending_colours_, first_colours_) ? nullptr : colour_map(pending_colours_);
-  bool written = EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension_size),
-                                  extension) == GIF_OK &&
-                 EGifPutImageDesc(gif_, rect.left, rect.top, rect.width, rect.height, false,
-                                  local) == GIF_OK;
+  bool written =
+      EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension_size), extension) ==
+          GIF_OK &&
+      EGifPutImageDesc(gif_, rect.left, rect.top, rect.width, rect.height, false, local) == GIF_OK;
   GifFreeMapObject(local);
   for (int y = rect.top; written && y < rect.top + rect.height; ++y) {
     written = EGifPutLine(gif_, pending_.data() + y * kWidth + rect.left, rect.width) == GIF_OK;

@@ -16,24 +16,6 @@ namespace {
 // Beyond any run anyone waits for, and far from overflowing the clock.
 constexpr std::uint64_t kLatestMs = 1000000000000ULL;
 
-std::vector<std::string_view> words_of(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) {
-      ++i;
-    }
-    const std::size_t start = i;
-    while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) {
-      ++i;
-    }
-    if (i > start) {
-      words.push_back(line.substr(start, i - start));
-    }
-  }
-  return words;
-}
-
 }  // namespace
 
 std::optional<std::uint64_t> milliseconds_of(std::string_view text) {
@@ -78,8 +60,8 @@ std::optional<int> coordinate_of(std::string_view text, int largest) {
 // The script language's names as the editor's scripts spell them too.
 std::vector<int> codes_of_key(std::string_view name) {
   static const std::pair<std::string_view, std::string_view> kLongNames[] = {
-      {"escape", "esc"}, {"return", "enter"}, {"pageup", "pgup"},
-      {"pagedown", "pgdn"}, {"insert", "ins"}, {"delete", "del"},
+      {"escape", "esc"},    {"return", "enter"}, {"pageup", "pgup"},
+      {"pagedown", "pgdn"}, {"insert", "ins"},   {"delete", "del"},
   };
   std::string lowered(name);
   for (char& c : lowered) {
@@ -109,8 +91,7 @@ std::optional<InputEvent> event_of(const std::vector<std::string_view>& words, s
     return std::nullopt;
   };
   if (words[0] != "at") {
-    return refuse("expected \"at SECONDS\" and an event, not \"" +
-                                std::string(words[0]) + "\"");
+    return refuse("expected \"at SECONDS\" and an event, not \"" + std::string(words[0]) + "\"");
   }
   if (words.size() < 3) {
     return refuse("expected \"at SECONDS\" and an event (key, move, press or release)");
@@ -156,8 +137,7 @@ std::optional<InputEvent> event_of(const std::vector<std::string_view>& words, s
     event.kind = verb == "press" ? InputKind::press : InputKind::release;
     event.left = words[3] == "left";
   } else {
-    return refuse("unknown event \"" + std::string(verb) +
-                                "\" (key, move, press or release)");
+    return refuse("unknown event \"" + std::string(verb) + "\" (key, move, press or release)");
   }
   return event;
 }
@@ -172,7 +152,7 @@ InputScript parse_input_script(const std::string& text) {
   int number = 0;
   while (std::getline(lines, line)) {
     ++number;
-    std::vector<std::string_view> words = words_of(line);
+    std::vector<std::string_view> words = script::words(line);
     // A word that starts with '#' starts a comment, but for the key '#' itself.
     for (std::size_t k = 0; k < words.size(); ++k) {
       const bool key_named_hash = k == 3 && words[2] == "key" && words[k] == "#";

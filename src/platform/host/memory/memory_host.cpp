@@ -47,20 +47,12 @@ void MemoryHost::apply(const InputEvent& event) {
       keys_.insert(keys_.end(), event.keys.begin(), event.keys.end());
       break;
     case InputKind::move:
-      pointer_.x = event.x;
-      pointer_.y = event.y;
-      ++pointer_.moves;
+      move_pointer(pointer_, event.x, event.y);
       break;
     case InputKind::press:
-    case InputKind::release: {
-      const bool down = event.kind == InputKind::press;
-      bool& level = event.left ? pointer_.left : pointer_.right;
-      if (down && !level) {
-        ++(event.left ? pointer_.left_presses : pointer_.right_presses);
-      }
-      level = down;
+    case InputKind::release:
+      set_button(pointer_, event.left, event.kind == InputKind::press);
       break;
-    }
   }
 }
 

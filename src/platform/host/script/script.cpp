@@ -46,24 +46,6 @@ std::string lower(std::string_view text) {
   return out;
 }
 
-std::vector<std::string_view> words(std::string_view text) {
-  std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
-      ++i;
-    }
-    std::size_t start = i;
-    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) {
-      ++i;
-    }
-    if (i > start) {
-      out.push_back(text.substr(start, i - start));
-    }
-  }
-  return out;
-}
-
 std::optional<std::uint64_t> number(std::string_view word, std::uint64_t largest) {
   std::uint64_t value = 0;
   auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -272,6 +254,24 @@ ScriptSyntaxError::ScriptSyntaxError(int number, const std::string& text, const 
 
 Script parse_script(const std::string& text) {
   return Parser().run(text);
+}
+
+std::vector<std::string_view> words(std::string_view text) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
+      ++i;
+    }
+    std::size_t start = i;
+    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) {
+      ++i;
+    }
+    if (i > start) {
+      out.push_back(text.substr(start, i - start));
+    }
+  }
+  return out;
 }
 
 std::vector<int> key_codes(std::string_view name) {

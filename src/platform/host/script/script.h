@@ -40,6 +40,9 @@ struct ScriptSyntaxError : std::invalid_argument {
 // Reads a whole script; throws ScriptSyntaxError at the first malformed line.
 Script parse_script(const std::string& text);
 
+// The words of a line: its runs of characters other than white space.
+std::vector<std::string_view> words(std::string_view text);
+
 // The codes a key of the script's `key` line gives: a printable character as
 // itself, or a name in any letter case (enter, esc, up, f1 ...); empty for a
 // name it does not know.
