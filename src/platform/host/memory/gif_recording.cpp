@@ -199,6 +199,12 @@ void GifRecording::write_frame(unsigned duration_cs) {
   const size_t extension_size = EGifGCBToExtension(&control, extension);
   ColorMapObject* local =
       same_colours(pending_colours_, first_colours_) ? nullptr : colour_map(pending_colours_);
+  if (local == nullptr && gif_->Image.ColorMap != nullptr) {
+    // giflib keeps a copy of the last frame's own colours and forgets it,
+    // unfreed, when a frame comes without.
+    GifFreeMapObject(gif_->Image.ColorMap);
+    gif_->Image.ColorMap = nullptr;
+  }
   bool written =
       EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension_size), extension) ==
           GIF_OK &&
