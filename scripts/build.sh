@@ -8,6 +8,8 @@
 # editor   optimised, the programs only: no tests, benchmarks or examples, so
 #          it needs only what `scripts/setup.sh run` installs
 # ZORBEL_WERROR=ON in the environment makes every warning an error.
+# CMAKE_BUILD_PARALLEL_LEVEL sets the build's jobs (default: every core), as
+# for scripts/run.sh and scripts/web.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour="${1:-release}"

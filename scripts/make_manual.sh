@@ -5,11 +5,16 @@
 # part the manual shows, each pixel as 2 x 2, an indexed PNG (ImageMagick).
 # A script's comment lines say what else it needs:
 #   # files: samples/house.zbl samples/house.grd   copied into its folder first
+#   # folders: NAME...                             made in its folder first
 #   # crop: SHOT.png W H X Y                       the part of SHOT.png kept
+#   # print: STREAM SHOT.png                       the page zorbel-render --print
+#                                                  makes of the print stream
+#                                                  STREAM the run wrote
 #   # animation: NAME.gif CENTISECONDS             its shots frame_*.png, in
 #                                                  order, as an animated GIF
-#   scripts/make_manual.sh [ZORBEL [OUT]]
-#     (default: build/release/src/shell/zorbel, docs/manual/pictures)
+#   scripts/make_manual.sh [ZORBEL [OUT [ZORBEL_RENDER]]]
+#     (default: build/release/src/shell/zorbel, docs/manual/pictures, and
+#     zorbel-render beside the editor's build: ../render/zorbel-render)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -19,6 +24,12 @@ if [ ! -x "$zorbel" ]; then
   scripts/build.sh release zorbel >/dev/null
 fi
 zorbel="$(realpath "$zorbel")"
+render="${3:-$(dirname "$zorbel")/../render/zorbel-render}"
+if [ ! -x "$render" ]; then
+  scripts/build.sh release zorbel-render >/dev/null
+  render="build/release/src/render/zorbel-render"
+fi
+render="$(realpath "$render")"
 mkdir -p "$out"
 out="$(realpath "$out")"
 # Pictures no script makes any more go.
@@ -58,8 +69,13 @@ for script in docs/manual/*.script; do
   for file in $(sed -n 's/^# files: //p' "$script"); do
     cp "$file" "$folder/"
   done
+  for made in $(sed -n 's/^# folders: //p' "$script"); do
+    mkdir -p "$folder/$made"
+  done
   # Every script ends with Quit; a run that ends otherwise lost its way.
-  if ! (cd "$folder" && ZORBEL_SCRIPT="$root/$script" "$zorbel" </dev/null >run.out 2>run.err); then
+  # Print writes lpt1.prn in that folder, never to a printer of the caller's.
+  if ! (cd "$folder" && env -u ZORBEL_LPT1 ZORBEL_SCRIPT="$root/$script" "$zorbel" \
+    </dev/null >run.out 2>run.err); then
     echo "make_manual: $script did not end with Quit:" >&2
     cat "$folder/run.err" >&2
     status=1
@@ -72,6 +88,17 @@ for script in docs/manual/*.script; do
     crop="$(sed -n "s/^# crop: $shot //p" "$script")"
     picture "$folder/$shot" "$out/$shot" "$crop"
   done
+  printed="$(sed -n 's/^# print: //p' "$script")"
+  if [ -n "$printed" ]; then
+    read -r stream page <<<"$printed"
+    if ! "$render" --print "$folder/$stream" -o "$folder/$page" 2>"$folder/render.err"; then
+      echo "make_manual: $script: zorbel-render --print $stream failed:" >&2
+      cat "$folder/render.err" >&2
+      status=1
+    else
+      picture "$folder/$page" "$out/$page" "$(sed -n "s/^# crop: $page //p" "$script")"
+    fi
+  fi
   animation="$(sed -n 's/^# animation: //p' "$script")"
   if [ -n "$animation" ]; then
     read -r gif delay <<<"$animation"

@@ -6,6 +6,7 @@
 # With ZORBEL_BUILD_DIR set, an existing build tree is used instead: nothing is
 # installed (missing packages are named and the run fails) and only the editor
 # in that tree is brought up to date.
+# CMAKE_BUILD_PARALLEL_LEVEL sets the build's jobs (default: every core).
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 if [ -n "${ZORBEL_BUILD_DIR:-}" ]; then

@@ -33,7 +33,7 @@ web_packages=(
   nodejs=node npm=npm python3
 )
 package_packages=(
-  dpkg-dev lintian mandoc desktop-file-utils
+  dpkg-dev debhelper dh-python python3 lintian mandoc desktop-file-utils
 )
 maintain_packages=(
   imagemagick

@@ -3,7 +3,8 @@
 # (Release) build and under AddressSanitizer + UndefinedBehaviorSanitizer; the
 # graphics library's unit tests in a build without SIMD (the paths the web
 # page runs); the web page in headless Chromium; the fuzzers; and the Debian
-# package, installed on this machine, run, and purged.
+# packages, built from the source package, installed on this machine, used,
+# and purged.
 #   scripts/test.sh
 # Every build (the web page and the fuzzers too) makes warnings errors. A
 # part that cannot run for a missing tool fails the run, naming what is

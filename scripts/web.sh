@@ -6,6 +6,8 @@
 #   scripts/web.sh           build
 #   scripts/web.sh serve     build, then serve on http://localhost:${ZORBEL_WEB_PORT:-8080}/
 # Uses Debian's emscripten and binaryen; nothing is downloaded.
+# CMAKE_BUILD_PARALLEL_LEVEL sets the build's jobs, as for scripts/build.sh
+# (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -34,7 +36,7 @@ build() {
     -DZORBEL_BUILD_TESTS=OFF -DZORBEL_BUILD_BENCH=ON -DZORBEL_PNG=OFF \
     -DZORBEL_FONT8X8_SOURCE="$font_source" -DZORBEL_WERROR="${ZORBEL_WERROR:-OFF}" >/dev/null
   cmake --build "$work" --target zorbel rubber_band_timing floodfill_timing web_unit_floodfill \
-    zorbel_graphics_wasm -- -j "${ZORBEL_WEB_JOBS:-6}"
+    zorbel_graphics_wasm
   mkdir -p "$out/bench"
   cp src/platform/host/web/page/index.html src/platform/host/web/page/zorbel_page.js "$out/"
   # The manual, as one page with its pictures, for the page's Manual link.
@@ -50,6 +52,7 @@ build() {
   rm -rf "$module"
   mkdir -p "$module"
   cp src/graphics/web/package/* "$module/"
+  cp LICENSE "$module/"
   cp "$work/src/graphics/web/zorbel-graphics-core.mjs" "$work/src/graphics/web/zorbel-graphics-core.wasm" "$module/"
   rm -f "$out"/zorbel-graphics-*.tgz
   (cd "$module" && npm pack --silent --pack-destination "$out" >/dev/null)
@@ -59,8 +62,27 @@ build() {
 case "${1:-build}" in
   build) build ;;
   serve)
-    build
     port="${ZORBEL_WEB_PORT:-8080}"
+    # Told before the build, not after it as a server's traceback.
+    if ! [[ "$port" =~ ^[0-9]+$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; then
+      echo "web: ZORBEL_WEB_PORT is \"$port\", not a port number from 1 to 65535" >&2
+      exit 2
+    fi
+    if ! why="$(python3 - "$port" 2>&1 <<'PYTHON'
+import socket, sys
+probe = socket.socket()
+probe.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+try:
+    probe.bind(("127.0.0.1", int(sys.argv[1])))
+except OSError as error:
+    sys.exit(error.strerror)
+PYTHON
+)"; then
+      echo "web: port $port on localhost cannot be used ($why); another server may hold it." >&2
+      echo "web: pick another port with ZORBEL_WEB_PORT, e.g. ZORBEL_WEB_PORT=8081 scripts/web.sh serve" >&2
+      exit 1
+    fi
+    build
     echo "web: serving $out on http://localhost:$port/ (Ctrl-C stops)"
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out"
     ;;

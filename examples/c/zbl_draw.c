@@ -4,21 +4,17 @@
  *
  *   zbl_draw DRAWING.zbl OUT.png
  *
- * The grid file beside the drawing (DRAWING.grd: the range and the pixel
- * approximation) gives the grid; without one it is the DEFAULT grid, in which
- * grid units are pixels. The loop is the two statements the format promises:
- * read one ten-field record, draw it. Built against the installed library:
+ * The drawing and the grid file beside it (DRAWING.grd: the range and the
+ * pixel approximation; without one the DEFAULT grid, in which grid units are
+ * pixels) are read by the library's reader, which checks them as the editor
+ * does (zbl_print.c reads the format itself); each record is then drawn with
+ * the classic calls. Built against the installed library:
  *
  *   cc zbl_draw.c $(pkg-config --cflags --libs zorbel-graphics) -o zbl_draw */
+#include <drawing.h>
 #include <graphics.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
-
-struct record {
-  char kind[10], text[40];
-  short x1, x2, y1, y2, pangolo, fangolo, raggio, curv;
-};
 
 /* The grid: grid units to screen pixels, in 16-bit arithmetic. */
 static short range = 1, approximation = 0;
@@ -42,28 +38,7 @@ static short lung(short v) {
 /* The pen that "line to" (n) and "point to" (m) records move, in grid units. */
 static short pen_x, pen_y;
 
-static void read_grid(const char* drawing_name) {
-  char name[4096];
-  size_t length = strlen(drawing_name);
-  FILE* grid;
-  short r, a;
-  if (length >= 4 && strcmp(drawing_name + length - 4, ".zbl") == 0)
-    length -= 4;
-  if (length + 5 > sizeof name)
-    return;
-  memcpy(name, drawing_name, length);
-  strcpy(name + length, ".grd");
-  grid = fopen(name, "r");
-  if (grid == NULL)
-    return;
-  if (fscanf(grid, "%hd %hd", &r, &a) == 2 && r >= 1) {
-    range = r;
-    approximation = a;
-  }
-  fclose(grid);
-}
-
-static void draw(const struct record* r) {
+static void draw(const struct zorbel_record* r) {
   int top = getmaxcolor();
   setcolor(top);
   switch (r->kind[0]) {
@@ -119,20 +94,22 @@ static void draw(const struct record* r) {
 }
 
 int main(int argc, char** argv) {
-  int driver = DETECT, mode = 0;
-  struct record r;
-  FILE* drawing;
+  int driver = DETECT, mode = 0, k;
+  static struct zorbel_drawing drawing;
+  char error[8192];
 
   if (argc != 3) {
     fprintf(stderr, "usage: zbl_draw DRAWING.zbl OUT.png\n");
     return 2;
   }
-  drawing = fopen(argv[1], "r");
-  if (drawing == NULL) {
-    perror(argv[1]);
+  /* The library's reader takes the drawing and its grid file as the editor's
+   * Load does, and refuses what Load refuses. */
+  if (zorbel_read_drawing(argv[1], &drawing, error, (int)sizeof error) != 0) {
+    fprintf(stderr, "%s\n", error);
     return 1;
   }
-  read_grid(argv[1]);
+  range = drawing.range;
+  approximation = drawing.approximation;
   /* A picture for a file: drawn in memory even where a display could be had. */
   setenv("ZORBEL_GRAPHICS", "headless", 1);
   initgraph(&driver, &mode, "");
@@ -146,9 +123,7 @@ int main(int argc, char** argv) {
   settextjustify(LEFT_TEXT, BOTTOM_TEXT);
   cleardevice();
 
-  while (fscanf(drawing, "%9s %hd %hd %hd %hd %hd %hd %hd %hd %39s", r.kind, &r.x1, &r.x2, &r.y1,
-                &r.y2, &r.pangolo, &r.fangolo, &r.raggio, &r.curv, r.text) == 10)
-    draw(&r);
-  fclose(drawing);
+  for (k = 0; k < drawing.count; ++k)
+    draw(&drawing.records[k]);
   return zorbel_write_png(argv[2]) == 0 ? 0 : 1;
 }

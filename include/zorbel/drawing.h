@@ -29,8 +29,10 @@ struct zorbel_drawing {
 };
 
 /* Reads PATH and the grid file beside it. 0 on success; else -1 with
- * "FILE:LINE: what is wrong" (or "FILE: ...") in error, cut to
- * error_size bytes with its end. */
+ * "FILE:LINE: what is wrong" (or "FILE: ...") in error, the file's control
+ * characters shown as \xNN; a message longer than error_size - 1 bytes is
+ * cut to fit and then ends in "...". A file that is not a regular one (a
+ * FIFO, a device, a folder) is refused without waiting on it. */
 int zorbel_read_drawing(const char* path, struct zorbel_drawing* drawing, char* error,
                         int error_size);
 

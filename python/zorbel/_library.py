@@ -11,12 +11,14 @@ def _candidates():
     if named:
         yield named
     try:
-        from . import _where  # written by the build and by cmake --install
+        from . import _where  # written by the build: the build tree's, the install's, the wheel's
     except ImportError:
         _where = None
     if _where is not None:
-        here = os.path.dirname(os.path.abspath(__file__))
-        yield os.path.normpath(os.path.join(here, _where.LIBRARY_FROM_PACKAGE))
+        beside = getattr(_where, "LIBRARY_FROM_PACKAGE", None)
+        if beside:
+            here = os.path.dirname(os.path.abspath(__file__))
+            yield os.path.normpath(os.path.join(here, beside))
         yield _where.LIBRARY
     found = ctypes.util.find_library("zorbel-graphics")
     if found:

@@ -1,5 +1,6 @@
 """ZORBEL drawings: read as the editor reads them, drawn as it shows them."""
 import ctypes
+import os
 import re
 import struct
 from dataclasses import dataclass, field
@@ -111,8 +112,11 @@ def _to_c(drawing):
 def read_drawing(path) -> Drawing:
     """The drawing file at path and the grid file beside it, as the editor's
     Load reads them; DrawingError names the file and line of a fault."""
-    c, error = _CDrawing(), ctypes.create_string_buffer(1024)
-    if _read(str(path).encode(), ctypes.byref(c), error, len(error)) != 0:
+    name = os.fsencode(path)
+    # Room for the whole message: the name, each byte at most four when shown
+    # escaped, and the reason.
+    c, error = _CDrawing(), ctypes.create_string_buffer(4 * len(name) + 1024)
+    if _read(name, ctypes.byref(c), error, len(error)) != 0:
         raise DrawingError(error.value.decode(errors="replace"))
     return _from_c(c)
 
@@ -121,7 +125,7 @@ def read_drawing_text(zbl_text, grd_text: Optional[str] = None, name="drawing.zb
     """The same from the files' texts (no grid text: the DEFAULT grid)."""
     def raw(text):
         return text if isinstance(text, bytes) else text.encode("latin-1")
-    c, error = _CDrawing(), ctypes.create_string_buffer(1024)
+    c, error = _CDrawing(), ctypes.create_string_buffer(4 * len(name.encode()) + 1024)
     grid = None if grd_text is None else raw(grd_text)
     if _read_text(raw(zbl_text), grid, name.encode(), ctypes.byref(c), error, len(error)) != 0:
         raise DrawingError(error.value.decode(errors="replace"))

@@ -1,7 +1,11 @@
 #include "editing/save_load.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "platform/bgi/bgi.h"
@@ -65,9 +69,20 @@ bool save_drawing_as(const std::string& base) {
 }
 
 void say_file_fault(const drawing_files::ReadFault& fault) {
-  const std::string where =
-      fault.line > 0 ? fault.file + ":" + std::to_string(fault.line) : fault.file;
-  std::fprintf(stderr, "zorbel: %s: %s\n", where.c_str(), fault.why.c_str());
+  std::fprintf(stderr, "zorbel: %s\n", drawing_files::fault_message(fault).c_str());
+}
+
+void say_save_failed(const std::string& base) {
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  const std::string folder = error ? std::string(".") : here.string();
+  if (::access(".", W_OK | X_OK) != 0) {
+    std::fprintf(stderr, "zorbel: cannot save %s.zbl in %s: %s\n", base.c_str(), folder.c_str(),
+                 std::strerror(errno));
+  } else {
+    std::fprintf(stderr, "zorbel: %s.zbl and %s.grd could not be written in %s\n", base.c_str(),
+                 base.c_str(), folder.c_str());
+  }
 }
 
 void save_as_command() {
@@ -85,6 +100,7 @@ void save_as_command() {
     return;
   }
   if (!save_drawing_as(current_file.file)) {
+    say_save_failed(current_file.file);
     errore(kFileNotFound);
     return;
   }

@@ -20,6 +20,10 @@ bool save_drawing_as(const std::string& base);
 // tells it: "zorbel: FILE:LINE: why" (no LINE where the fault has none).
 void say_file_fault(const drawing_files::ReadFault& fault);
 
+// A Save as.. that failed, told on standard error with the working folder and,
+// where it cannot be written, the reason.
+void say_save_failed(const std::string& base);
+
 // Load: the picker with "*.zbl"; the chosen drawing and its grid file replace
 // the table and the grid only when both read without a fault. The picker's
 // cursor starts at (picker_x, picker_y), where the menu was clicked.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/host_hooks.h"
@@ -19,26 +20,21 @@ namespace {
 
 using zorbel::comando_rec;
 
+// The message in the caller's buffer; one that does not fit ends in "..."
+// where it is cut, so that a cut is never taken for the whole.
 void put_error(const std::string& text, char* error, int error_size) {
   if (error == nullptr || error_size <= 0) {
     return;
   }
-  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(error_size - 1));
-  std::memcpy(error, text.data(), n);
-  error[n] = '\0';
-}
-
-// "FILE:LINE: why", or "FILE: why" for a fault at no line; a scanner's fault,
-// which names no file, is told of `file`.
-std::string fault_text(const zorbel::drawing_files::ReadFault& fault, const std::string& file) {
-  std::string text = fault.file.empty() ? file : fault.file;
-  if (fault.line > 0) {
-    text += ':';
-    text += std::to_string(fault.line);
+  const std::size_t room = static_cast<std::size_t>(error_size - 1);
+  constexpr std::string_view kCut = "...";
+  std::string put = text;
+  if (put.size() > room) {
+    put.resize(room > kCut.size() ? room - kCut.size() : 0);
+    put += kCut.substr(0, room - put.size());
   }
-  text += ": ";
-  text += fault.why;
-  return text;
+  std::memcpy(error, put.data(), put.size());
+  error[put.size()] = '\0';
 }
 
 // The eight numbers of a record, between the editor's record and the public
@@ -85,7 +81,7 @@ int zorbel_read_drawing(const char* path, zorbel_drawing* drawing, char* error, 
   namespace files = zorbel::drawing_files;
   const files::PairRead pair = files::read_pair(path, files::GridFile::optional, kMaxX, kMaxY);
   if (const files::ReadFault& fault = pair.fault(); fault.happened()) {
-    put_error(fault_text(fault, path), error, error_size);
+    put_error(zorbel::drawing_files::fault_message(fault, path), error, error_size);
     return -1;
   }
   store(pair.drawing.records, pair.grid.range, pair.grid.approximation, drawing);
@@ -104,7 +100,7 @@ int zorbel_read_drawing_text(const char* zbl_text, const char* grd_text, const c
   drawing_scanner.take(zbl_text);
   const files::DrawingRead read = drawing_scanner.finish();
   if (read.fault.happened()) {
-    put_error(fault_text(read.fault, drawing_name), error, error_size);
+    put_error(zorbel::drawing_files::fault_message(read.fault, drawing_name), error, error_size);
     return -1;
   }
   files::GridRead grid;
@@ -113,7 +109,9 @@ int zorbel_read_drawing_text(const char* zbl_text, const char* grd_text, const c
     grid_scanner.take(grd_text);
     grid = grid_scanner.finish();
     if (grid.fault.happened()) {
-      put_error(fault_text(grid.fault, files::pair_base(drawing_name) + ".grd"), error, error_size);
+      put_error(
+          zorbel::drawing_files::fault_message(grid.fault, files::pair_base(drawing_name) + ".grd"),
+          error, error_size);
       return -1;
     }
   }

@@ -5,6 +5,9 @@
 #ifndef ZORBEL_VERSION
 #define ZORBEL_VERSION "0"
 #endif
+#ifndef ZORBEL_DATA_DIR
+#define ZORBEL_DATA_DIR "share/zorbel"
+#endif
 
 namespace zorbel {
 
@@ -30,8 +33,8 @@ const char* install_help_text() {
          "\n"
          "Copies the ZORBEL editor and its files from the current directory into the\n"
          "folder zorbel of a drive you name (C: is your home), in a window as the\n"
-         "editor's. Run it in the installed data folder, such as\n"
-         "/usr/local/share/zorbel.\n"
+         "editor's. Run it in the installed data folder,\n" ZORBEL_DATA_DIR
+         ".\n"
          "\n"
          "Settings:\n"
          "  ZORBEL_SCRIPT=FILE     run without a window, taking the user's actions from FILE\n"

@@ -1,11 +1,15 @@
 #include "install/installer.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/bgi/bgi.h"
 #include "platform/dos/command_interpreter.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/ending_signals.h"
+#include "platform/dos/file_replace.h"
+#include "platform/dos/folder_lock.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/text_screen.h"
 #include "zorblib/input.h"
@@ -18,6 +22,7 @@ namespace {
 // `zorbel`, its stroke fonts are Hershey .jhf files (no driver files exist,
 // so *.bgi finds nothing, as DOS would say).
 constexpr int kInstallCommands = 6;
+constexpr int kFirstCopy = 1;
 constexpr const char* kFormats[kInstallCommands] = {
     "md %s\\zorbel",         "copy zorbel %s\\zorbel", "copy *.bgi %s\\zorbel",
     "copy *.jhf %s\\zorbel", "copy *.zbl %s\\zorbel",  "copy *.grd %s\\zorbel",
@@ -77,6 +82,15 @@ std::string install_command(int k, const char* drive) {
   return buffer;
 }
 
+// The folder the commands make and copy into, ending in '/'.
+std::string installed_folder(const std::string& drive) {
+  std::string folder = dos::drive_directory(drive[0]).value_or(std::string());
+  while (!folder.empty() && folder.back() == '/') {
+    folder.pop_back();
+  }
+  return folder + "/zorbel/";
+}
+
 // Only a drive name with a directory behind it ever reaches a command line.
 bool usable_drive(const std::string& word) {
   return dos::is_drive_name(word) && dos::drive_directory(word[0]).has_value();
@@ -100,8 +114,18 @@ int install_main() {
   title_screen(midx, midy);
   const std::string drive = ask_drive(midx, midy);
   if (usable_drive(drive)) {
+    std::optional<dos::FolderLock> copying;
     for (int k = 0; k < kInstallCommands; ++k) {
+      if (k == kFirstCopy) {
+        // The copies hold the folder's lock from the first to the last, so
+        // that a drawing is never read there with the grid of another; what
+        // a killed earlier run left half copied is put right first.
+        const std::string folder = installed_folder(drive);
+        copying.emplace(folder);
+        dos::finish_all_replacements(folder);
+      }
       dos::run_command_line(install_command(k, drive.c_str()));
+      dos::end_if_signalled();
     }
   }
   closing_screen(midx, midy);

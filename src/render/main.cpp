@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/files.h"
 #include "render/render_options.h"
 #include "render/render_run.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
       return 0;
     case RenderOptions::Action::refuse:
       std::fprintf(stderr, "zorbel-render: %s\nTry 'zorbel-render --help'.\n",
-                   options.problem.c_str());
+                   dos::shown_name(options.problem).c_str());
       return 2;
     default:
       return zorbel::render::run_render(options);

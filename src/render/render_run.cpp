@@ -22,8 +22,10 @@ namespace zorbel::render {
 
 namespace {
 
+// One line on standard error: a name's control characters never reach the
+// terminal as they are.
 void say(const std::string& text) {
-  std::fprintf(stderr, "zorbel-render: %s\n", text.c_str());
+  std::fprintf(stderr, "zorbel-render: %s\n", dos::shown_name(text).c_str());
 }
 
 bool write_picture(const std::string& path, const bgi::IndexedImage& image) {
@@ -37,9 +39,10 @@ bool write_picture(const std::string& path, const bgi::IndexedImage& image) {
 }
 
 int run_print(const RenderOptions& options) {
-  const std::optional<std::string> stream = dos::read_whole_file(options.stream);
+  std::string why;
+  const std::optional<std::string> stream = dos::read_whole_file(options.stream, &why);
   if (!stream) {
-    say("cannot read " + options.stream);
+    say("cannot read " + options.stream + ": " + why);
     return 1;
   }
   const PrintedPage printed = decode_print_stream(*stream);
@@ -64,12 +67,7 @@ bool read_drawings(const RenderOptions& options, std::vector<Job>* jobs) {
     const drawing_files::PairRead pair =
         drawing_files::read_pair(input, drawing_files::GridFile::optional, maxx, maxy);
     if (const drawing_files::ReadFault& fault = pair.fault(); fault.happened()) {
-      std::string where = fault.file;
-      if (fault.line > 0) {
-        where += ':';
-        where += std::to_string(fault.line);
-      }
-      say(where + ": " + fault.why);
+      say(drawing_files::fault_message(fault));
       good = false;
       continue;
     }

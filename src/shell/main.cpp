@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "platform/dos/ending_signals.h"
+#include "platform/dos/files.h"
 #include "platform/host/host.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
       std::fputs(zorbel::version_text(), stdout);
       return 0;
     case zorbel::CommandLine::Action::refuse:
-      std::fprintf(stderr, "zorbel: %s\nTry 'zorbel --help'.\n", line.problem.c_str());
+      std::fprintf(stderr, "zorbel: %s\nTry 'zorbel --help'.\n",
+                   dos::shown_name(line.problem).c_str());
       return 2;
     case zorbel::CommandLine::Action::run:
       break;

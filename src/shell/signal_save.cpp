@@ -1,13 +1,16 @@
 #include "shell/signal_save.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "editing/save_load.h"
 #include "platform/dos/close_request.h"
 #include "platform/dos/files.h"
+#include "platform/dos/folder_lock.h"
 
 namespace zorbel {
 
@@ -32,7 +35,7 @@ std::string signal_name(int signal) {
 std::string working_folder() {
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
-  return error ? std::string(".") : here.string();
+  return dos::shown_name(error ? std::string(".") : here.string());
 }
 
 }  // namespace
@@ -40,7 +43,8 @@ std::string working_folder() {
 std::string fresh_rescue_name() {
   for (int n = 1; n <= kRescueNames; ++n) {
     const std::string base = "zsave" + std::to_string(n);
-    if (!dos::existing_name(base + ".zbl") && !dos::existing_name(base + ".grd")) {
+    // A name taken by anything at all, a folder or a FIFO too, is not free.
+    if (!dos::existing_entry(base + ".zbl") && !dos::existing_entry(base + ".grd")) {
       return base;
     }
   }
@@ -52,6 +56,9 @@ void save_before_signal_end(int signal) {
     return;
   }
   const std::string ended = "ZORBEL: ended by " + signal_name(signal);
+  // The name is chosen and written under the folder's lock: editors ended
+  // together (their terminal closed) each find the names the others took.
+  const dos::FolderLock lock("");
   const std::string base = fresh_rescue_name();
   if (base.empty()) {
     std::fprintf(stderr, "%s; the unsaved drawing is lost: zsave1 to zsave%d are all taken in %s\n",
@@ -59,8 +66,9 @@ void save_before_signal_end(int signal) {
     return;
   }
   if (!save_drawing_as(base)) {
-    std::fprintf(stderr, "%s; the unsaved drawing is lost: %s.zbl cannot be written in %s\n",
-                 ended.c_str(), base.c_str(), working_folder().c_str());
+    const std::string why = std::strerror(errno);
+    std::fprintf(stderr, "%s; the unsaved drawing is lost: %s.zbl cannot be written in %s: %s\n",
+                 ended.c_str(), base.c_str(), working_folder().c_str(), why.c_str());
     return;
   }
   std::fprintf(stderr, "%s; the unsaved drawing was saved as %s/%s.zbl (grid %s.grd)\n",

@@ -1,5 +1,9 @@
 #include "shell/startup.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -45,6 +49,16 @@ std::string enter_drawing_folder(const std::string& drawing_path) {
   const std::filesystem::path path(drawing_path);
   const std::filesystem::path folder = path.parent_path();
   if (drawing_path.empty() || folder.empty() || !path.has_filename()) {
+    return drawing_path;
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    // Save as.., a rescue save and a script's screenshots could not land
+    // there: the folder the program was started in stays the working one.
+    const int why = errno;
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    std::fprintf(stderr, "zorbel: cannot save in %s (%s): Save as.. writes in %s\n", folder.c_str(),
+                 std::strerror(why), error ? "." : here.c_str());
     return drawing_path;
   }
   std::error_code error;

@@ -47,7 +47,8 @@ int zorbel_main(const std::string& drawing_file = {});
 
 // Makes the folder of `drawing_path` the working folder and returns the
 // drawing's name there; `drawing_path` as it is when it names no folder or the
-// folder cannot be entered.
+// folder cannot be entered, or cannot be written (said on standard error):
+// the working folder stays where saves can land.
 std::string enter_drawing_folder(const std::string& drawing_path);
 
 // Draws the start-up screen (panel, title, credits, emblem) over the screen.

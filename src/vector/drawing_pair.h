@@ -25,6 +25,11 @@ struct PairRead {
   const ReadFault& fault() const { return drawing.fault.happened() ? drawing.fault : grid.fault; }
 };
 
+// "FILE:LINE: why", or "FILE: why" for a fault at no line, the name with its
+// control characters shown as \xNN; a fault that names no file (a scanner's)
+// is told of `file`.
+std::string fault_message(const ReadFault& fault, const std::string& file = {});
+
 // The drawing file's name without its ".zbl" extension (in any letter case):
 // the base name the pair shares.
 std::string pair_base(const std::string& drawing_file);

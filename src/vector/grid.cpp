@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/bgi/bgi.h"
+#include "platform/bgi/settings_saver.h"
 #include "zorblib/screen_size.h"
 
 namespace zorbel {
@@ -97,6 +98,10 @@ void grids(Drawing& d) {
     return;
   }
   bgi::cleardevice();
+  // The labels are in the 8 x 8 font, whatever text the last replay left
+  // selected; the style is put back for what is drawn after the grid.
+  const bgi::SettingsSaver kept_style(bgi::kTextStyle);
+  bgi::settextstyle(bgi::DEFAULT_FONT, bgi::HORIZ_DIR, 1);
   bgi::settextjustify(bgi::CENTER_TEXT, 1);
   bgi::setcolor(bgi::getmaxcolor() - 2);
   const int right = maxx - 21;

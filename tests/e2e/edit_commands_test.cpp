@@ -338,6 +338,28 @@ TEST(EditCommands, DinamicEditingMovesACircleCentreAndAPointedLinesEndInPlace) {
   EXPECT_EQ(count(edited, 0, 16, 639, 458, 1), 0);   // no handle left
 }
 
+// The grid's labels are drawn in the 8 x 8 font whatever text the drawing
+// replayed last.
+TEST(EditCommands, DinamicEditingOfAStrokeFontTextLeavesTheGridLabelsAsTheyWere) {
+  const std::string text = primitives(6) + typed("Hello") + typed("1") + typed("1") + typed("4") +
+                           move(300, 250) + "rclick 300 250\nwait 100\n";
+  const auto run =
+      run_steps("shot empty.png\n" + text + kDinamicEditing + edit_drag(300, 250, 330, 260) +
+                "rclick 600 400\nwait 100\n" + "shot edited.png\n" + save_as("edited"));
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  ASSERT_EQ(saved_records(run, "edited").at(0).at(2), "330");  // the text was moved
+  const auto empty = read_shot(run, "empty.png");
+  const auto edited = read_shot(run, "edited.png");
+  int differing = 0;
+  for (int py = 16; py < 459; ++py) {
+    for (int px = 0; px < 640; ++px) {
+      const bool label_band = py < 42 || px < 42;
+      differing += label_band && empty.at(px, py) != edited.at(px, py) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(EditCommands, AxisDrawsFourArmsAndRefreshRemovesThem) {
   const auto run = run_steps(kAxis + typed("300") + typed("200") + "shot axes.png\n" + kRefresh +
                              "shot refreshed.png\n" + save_as("axes"));

@@ -4,6 +4,9 @@
 //   ZORBEL_FAULT_LOG=PATH        one line per counted call: "N CALL PATH"
 //   ZORBEL_FAULT_KILL_AT=N       the process is killed (SIGKILL) just before
 //                                counted call N, as a crash or a power cut would
+//   ZORBEL_FAULT_STOP_AT=N       the process stops itself (SIGSTOP) just before
+//                                counted call N, for a test to act while it is
+//                                stopped there and then let it go on (SIGCONT)
 //   ZORBEL_FAULT_FAIL_AT=N       counted call N fails (EIO; ENOSPC for a write)
 //                                without doing anything (a close still closes)
 //   ZORBEL_FAULT_READ_FAIL=NAME:BYTES
@@ -39,6 +42,7 @@ struct Settings {
   bool ready = false;
   int log_fd = -1;
   long long kill_at = 0;  // 0: never
+  long long stop_at = 0;  // 0: never
   long long fail_at = 0;  // 0: never
   char fail_name[256] = {};
   long long fail_after = -1;  // -1: no read fails
@@ -76,6 +80,9 @@ void set_up() {
   if (const char* kill_at = std::getenv("ZORBEL_FAULT_KILL_AT")) {
     settings.kill_at = std::atoll(kill_at);
   }
+  if (const char* stop_at = std::getenv("ZORBEL_FAULT_STOP_AT")) {
+    settings.stop_at = std::atoll(stop_at);
+  }
   if (const char* fail_at = std::getenv("ZORBEL_FAULT_FAIL_AT")) {
     settings.fail_at = std::atoll(fail_at);
   }
@@ -107,6 +114,9 @@ bool count(const char* call, const char* path) {
   }
   if (settings.kill_at == calls) {
     kill(getpid(), SIGKILL);
+  }
+  if (settings.stop_at == calls) {
+    kill(getpid(), SIGSTOP);
   }
   if (settings.fail_at == calls) {
     errno = std::strcmp(call, "write") == 0 ? ENOSPC : EIO;

@@ -7,6 +7,8 @@
 //       of the pair A.zbl, A.grd (save_bytes), appending "start N TIME" before
 //       each and "done N TIME" after each that succeeded to LOG (TIME in
 //       nanoseconds of the monotonic clock)
+//   replace_probe pairs FIRST COUNT                     saves numbered FIRST on
+//       of the drawing pair D.zbl, D.grd (save_bytes::pair_drawing)
 // Prints "done" or "refused".
 #include <fcntl.h>
 #include <unistd.h>
@@ -52,6 +54,18 @@ int saves(const std::string& tag, long first, long count, const char* log_path) 
   return 0;
 }
 
+int pairs(long first, long count) {
+  for (long n = first; n < first + count; ++n) {
+    if (!dos::replace_files(
+            {{"D.zbl", save_bytes::pair_drawing(n)}, {"D.grd", save_bytes::pair_grid(n)}})) {
+      std::puts("refused");
+      return 1;
+    }
+  }
+  std::puts("done");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +76,9 @@ int main(int argc, char** argv) {
   }
   if (argc == 6 && std::strcmp(argv[1], "saves") == 0) {
     return saves(argv[2], std::atol(argv[3]), std::atol(argv[4]), argv[5]);
+  }
+  if (argc == 4 && std::strcmp(argv[1], "pairs") == 0) {
+    return pairs(std::atol(argv[2]), std::atol(argv[3]));
   }
   if (argc >= 4 && std::strcmp(argv[1], "replace") == 0 && argc % 2 == 0) {
     std::vector<dos::FileReplacement> files;
@@ -78,7 +95,7 @@ int main(int argc, char** argv) {
   }
   std::fputs(
       "usage: replace_probe replace PATH BYTES ... | finish PATH ... | "
-      "command LINE | saves TAG FIRST COUNT LOG\n",
+      "command LINE | saves TAG FIRST COUNT LOG | pairs FIRST COUNT\n",
       stderr);
   return 2;
 }

@@ -16,10 +16,12 @@ if(fault_sources AND TARGET zorbel)
   target_link_libraries(fault_tests PRIVATE zorbel_test_support GTest::gtest_main)
   target_compile_definitions(fault_tests PRIVATE
     ZORBEL_BINARY="$<TARGET_FILE:zorbel>"
+    ZORBEL_INSTALL_BINARY="$<TARGET_FILE:zorbel-install>"
+    ZORBEL_RENDER_BINARY="$<TARGET_FILE:zorbel-render>"
     ZORBEL_FAULT_SHIM="$<TARGET_FILE:file_fault_shim>"
     ZORBEL_REPLACE_PROBE="$<TARGET_FILE:replace_probe>"
     ZORBEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_include_directories(fault_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  add_dependencies(fault_tests zorbel file_fault_shim replace_probe)
+  add_dependencies(fault_tests zorbel zorbel-install zorbel-render file_fault_shim replace_probe)
   gtest_discover_tests(fault_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS faults)
 endif()

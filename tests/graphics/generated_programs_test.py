@@ -12,25 +12,12 @@ write the pixels zorbel-render draws.
 import glob
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "install"))
+from checks import fail, run  # noqa: E402
 from install_test import indexed_png  # noqa: E402
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def run(args, cwd, env=None):
-    done = subprocess.run(args, cwd=cwd, env=env, capture_output=True, timeout=240)
-    if done.returncode != 0:
-        fail(f"{' '.join(args)} ended with {done.returncode}:\n"
-             f"{done.stdout.decode(errors='replace')}{done.stderr.decode(errors='replace')}")
-    return done.stdout.decode()
 
 
 def main():

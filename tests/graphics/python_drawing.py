@@ -6,7 +6,8 @@
 Prints the grid ("grid RANGE APPROXIMATION") and the records one a line
 (kind, x1, x2, y1, y2, pangolo, fangolo, raggio, curv, text), writes
 render()'s colour numbers to pixels.raw and its Pillow image to image.png;
-for a damaged file prints "error FILE LINE" and exits 1.
+for a damaged file prints "error FILE LINE", writes the whole message to
+standard error and exits 1.
 """
 import sys
 
@@ -19,6 +20,7 @@ def main():
         drawing = zorbel.read_drawing(sys.argv[1])
     except zorbel.DrawingError as error:
         print("error", error.file, error.line)
+        print(error, file=sys.stderr)
         sys.exit(1)
     print("grid", drawing.range, drawing.approximation)
     for r in drawing.records:

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "../render/damaged_drawings.h"
 #include "../samples/sample_files.h"
 #include "support/platform/png_read.h"
 #include "support/platform/run_zorbel.h"
@@ -57,9 +58,7 @@ std::string editors_reading(const Files& files) {
   return lines;
 }
 
-ZorbelRun run_python(const Files& files, const std::string& drawing) {
-  RunOptions options;
-  options.files = files;
+ZorbelRun run_python(RunOptions options, const std::string& drawing) {
   options.env = {{"PYTHONPATH", ZORBEL_PYTHON_PACKAGE_DIR}, {"ZORBEL_GRAPHICS", "headless"}};
   if (std::string preload = ZORBEL_PYTHON_PRELOAD; !preload.empty()) {
     options.env.push_back({"LD_PRELOAD", preload});
@@ -67,6 +66,12 @@ ZorbelRun run_python(const Files& files, const std::string& drawing) {
   }
   options.args = {ZORBEL_SOURCE_DIR "/tests/graphics/python_drawing.py", drawing};
   return test_support::run_program({ZORBEL_PYTHON}, options);
+}
+
+ZorbelRun run_python(const Files& files, const std::string& drawing) {
+  RunOptions options;
+  options.files = files;
+  return run_python(options, drawing);
 }
 
 TEST(PythonPackage, ReadsAndDrawsEveryDrawingAsTheEditorAndZorbelRender) {
@@ -116,8 +121,42 @@ TEST(PythonPackage, ADamagedFileIsNamedWithItsLine) {
     EXPECT_EQ(python.out, "error " + std::filesystem::path(fault.file).filename().string() + " " +
                               std::to_string(fault.line) + "\n");
   }
-  const ZorbelRun missing = run_python({}, "missing.zbl");
+  const ZorbelRun missing = run_python(Files{}, "missing.zbl");
   EXPECT_EQ(missing.out, "error missing.zbl 0\n");
+}
+
+// What is no regular file is refused at once for the drawing and its grid,
+// and a message is never cut: a long path and a name with control
+// characters are named whole, the characters escaped.
+TEST(PythonPackage, OddFilesAreRefusedAtOnceAndMessagesNameTheWholeFile) {
+  const std::string good = damaged_drawings::kGoodRecord;
+  for (const auto& odd : damaged_drawings::odd_files()) {
+    for (const std::string role : {"d.zbl", "d.grd"}) {
+      SCOPED_TRACE(std::string(odd.name) + " as " + role);
+      RunOptions options;
+      options.files = role == "d.grd" ? Files{{"d.zbl", good}} : Files{};
+      options.prepare = [&odd, role](const std::filesystem::path& dir) { odd.make(dir / role); };
+      const ZorbelRun python = run_python(options, "d.zbl");
+      EXPECT_FALSE(python.timed_out);
+      EXPECT_EQ(python.exit_status, 1);
+      EXPECT_EQ(python.out, "error " + role + " 0\n");
+      EXPECT_EQ(python.err, role + ": " + odd.why + "\n");
+    }
+  }
+  std::string deep;
+  for (int level = 0; level < 6; ++level) {
+    deep += std::string(200, static_cast<char>('a' + level)) + "/";
+  }
+  RunOptions in_deep_folder;
+  in_deep_folder.prepare = [&deep](const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir / deep);
+  };
+  const ZorbelRun long_path = run_python(in_deep_folder, deep + "missing.zbl");
+  EXPECT_EQ(long_path.out, "error " + deep + "missing.zbl 0\n");
+  EXPECT_EQ(long_path.err, deep + "missing.zbl: No such file or directory\n");
+
+  const ZorbelRun control = run_python(Files{}, "new\nline\x1b[31m.zbl");
+  EXPECT_EQ(control.err, "new\\x0Aline\\x1B[31m.zbl: No such file or directory\n");
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ add_test(NAME graphics_program_from_install
   COMMAND Python3::Interpreter "${CMAKE_CURRENT_LIST_DIR}/program_from_install_test.py"
     "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}" "${CMAKE_CURRENT_LIST_DIR}/every_call.c"
     $<TARGET_FILE:graphics_every_call_twin> "$<$<BOOL:${ZORBEL_SANITIZE}>:-fsanitize=address,undefined>")
-set_tests_properties(graphics_program_from_install PROPERTIES LABELS install TIMEOUT 300)
+set_tests_properties(graphics_program_from_install PROPERTIES LABELS install TIMEOUT 300
+                     RESOURCE_LOCK build_install_manifest)
 
 find_package(X11)
 if(X11_FOUND)
@@ -70,11 +71,14 @@ add_test(NAME graphics_generated_programs
     "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}" "${PROJECT_SOURCE_DIR}" "${ZORBEL_PYTHON}"
     "" "$<$<BOOL:${ZORBEL_SANITIZE}>:-fsanitize=address,undefined>")
 set_tests_properties(graphics_generated_programs PROPERTIES LABELS install TIMEOUT 300
-                     ENVIRONMENT "${sanitized_python_env}")
+                     ENVIRONMENT "${sanitized_python_env}" RESOURCE_LOCK build_install_manifest)
 
-add_test(NAME graphics_python_pip_install
-  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/pip_install_test.sh" "${ZORBEL_PYTHON}"
-    "${PROJECT_SOURCE_DIR}/python" $<TARGET_FILE:zorbel_graphics_shared>
-    "${CMAKE_CURRENT_BINARY_DIR}/graphics_python_pip_install")
-set_tests_properties(graphics_python_pip_install PROPERTIES LABELS install TIMEOUT 300
+# The wheel and the package folder through pip, for Debian's python3 and any
+# other python3 on the PATH.
+add_test(NAME graphics_python_wheel
+  COMMAND Python3::Interpreter "${CMAKE_CURRENT_LIST_DIR}/wheel_test.py"
+    "${PROJECT_BINARY_DIR}/python/dist/zorbel-${PROJECT_VERSION}-py3-none-any.whl"
+    "${PROJECT_SOURCE_DIR}" $<TARGET_FILE:zorbel_graphics_shared> $<TARGET_FILE:zorbel-render>
+    "${CMAKE_INSTALL_FULL_LIBDIR}/libzorbel-graphics.so.${PROJECT_VERSION_MAJOR}" "${ZORBEL_PYTHON}")
+set_tests_properties(graphics_python_wheel PROPERTIES LABELS install TIMEOUT 300
                      ENVIRONMENT "${sanitized_python_env}")

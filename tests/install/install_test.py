@@ -140,10 +140,16 @@ def main():
         help_text = run([os.path.join(prefix, "bin", "zorbel"), "--help"], cwd=elsewhere).stdout
         if not help_text.startswith(b"Usage: zorbel"):
             fail("zorbel --help")
+        installer = os.path.join(prefix, "bin", "zorbel-install")
+        if os.path.exists(installer):
+            configured = next(line.split("=", 1)[1] for line in open(os.path.join(build, "CMakeCache.txt"))
+                              if line.startswith("CMAKE_INSTALL_PREFIX:"))
+            told = run([installer, "--help"], cwd=elsewhere).stdout.decode()
+            if f"\n{configured.strip()}/share/zorbel.\n" not in told:
+                fail(f"zorbel-install --help does not name {configured.strip()}/share/zorbel:\n{told}")
 
         # zorbel-install run where the data is installed copies the editor (the
         # link beside the data), its fonts and the samples onto a drive.
-        installer = os.path.join(prefix, "bin", "zorbel-install")
         if os.path.exists(installer):
             drive = os.path.join(work, "drive_c")
             os.makedirs(drive)
@@ -168,6 +174,10 @@ def main():
                       "rclick", "nographics", "ZORBEL_SCRIPT", "ZORBEL_LPT1", "ZORBEL_DRIVE_"):
             if words not in page:
                 fail(f"zorbel(1) does not mention {words}")
+        for name in ("zorbel", "zorbel-render", "zorbel-install"):
+            text = open(os.path.join(prefix, "share/man/man1", name + ".1"), encoding="utf-8").read()
+            if "@ZORBEL_" in text or "source tree" in text:
+                fail(f"{name}(1) names a folder that is not the installed one")
         if shutil.which("man"):
             for name in ("zorbel", "zorbel-render", "zorbel-install"):
                 shown = run(["man", "-l", os.path.join(prefix, "share/man/man1", name + ".1")],

@@ -4,12 +4,13 @@
 # committed picture shows, pixel for pixel (an animation frame by frame); no
 # picture may be missing or left over, and docs/manual.md and the README may
 # show only pictures that exist.
-#   manual_pictures_test.sh ZORBEL SOURCE_DIR WORKDIR
+#   manual_pictures_test.sh ZORBEL SOURCE_DIR WORKDIR ZORBEL_RENDER
 # Exits 77 (skipped) when ImageMagick or gifsicle is missing.
 set -u
 zorbel=$1
 source_dir=$2
 work=$3
+render=$4
 convert=""
 for candidate in convert-im6.q16 convert; do
   command -v "$candidate" >/dev/null 2>&1 && { convert="$candidate"; break; }
@@ -26,7 +27,7 @@ rm -rf "$work"
 mkdir -p "$work"
 committed="$source_dir/docs/manual/pictures"
 made="$work/pictures"
-if ! "$source_dir/scripts/make_manual.sh" "$zorbel" "$made" >"$work/make.out" 2>&1; then
+if ! "$source_dir/scripts/make_manual.sh" "$zorbel" "$made" "$render" >"$work/make.out" 2>&1; then
   echo "FAIL: make_manual.sh failed"
   cat "$work/make.out"
   exit 1

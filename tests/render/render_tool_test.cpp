@@ -82,24 +82,7 @@ std::vector<std::string> files_in(const fs::path& dir) {
 }
 
 TEST(RenderTool, DamagedFilesAreNamedWithTheirLineAndNothingIsWritten) {
-  const std::string good = drawing({make('l', {1, 2, 3, 4})});
-  struct Case {
-    const char* name;
-    std::string zbl;
-    const char* grd;  // nullptr: no grid file
-    const char* said;
-  };
-  std::vector<Case> cases = {
-      {"a grid range above 200", good, "201\r\n0\r\n",
-       "d.grd:1: the grid range 201 is not 1 to 200"},
-      {"a grid without its approximation", good, "10\r\n", "d.grd:2: the file ends before"},
-      {"an approximation that leaves no step", good, "10\r\n-44\r\n",
-       "d.grd:2: the pixel approximation -44"},
-  };
-  for (const auto& damaged : damaged_drawings::all()) {
-    cases.push_back({damaged.name, damaged.zbl, nullptr, damaged.said});
-  }
-  for (const auto& c : cases) {
+  for (const auto& c : damaged_drawings::all()) {
     SCOPED_TRACE(c.name);
     RunOptions options;
     options.files = {{"d.zbl", c.zbl}};
@@ -115,6 +98,44 @@ TEST(RenderTool, DamagedFilesAreNamedWithTheirLineAndNothingIsWritten) {
       expected.insert(expected.begin(), "d.grd");
     }
     EXPECT_EQ(files_in(run.dir), expected);
+  }
+}
+
+// A drawing or grid file that is no regular file is refused at once, named
+// with what it is; a sparse file of two gigabytes costs no time.
+TEST(RenderTool, WhatIsNoRegularFileIsRefusedAtOnceForTheDrawingAndTheGrid) {
+  const std::string good = drawing({make('l', {1, 2, 3, 4})});
+  for (const auto& odd : damaged_drawings::odd_files()) {
+    for (const char* role : {"d.zbl", "d.grd"}) {
+      SCOPED_TRACE(std::string(odd.name) + " as " + role);
+      RunOptions options;
+      options.timeout = std::chrono::milliseconds(5000);
+      if (std::string(role) == "d.grd") {
+        options.files = {{"d.zbl", good}};
+      }
+      options.prepare = [&odd, role](const fs::path& dir) { odd.make(dir / role); };
+      const ZorbelRun run = render({"d.zbl", "-o", "d.png"}, options);
+      EXPECT_FALSE(run.timed_out);
+      EXPECT_EQ(run.exit_status, 1);
+      EXPECT_EQ(run.err, "zorbel-render: " + std::string(role) + ": " + odd.why +
+                             "\nzorbel-render: nothing written\n");
+    }
+  }
+  for (const char* role : {"d.zbl", "d.grd"}) {
+    SCOPED_TRACE(std::string("a sparse file of 2 GB as ") + role);
+    RunOptions options;
+    options.timeout = std::chrono::milliseconds(5000);
+    if (std::string(role) == "d.grd") {
+      options.files = {{"d.zbl", good}};
+    }
+    options.prepare = [role](const fs::path& dir) { damaged_drawings::make_sparse(dir / role); };
+    options.command_prefix = damaged_drawings::address_space_limit(262144);
+    const ZorbelRun run = render({"d.zbl", "-o", "d.png"}, options);
+    EXPECT_FALSE(run.timed_out);
+    EXPECT_EQ(run.err, "zorbel-render: " +
+                           (std::string(role) == "d.zbl" ? damaged_drawings::kSparseDrawingSaid
+                                                         : damaged_drawings::kSparseGridSaid) +
+                           "\nzorbel-render: nothing written\n");
   }
 }
 
@@ -286,6 +307,17 @@ TEST(RenderTool, APrintStreamIsDecodedIntoThePageItPrints) {
   }
   EXPECT_EQ(differ, 0);
   EXPECT_GT(dots, 1000);
+}
+
+TEST(RenderTool, APrintStreamThatCannotBeReadIsNamedWithTheReason) {
+  const ZorbelRun missing = render({"--print", "missing.prn", "-o", "page.png"});
+  EXPECT_EQ(missing.exit_status, 1);
+  EXPECT_EQ(missing.err, "zorbel-render: cannot read missing.prn: No such file or directory\n");
+  RunOptions options;
+  options.prepare = [](const fs::path& dir) { ::mkfifo((dir / "fifo.prn").c_str(), 0666); };
+  options.timeout = std::chrono::milliseconds(5000);
+  const ZorbelRun fifo = render({"--print", "fifo.prn", "-o", "page.png"}, options);
+  EXPECT_EQ(fifo.err, "zorbel-render: cannot read fifo.prn: it is a FIFO, not a regular file\n");
 }
 
 TEST(RenderTool, StreamsThatAreNotWholePrintStreamsAreRefused) {

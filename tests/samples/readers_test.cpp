@@ -79,6 +79,7 @@ std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::strin
 struct Reader {
   const char* name;
   std::vector<std::string> command;  // the drawing's name follows
+  std::vector<std::string> after{};  // and then these words
 };
 
 const Reader kReaders[] = {
@@ -87,9 +88,13 @@ const Reader kReaders[] = {
     {"JavaScript", {"node", ZORBEL_SOURCE_DIR "/examples/js/zbl_print.js"}},
 };
 
+// The C drawer, which reads with the graphics library's reader.
+const Reader kDrawer = {"C drawer", {ZBL_DRAW_BINARY}, {"drawn.png"}};
+
 ZorbelRun read_with(const Reader& reader, const std::string& drawing, RunOptions options) {
   options.args.assign(reader.command.begin() + 1, reader.command.end());
   options.args.push_back(drawing);
+  options.args.insert(options.args.end(), reader.after.begin(), reader.after.end());
   return test_support::run_program({reader.command[0]}, options);
 }
 
@@ -107,26 +112,73 @@ std::string renderers_refusal(const RunOptions& options, const std::string& draw
                                   : run.err.substr(prefix.size(), end + 1 - prefix.size());
 }
 
+// Every reader, and the C drawer, against zorbel-render on one input: the
+// same line on standard error and status 1, in bounded time.
+void expect_refused_as_zorbel_render_does(const RunOptions& options, const std::string& name) {
+  const std::string said = renderers_refusal(options, "d.zbl");
+  std::vector<Reader> readers(std::begin(kReaders), std::end(kReaders));
+  readers.push_back(kDrawer);
+  for (const Reader& reader : readers) {
+    SCOPED_TRACE(name + " read by the " + reader.name + " reader");
+    const ZorbelRun run = read_with(reader, "d.zbl", options);
+    EXPECT_FALSE(run.timed_out);
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_EQ(run.err, said);
+    EXPECT_FALSE(std::filesystem::exists(run.dir / "drawn.png"));
+  }
+}
+
+RunOptions bounded() {
+  RunOptions options;
+  options.timeout = std::chrono::milliseconds(10000);
+  return options;
+}
+
 TEST(Readers, EveryReaderRefusesADamagedOrMissingDrawingAsZorbelRenderDoes) {
   for (const auto& damaged : damaged_drawings::all()) {
-    RunOptions options;
+    RunOptions options = bounded();
     options.files = {{"d.zbl", damaged.zbl}};
+    if (damaged.grd != nullptr) {
+      options.files.emplace_back("d.grd", damaged.grd);
+    }
     const std::string said = renderers_refusal(options, "d.zbl");
     EXPECT_EQ(said.rfind(damaged.said, 0), 0u) << said;
+    expect_refused_as_zorbel_render_does(options, damaged.name);
+  }
+  // Missing, under a plain name and under one with control characters (shown
+  // escaped, so that no name splits the line or reaches the terminal).
+  for (const auto& [name, told] : std::vector<std::pair<std::string, std::string>>{
+           {"none.zbl", "none.zbl"}, {"new\nline\x1b[31m.zbl", "new\\x0Aline\\x1B[31m.zbl"}}) {
+    const std::string missing = renderers_refusal({}, name);
+    EXPECT_EQ(missing, told + ": No such file or directory\n");
     for (const Reader& reader : kReaders) {
-      SCOPED_TRACE(std::string(damaged.name) + " read by the " + reader.name + " reader");
-      const ZorbelRun run = read_with(reader, "d.zbl", options);
+      SCOPED_TRACE("a missing " + told + " read by the " + reader.name + " reader");
+      const ZorbelRun run = read_with(reader, name, {});
       EXPECT_EQ(run.exit_status, 1);
-      EXPECT_EQ(run.err, said);
+      EXPECT_EQ(run.err, missing);
     }
   }
-  const std::string missing = renderers_refusal({}, "none.zbl");
-  EXPECT_EQ(missing, "none.zbl: No such file or directory\n");
-  for (const Reader& reader : kReaders) {
-    SCOPED_TRACE(std::string("a missing drawing read by the ") + reader.name + " reader");
-    const ZorbelRun run = read_with(reader, "none.zbl", {});
-    EXPECT_EQ(run.exit_status, 1);
-    EXPECT_EQ(run.err, missing);
+}
+
+// A FIFO, a device, a folder, a link to itself as the drawing or as its grid
+// file, and a sparse file of two gigabytes (read in one gigabyte of address
+// space): every reader refuses each at once as zorbel-render does.
+TEST(Readers, EveryReaderRefusesOddFilesAsZorbelRenderDoes) {
+  std::vector<std::pair<std::string, void (*)(const std::filesystem::path&)>> odd;
+  for (const auto& file : damaged_drawings::odd_files()) {
+    odd.emplace_back(file.name, file.make);
+  }
+  odd.emplace_back("a sparse file of 2 GB", damaged_drawings::make_sparse);
+  for (const auto& [name, make] : odd) {
+    for (const std::string role : {"d.zbl", "d.grd"}) {
+      RunOptions options = bounded();
+      if (role == "d.grd") {
+        options.files = {{"d.zbl", damaged_drawings::kGoodRecord}};
+      }
+      options.prepare = [make = make, role](const std::filesystem::path& dir) { make(dir / role); };
+      options.command_prefix = damaged_drawings::address_space_limit(1048576);
+      expect_refused_as_zorbel_render_does(options, name + " as " + role);
+    }
   }
 }
 
@@ -145,6 +197,26 @@ TEST(Readers, EveryReaderPrintsTheRecordsTheEditorReads) {
       ASSERT_EQ(run.exit_status, 0) << run.err;
       EXPECT_EQ(run.out, expected);
     }
+  }
+}
+
+// A drawing of more blocks than the table holds: the first 100 records, as
+// Load keeps them, and a line that says so; a damage past block 101 is not
+// read, as Load reads no further.
+TEST(Readers, OfMoreRecordsThanTheTableEveryReaderPrintsWhatLoadKeeps) {
+  const std::string more = damaged_drawings::table_of_good_records() +
+                           damaged_drawings::kGoodRecord + "c 1 2 3 4 0 0 x 0 *\r\n";
+  const std::string expected = editors_reading(more);
+  for (const Reader& reader : kReaders) {
+    SCOPED_TRACE(std::string("read by the ") + reader.name + " reader");
+    RunOptions options;
+    options.files = {{"big.zbl", more}};
+    const ZorbelRun run = read_with(reader, "big.zbl", options);
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(
+        run.err,
+        "big.zbl: more than 100 records; the first 100 are printed, as the editor loads them\n");
   }
 }
 

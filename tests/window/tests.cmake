@@ -66,3 +66,17 @@ add_test(NAME window_idle_costs_next_to_nothing
     $<TARGET_FILE:zorbel> $<TARGET_FILE:window_empty_window>)
 set_tests_properties(window_idle_costs_next_to_nothing PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 150 LABELS window RESOURCE_LOCK x_server)
+
+# SIGTERM in each state the window editor waits in (a message box's three
+# seconds included); fails only far beyond the goal, the figures are in bench/.
+add_test(NAME window_signal_ends_every_wait_at_once
+  COMMAND bash "${PROJECT_SOURCE_DIR}/bench/signal_latency.sh" --test
+    $<TARGET_FILE:zorbel> $<TARGET_FILE:window_empty_window>)
+set_tests_properties(window_signal_ends_every_wait_at_once PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 150 LABELS window RESOURCE_LOCK x_server)
+
+add_test(NAME window_quick_press_grabs_a_handle
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/handle_grab_test.sh"
+    $<TARGET_FILE:zorbel> "${CMAKE_CURRENT_BINARY_DIR}/window_quick_press_grabs_a_handle")
+set_tests_properties(window_quick_press_grabs_a_handle PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RESOURCE_LOCK x_server)

@@ -8,6 +8,7 @@
 
 #include "platform/dos/dos_pattern.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/ending_signals.h"
 #include "platform/dos/file_replace.h"
 #include "platform/dos/files.h"
 #include "platform/dos/text_screen.h"
@@ -153,6 +154,9 @@ bool copy_one(const std::string& from, const std::string& name, const std::strin
   copy.copy_of = from;
   bool unread = false;
   if (!replace_files({copy}, &unread)) {
+    if (ending_signal() != 0) {
+      return false;  // stopped between two pieces: the program ends, nothing to say
+    }
     cprintf(unread ? "Read fault - %s\n" : "File creation error - %s\n", name.c_str());
     return false;
   }
@@ -197,6 +201,9 @@ int copy_files(const std::vector<std::string_view>& args) {
   }
   int copied = 0;
   for (const std::string& name : names) {
+    if (ending_signal() != 0) {
+      break;
+    }
     if (has_wildcard(pattern)) {
       cprintf("%s\n", name.c_str());
     }

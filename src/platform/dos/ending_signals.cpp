@@ -1,21 +1,37 @@
 #include "platform/dos/ending_signals.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <utility>
 
 #include "platform/bgi/bgi.h"
+#include "platform/dos/folder_lock.h"
 
 namespace dos {
 
 namespace {
 
 volatile std::sig_atomic_t caught_signal = 0;
+// The pipe the handler writes to: [0] is read by whoever waits.
+int wake_pipe[2] = {-1, -1};
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 extern "C" void note_signal(int signal) {
   caught_signal = signal;
+  if (wake_pipe[1] >= 0) {
+    const int saved = errno;
+    const char byte = 1;
+    // A full pipe already wakes every wait: the byte may be dropped.
+    [[maybe_unused]] const ssize_t wrote = ::write(wake_pipe[1], &byte, 1);
+    errno = saved;
+  }
 }
 
 std::function<void(int)>& last_words_slot() {
@@ -26,6 +42,9 @@ std::function<void(int)>& last_words_slot() {
 }  // namespace
 
 void catch_ending_signals() {
+  if (wake_pipe[0] < 0 && ::pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    wake_pipe[0] = wake_pipe[1] = -1;
+  }
   struct sigaction action {};
   action.sa_handler = note_signal;
   sigemptyset(&action.sa_mask);
@@ -50,6 +69,26 @@ int ending_signal() {
   return caught_signal;
 }
 
+int ending_signal_descriptor() {
+  return wake_pipe[0];
+}
+
+bool wait_for_ending_signal(unsigned milliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  while (caught_signal == 0) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) {
+      break;
+    }
+    pollfd wake{wake_pipe[0], POLLIN, 0};
+    // Without the pipe (it could not be made) the wait is a plain sleep.
+    ::poll(&wake, wake.fd >= 0 ? 1 : 0, static_cast<int>(left));
+  }
+  return caught_signal != 0;
+}
+
 void end_if_signalled() {
   const int signal = caught_signal;
   if (signal == 0) {
@@ -63,6 +102,9 @@ void end_if_signalled() {
   if (const auto& last_words = last_words_slot()) {
     last_words(signal);
   }
+  // A lock held across several replacements (the installer's copies) goes
+  // with its file, so that nothing of it is left in the folder.
+  let_go_of_folder_locks();
   bgi::closegraph();
   std::fflush(stdout);
   std::fflush(stderr);

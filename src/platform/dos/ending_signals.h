@@ -18,6 +18,14 @@ void set_last_words(std::function<void(int signal)> last_words);
 // The signal caught and not yet acted on, else 0.
 int ending_signal();
 
+// A descriptor that becomes readable once a signal is caught (the handler
+// writes to a pipe), for a host whose waits must end at once; -1 before
+// catch_ending_signals.
+int ending_signal_descriptor();
+
+// Waits at most `milliseconds` for a signal; true once one is caught.
+bool wait_for_ending_signal(unsigned milliseconds);
+
 // When a signal was caught: the last words, the display closed, and the
 // process ended by that signal (its default action). Otherwise nothing.
 void end_if_signalled();

@@ -1,53 +1,88 @@
 #include "platform/dos/file_reading.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace dos {
 
-namespace {
-
-class OpenFile {
- public:
-  explicit OpenFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~OpenFile() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
+std::string not_regular_because(mode_t mode) {
+  if (S_ISREG(mode)) {
+    return {};
   }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-
-  bool is_open() const { return fd_ >= 0; }
-
-  // The bytes read (0 at the end of the file), or -1 when the read failed.
-  ssize_t read(char* into, std::size_t size) const {
-    for (;;) {
-      const ssize_t got = ::read(fd_, into, size);
-      if (got >= 0 || errno != EINTR) {
-        return got;
-      }
-    }
+  if (S_ISDIR(mode)) {
+    return std::strerror(EISDIR);
   }
+  if (S_ISFIFO(mode)) {
+    return "it is a FIFO, not a regular file";
+  }
+  if (S_ISCHR(mode) || S_ISBLK(mode)) {
+    return "it is a device, not a regular file";
+  }
+  if (S_ISSOCK(mode)) {
+    return "it is a socket, not a regular file";
+  }
+  return "it is not a regular file";
+}
 
- private:
-  int fd_;
-};
+ReadableFile::ReadableFile(const std::string& path) {
+  // A look before the open, so that no device is ever opened (an open of one
+  // may act on it) and no FIFO is waited on.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0) {
+    why_ = std::strerror(errno);
+    return;
+  }
+  if (why_ = not_regular_because(named.st_mode); !why_.empty()) {
+    return;
+  }
+  // The name may be given to another file between the look and the open: the
+  // open waits for nothing and the open file is looked at again.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    why_ = std::strerror(errno);
+    return;
+  }
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) {
+    why_ = std::strerror(errno);
+    ::close(fd);
+    return;
+  }
+  if (why_ = not_regular_because(opened.st_mode); !why_.empty()) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
+  device_ = opened.st_dev;
+  inode_ = opened.st_ino;
+}
 
-}  // namespace
+ReadableFile::~ReadableFile() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+  }
+}
 
-ReadEnd read_file_pieces(const std::string& path,
-                         const std::function<bool(std::string_view piece)>& take) {
-  const OpenFile file(path);
-  if (!file.is_open()) {
+ReadEnd ReadableFile::read_pieces(const std::function<bool(std::string_view piece)>& take) {
+  if (fd_ < 0) {
     return ReadEnd::not_opened;
+  }
+  if (::lseek(fd_, 0, SEEK_SET) != 0) {
+    why_ = std::strerror(errno);
+    return ReadEnd::failed;
   }
   char piece[kReadPiece];
   for (;;) {
-    const ssize_t got = file.read(piece, sizeof piece);
+    const ssize_t got = ::read(fd_, piece, sizeof piece);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
     if (got < 0) {
+      why_ = std::strerror(errno);
       return ReadEnd::failed;
     }
     if (got == 0) {
@@ -57,6 +92,23 @@ ReadEnd read_file_pieces(const std::string& path,
       return ReadEnd::stopped;
     }
   }
+}
+
+bool ReadableFile::still_named(const std::string& path) const {
+  struct stat named {};
+  return fd_ >= 0 && ::stat(path.c_str(), &named) == 0 && named.st_dev == device_ &&
+         named.st_ino == inode_;
+}
+
+ReadEnd read_file_pieces(const std::string& path,
+                         const std::function<bool(std::string_view piece)>& take,
+                         std::string* why) {
+  ReadableFile file(path);
+  const ReadEnd end = file.read_pieces(take);
+  if (why != nullptr) {
+    *why = file.why();
+  }
+  return end;
 }
 
 }  // namespace dos

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/dos/dos_pattern.h"
+#include "platform/dos/ending_signals.h"
 #include "platform/dos/file_reading.h"
 #include "platform/dos/files.h"
 #include "platform/dos/folder_lock.h"
@@ -166,11 +167,12 @@ bool write_fresh(const std::string& path, const FileReplacement& file, bool& unr
       return false;
     }
     bool written = true;
+    // A signal that ends the program stops a long copy between two pieces.
     const ReadEnd end = read_file_pieces(file.copy_of, [fd, &written](std::string_view piece) {
       written = write_all(fd, piece);
-      return written;
+      return written && ending_signal() == 0;
     });
-    unread = written && end != ReadEnd::end_of_file;
+    unread = written && end != ReadEnd::end_of_file && end != ReadEnd::stopped;
     return written && end == ReadEnd::end_of_file;
   });
 }
@@ -289,7 +291,9 @@ bool roll_forward(const Set& set) {
   for (const Entry& e : set.entries) {
     const std::string fresh = set.working(e, Role::fresh);
     if (exists(fresh) && std::rename(fresh.c_str(), set.target(e).c_str()) != 0) {
+      const int reason = errno;
       back_out(set);
+      errno = reason;
       return false;
     }
   }
@@ -369,6 +373,26 @@ void finish_named_in(const std::string& dir, const std::vector<Entry>& named) {
 
 }  // namespace
 
+namespace {
+
+// Nothing of the set is left; errno is given back the failed step's reason.
+bool given_up(const Set& set, int reason) {
+  discard(set);
+  errno = reason;
+  return false;
+}
+
+// The reason an existing target cannot be kept to be put back.
+int unkept_because(const std::string& target) {
+  struct stat info {};
+  if (::lstat(target.c_str(), &info) != 0) {
+    return errno;
+  }
+  return S_ISDIR(info.st_mode) ? EISDIR : S_ISREG(info.st_mode) ? errno : EEXIST;
+}
+
+}  // namespace
+
 bool replace_files(const std::vector<FileReplacement>& files, bool* source_unread) {
   bool unread = false;
   if (source_unread != nullptr) {
@@ -382,6 +406,7 @@ bool replace_files(const std::vector<FileReplacement>& files, bool* source_unrea
   for (const FileReplacement& file : files) {
     const Place place = place_of(file.path);
     if (place.dir != set.dir || place.name.empty() || place.name.find('\n') != std::string::npos) {
+      errno = EINVAL;
       return false;
     }
     set.entries.push_back(Entry{place.name, false});
@@ -399,8 +424,7 @@ bool replace_files(const std::vector<FileReplacement>& files, bool* source_unrea
       if (source_unread != nullptr) {
         *source_unread = unread;
       }
-      discard(set);
-      return false;
+      return given_up(set, errno);
     }
   }
   for (Entry& e : set.entries) {
@@ -410,16 +434,14 @@ bool replace_files(const std::vector<FileReplacement>& files, bool* source_unrea
     }
     // An old file that cannot be kept could not be put back.
     if (!is_plain_file(target) || !keep_old(target, set.working(e, Role::kept))) {
-      discard(set);
-      return false;
+      return given_up(set, unkept_because(target));
     }
     e.had_old = true;
   }
   const std::string part = set.journal(Role::journal_part);
   if (!write_complete(part, journal_text(set)) ||
       std::rename(part.c_str(), set.journal(Role::journal).c_str()) != 0) {
-    discard(set);
-    return false;
+    return given_up(set, errno);
   }
   sync_directory(set.dir);
 
@@ -453,10 +475,10 @@ void finish_replacements(const std::vector<std::string>& paths) {
   }
 }
 
-void finish_all_replacements() {
-  const FolderLock lock("");
+void finish_all_replacements(const std::string& dir) {
+  const FolderLock lock(dir);
   if (lock.held()) {
-    finish_in("", [](const std::string&) { return true; });
+    finish_in(dir, [](const std::string&) { return true; });
   }
 }
 

@@ -30,7 +30,9 @@ struct FileReplacement {
 // was, when any step failed (a full disk, a failed sync, rename or link, a
 // target that is not a plain file, a folder whose lock cannot be made). The
 // files of a set share one folder. First finishes any replacement of these
-// files that a crash interrupted.
+// files that a crash interrupted. On false, errno holds the system's reason
+// for the step that failed (EISDIR or EEXIST for a target that is a folder
+// or another file that is no plain one).
 // `source_unread`, when given, is set to whether a `copy_of` file could not be
 // read to its end (the set is then left as it was).
 bool replace_files(const std::vector<FileReplacement>& files, bool* source_unread = nullptr);
@@ -39,8 +41,9 @@ bool replace_files(const std::vector<FileReplacement>& files, bool* source_unrea
 // paths (names compared without regard to case) and removes its working files.
 void finish_replacements(const std::vector<std::string>& paths);
 
-// The same for every set with working files in the current directory.
-void finish_all_replacements();
+// The same for every set with working files in a folder: the current one
+// (""), or `dir` ending in '/'.
+void finish_all_replacements(const std::string& dir = "");
 
 // True for a name that only a replacement uses (its working files, the
 // folder's lock); listings leave such files out.

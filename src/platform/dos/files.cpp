@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/dos/dos_pattern.h"
 #include "platform/dos/file_reading.h"
@@ -54,11 +55,20 @@ std::vector<std::string> find_files_in(const std::string& directory, const std::
   return found;
 }
 
-std::optional<std::string> existing_name(const std::string& name) {
+namespace {
+
+bool is_entry(const std::string& name) {
+  struct stat info {};
+  return lstat(name.c_str(), &info) == 0;
+}
+
+// The name `wanted` accepts that matches `name` without regard to case.
+template <typename Wanted>
+std::optional<std::string> matching_name(const std::string& name, Wanted wanted) {
   if (name.empty()) {
     return std::nullopt;
   }
-  if (is_normal_file(name)) {
+  if (wanted(name)) {
     return name;
   }
   // A path's last part is looked up without case in the folder the path names.
@@ -75,7 +85,7 @@ std::optional<std::string> existing_name(const std::string& name) {
   while (const dirent* entry = readdir(dir)) {
     const std::string candidate = entry->d_name;
     if (!candidate.empty() && !is_replacement_file(candidate) &&
-        same_name_ignoring_case(leaf, candidate) && is_normal_file(folder + candidate)) {
+        same_name_ignoring_case(leaf, candidate) && wanted(folder + candidate)) {
       matches.push_back(candidate);
     }
   }
@@ -88,12 +98,40 @@ std::optional<std::string> existing_name(const std::string& name) {
                       [](const std::string& a, const std::string& b) { return name_before(a, b); });
 }
 
-std::optional<std::string> read_whole_file(const std::string& path) {
+}  // namespace
+
+std::optional<std::string> existing_name(const std::string& name) {
+  return matching_name(name, is_normal_file);
+}
+
+std::optional<std::string> existing_entry(const std::string& name) {
+  return matching_name(name, is_entry);
+}
+
+std::string shown_name(std::string_view name) {
+  std::string shown;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    } else {
+      shown.push_back(c);
+    }
+  }
+  return shown;
+}
+
+std::optional<std::string> read_whole_file(const std::string& path, std::string* why) {
   std::string bytes;
-  const ReadEnd end = read_file_pieces(path, [&bytes](std::string_view piece) {
-    bytes.append(piece);
-    return true;
-  });
+  const ReadEnd end = read_file_pieces(
+      path,
+      [&bytes](std::string_view piece) {
+        bytes.append(piece);
+        return true;
+      },
+      why);
   if (end != ReadEnd::end_of_file) {
     return std::nullopt;
   }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dos {
@@ -17,13 +18,22 @@ std::vector<std::string> find_files_in(const std::string& directory, const std::
 
 // The whole content of a file, for files known to be small (a reader that
 // needs only the start of a file it does not know reads it with
-// read_file_pieces); nothing when it cannot be opened or a read fails.
-std::optional<std::string> read_whole_file(const std::string& path);
+// read_file_pieces); nothing when it cannot be opened or a read fails, with
+// the reason in `why` when given.
+std::optional<std::string> read_whole_file(const std::string& path, std::string* why = nullptr);
 
 // The name of the existing file that matches `name` without regard to case
 // (the exact name when it exists as typed); nothing when there is none. A
 // plain name is looked up in the current directory; for a path, its last part
 // is looked up in the folder the rest names.
 std::optional<std::string> existing_name(const std::string& name);
+
+// The same for an entry of any kind (a folder, a FIFO, a link that leads
+// nowhere): what a name is taken by, whether or not it can be read.
+std::optional<std::string> existing_entry(const std::string& name);
+
+// A file name as a message shows it: control characters as \xNN, so that no
+// name can break a message's line or reach the terminal as a command.
+std::string shown_name(std::string_view name);
 
 }  // namespace dos

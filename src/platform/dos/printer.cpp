@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kDefaultTarget = "lpt1.prn";
 
 bool refuse(const std::string& target, int error) {
-  std::fprintf(stderr, "ZORBEL: printer lpt1: cannot open %s: %s\n", target.c_str(),
+  std::fprintf(stderr, "ZORBEL: printer lpt1: cannot open %s: %s\n", shown_name(target).c_str(),
                std::strerror(error));
   return false;
 }
@@ -137,7 +137,8 @@ void close_printer(PrinterStream* stream) {
     return;
   }
   if (!replace_files({{stream->target, stream->pending}})) {
-    std::fprintf(stderr, "ZORBEL: printer lpt1: cannot write %s\n", stream->target.c_str());
+    std::fprintf(stderr, "ZORBEL: printer lpt1: cannot write %s: %s\n",
+                 shown_name(stream->target).c_str(), std::strerror(errno));
   }
   stream->pending.clear();
 }

@@ -1,6 +1,7 @@
 #include "platform/dos/file_reading.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -58,16 +59,57 @@ TEST(FileReading, StopsWhenTheReaderWantsNoMore) {
   EXPECT_EQ(pieces, 1);
 }
 
-TEST(FileReading, AFileThatCannotBeOpenedOrReadIsNeverEmpty) {
-  const auto ignore = [](std::string_view) { return true; };
-  EXPECT_EQ(dos::read_file_pieces(test_support::scratch_path("missing.zbl"), ignore),
-            dos::ReadEnd::not_opened);
-  EXPECT_EQ(dos::read_whole_file(test_support::scratch_path("missing.zbl")), std::nullopt);
-  // A folder opens for reading, but every read of it fails.
+// What is not a regular file is refused at once, with words that say what it
+// is: a FIFO with no writer would otherwise hold the open for ever, a device
+// such as /dev/zero would never end.
+TEST(FileReading, WhatIsNotARegularFileIsRefusedAtOnceSayingWhatItIs) {
+  const std::string missing = test_support::scratch_path("missing.zbl");
   const std::string folder = test_support::scratch_path("folder.zbl");
   fs::create_directories(folder);
-  EXPECT_EQ(dos::read_file_pieces(folder, ignore), dos::ReadEnd::failed);
-  EXPECT_EQ(dos::read_whole_file(folder), std::nullopt);
+  const std::string fifo = test_support::scratch_path("fifo.zbl");
+  fs::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+  const std::string loop = test_support::scratch_path("loop.zbl");
+  fs::remove(loop);
+  fs::create_symlink("loop.zbl", loop);
+  const struct {
+    std::string path;
+    const char* why;
+  } cases[] = {
+      {missing, "No such file or directory"},
+      {folder, "Is a directory"},
+      {fifo, "it is a FIFO, not a regular file"},
+      {"/dev/zero", "it is a device, not a regular file"},
+      {loop, "Too many levels of symbolic links"},
+  };
+  for (const auto& refused : cases) {
+    SCOPED_TRACE(refused.path);
+    std::string why;
+    int pieces = 0;
+    EXPECT_EQ(dos::read_file_pieces(
+                  refused.path,
+                  [&pieces](std::string_view) {
+                    ++pieces;
+                    return true;
+                  },
+                  &why),
+              dos::ReadEnd::not_opened);
+    EXPECT_EQ(pieces, 0);
+    EXPECT_EQ(why, refused.why);
+    std::string whole_why;
+    EXPECT_EQ(dos::read_whole_file(refused.path, &whole_why), std::nullopt);
+    EXPECT_EQ(whole_why, refused.why);
+  }
+}
+
+TEST(FileReading, AFileReplacedUnderItsNameIsNoLongerTheOneNamed) {
+  const std::string path = scratch_file("named.zbl", "first");
+  const dos::ReadableFile file(path);
+  ASSERT_TRUE(file.is_open());
+  EXPECT_TRUE(file.still_named(path));
+  const std::string other = scratch_file("other.zbl", "second");
+  fs::rename(other, path);
+  EXPECT_FALSE(file.still_named(path));
 }
 
 }  // namespace

@@ -66,6 +66,14 @@ void push_button(Uint32 type, Uint8 button, int x, int y) {
   SDL_PushEvent(&event);
 }
 
+void push_motion(int x, int y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = x;
+  event.motion.y = y;
+  SDL_PushEvent(&event);
+}
+
 void push_key(SDL_Keycode key) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
@@ -129,6 +137,28 @@ TEST_F(SdlDummyHost, AQuickClickIsStillSeenByPolling) {
     ++polls;
   }
   EXPECT_LT(polls, 100) << "the release comes after a few polls";
+}
+
+// A quick user presses the moment the pointer is on a handle and drags at
+// once: the program, testing its handles one by one after seeing the button
+// down, must find the pointer where the press was.
+TEST_F(SdlDummyHost, APressIsSeenWhereItWasWhileTheProgramLooksAtItsHandles) {
+  mouse(0);
+  push_motion(380, 300);
+  push_motion(419, 239);
+  push_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 419, 239);
+  for (int x = 425; x <= 469; x += 4) {
+    push_motion(x, 239);
+  }
+  ASSERT_EQ(mouse(5, 0), 1);
+  for (int k = 0; k < 64; ++k) {
+    ASSERT_EQ(mouse(3), 419) << "position read " << k << " after the press";
+  }
+  int polls = 0;
+  while (mouse(3) != 469 && polls < 100000) {
+    ++polls;
+  }
+  EXPECT_LT(polls, 100000) << "the drag's movements follow";
 }
 
 TEST_F(SdlDummyHost, WindowCloseButtonRequestsClose) {

@@ -15,6 +15,7 @@
 #include "platform/dos/close_request.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/mouse_driver.h"
+#include "platform/dos/speaker.h"
 #include "platform/host/host.h"
 #include "platform/host/web/dom_keys.h"
 #include "platform/host/web/web_host.h"
@@ -167,6 +168,41 @@ TEST_F(WebHostTest, AQuickClickStaysDownForSeveralPolls) {
   }
   EXPECT_EQ(down_polls, WebHost::kPollsBeforeRelease);
   EXPECT_EQ(host::pointer().left_presses, 1u);
+}
+
+// A quick user presses the moment the pointer is on a handle and drags at
+// once: the program, testing every handle of a drawing one by one after
+// seeing the button down, must find the pointer where the press was; the
+// drag's movements follow after those polls, or after a moment of waiting.
+TEST_F(WebHostTest, APressIsSeenWhereItWasWhileTheProgramLooksAtItsHandles) {
+  const std::vector<PageEvent> quick = {move(380, 300), move(419, 239),
+                                        press(PageButton::left, 419, 239), move(430, 239),
+                                        move(469, 239)};
+  log_.events.assign(quick.begin(), quick.end());
+  ASSERT_EQ(mouse(5, 0), 1);
+  EXPECT_EQ(mouse(5, 0), 1) << "a key or a release at the same place does not wait";
+  // Four position reads for each of a hundred records' two handle points.
+  for (int k = 0; k < 800; ++k) {
+    dos::MouseRegisters regs;
+    regs.ax = 3;
+    dos::int33(regs);
+    ASSERT_EQ(regs.cx, 419) << "position read " << k << " after the press";
+  }
+  int polls = 0;
+  while (host::pointer().x != 469 && polls < 5000) {
+    host::poll();
+    ++polls;
+  }
+  EXPECT_LT(polls, 5000) << "the drag's movements follow";
+
+  log_.events.assign(quick.begin(), quick.end());
+  log_.events.push_front(release(PageButton::left, 469, 239));
+  host::poll();
+  host::poll();
+  ASSERT_EQ(host::pointer().x, 419);
+  dos::delay(50);
+  host::poll();
+  EXPECT_EQ(host::pointer().x, 469) << "a program that waits gets the movements after a moment";
 }
 
 TEST_F(WebHostTest, AReleaseWithoutItsPressHoldsNothingUp) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/screen_access.h"
@@ -14,6 +13,7 @@
 #include "platform/host/sdl/quiet_stderr.h"
 #include "platform/host/sdl/renderer_choice.h"
 #include "platform/host/sdl/sdl_keys.h"
+#include "platform/host/sdl/signal_wake.h"
 #include "platform/host/sdl/xlib.h"
 
 namespace host::sdl {
@@ -150,6 +150,7 @@ int SdlHost::open_display() {
   screen_dirty_ = cursor_dirty_ = must_present_ = true;
   present_if_due(true);
   opened_before_ = true;
+  wake_on_signal_while_video_is_up();
   return bgi::grOk;
 }
 
@@ -172,6 +173,7 @@ void SdlHost::close_display() {
     window_ = nullptr;
   }
   if (had_video) {
+    video_going_down();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   pending_.clear();
@@ -188,12 +190,28 @@ void SdlHost::set_pointer_from_window(int wx, int wy) {
   }
 }
 
-bool SdlHost::release_must_wait(const SDL_Event& event) const {
-  if (event.type != SDL_MOUSEBUTTONUP) {
+bool SdlHost::must_wait(const SDL_Event& event) {
+  if (event.type == SDL_MOUSEBUTTONUP) {
+    const int b = button_index(event.button.button);
+    if (b >= 0 && polls_held_[b] < kPollsBeforeRelease) {
+      return true;
+    }
+  }
+  int wx = 0;
+  int wy = 0;
+  if (event.type == SDL_MOUSEMOTION) {
+    wx = event.motion.x;
+    wy = event.motion.y;
+  } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    wx = event.button.x;
+    wy = event.button.y;
+  } else {
     return false;
   }
-  const int b = button_index(event.button.button);
-  return b >= 0 && polls_held_[b] < kPollsBeforeRelease;
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  window_to_screen(box_, wx, wy, &x, &y);
+  return (x != pointer_.x || y != pointer_.y) && press_hold_.holds(now_ms());
 }
 
 void SdlHost::handle(const SDL_Event& event) {
@@ -225,6 +243,7 @@ void SdlHost::handle(const SDL_Event& event) {
       if (down && !level) {
         ++(b == kLeft ? pointer_.left_presses : pointer_.right_presses);
         polls_held_[b] = 0;
+        press_hold_.pressed(now_ms());
       }
       level = down;
       break;
@@ -250,12 +269,13 @@ bool SdlHost::take_events(bool counts_as_poll) {
     pending_.push_back(event);
   }
   bool fresh = false;
-  while (!pending_.empty() && !release_must_wait(pending_.front())) {
+  while (!pending_.empty() && !must_wait(pending_.front())) {
     handle(pending_.front());
     pending_.pop_front();
     fresh = true;
   }
   if (counts_as_poll) {
+    press_hold_.polled();
     if (pointer_.left) {
       ++polls_held_[kLeft];
     }
@@ -323,14 +343,16 @@ int SdlHost::read_key() {
 void SdlHost::delay(unsigned milliseconds) {
   const std::uint64_t deadline = now_ms() + milliseconds;
   if (window_ == nullptr) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    dos::wait_for_ending_signal(milliseconds);
     return;
   }
+  // A caught signal cuts the wait short (a message box's three seconds too):
+  // the program ends once this returns.
   for (;;) {
     take_events(false);
     present_if_due(false);
     const std::uint64_t now = now_ms();
-    if (now >= deadline) {
+    if (now >= deadline || dos::ending_signal() != 0) {
       break;
     }
     const int left = static_cast<int>(std::min<std::uint64_t>(deadline - now, kLongestWaitMs));

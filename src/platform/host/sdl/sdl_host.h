@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/dos/host_port.h"
+#include "platform/dos/press_hold.h"
 #include "platform/host/sdl/square_wave.h"
 #include "platform/host/sdl/window_geometry.h"
 
@@ -45,13 +46,16 @@ class SdlHost : public Backend {
   std::uint64_t now_ms() const override;
 
  private:
-  // Moves SDL's events into `pending_` and handles them in order. A release
-  // waits until its press has been seen by a few polls, so a quick click is
-  // never lost between two samples. True when something new came in.
+  // Moves SDL's events into `pending_` and handles them in order, as long as
+  // none must wait (must_wait): a quick click is never lost between two
+  // samples, nor a press's place. True when something new came in.
   bool take_events(bool counts_as_poll);
   void handle(const SDL_Event& event);
   void set_pointer_from_window(int wx, int wy);
-  bool release_must_wait(const SDL_Event& event) const;
+  // Whether an event must stay queued: a release until its press has been
+  // seen by a few polls, anything that moves the pointer while a press holds
+  // (PressHold).
+  bool must_wait(const SDL_Event& event);
 
   // Shows the screen (with the cursor) when it changed and a display refresh
   // has passed since the last time; `force` shows it at once.
@@ -90,6 +94,7 @@ class SdlHost : public Backend {
   PointerState pointer_;
   std::deque<SDL_Event> pending_;
   int polls_held_[2] = {0, 0};  // polls that have seen each button down
+  dos::PressHold press_hold_;   // what came after a press waits a moment
   // When input last came, since when the polls have come back to back with
   // nothing new, and when the last one ended.
   std::uint64_t last_input_ms_ = 0;

@@ -60,13 +60,17 @@ void WebHost::set_pointer(int x, int y) {
   }
 }
 
-bool WebHost::release_must_wait(const PageEvent& event) const {
-  if (event.kind != PageEventKind::release) {
-    return false;
+bool WebHost::must_wait(const PageEvent& event) {
+  if (event.kind == PageEventKind::release) {
+    const bool down = event.button == PageButton::left ? pointer_.left : pointer_.right;
+    // A release of a button never seen down has no press to wait for.
+    if (down && polls_held_[button_index(event.button)] < kPollsBeforeRelease) {
+      return true;
+    }
   }
-  const bool down = event.button == PageButton::left ? pointer_.left : pointer_.right;
-  // A release of a button never seen down has no press to wait for.
-  return down && polls_held_[button_index(event.button)] < kPollsBeforeRelease;
+  const bool moves =
+      event.kind != PageEventKind::key && (event.x != pointer_.x || event.y != pointer_.y);
+  return moves && press_hold_.holds(now_ms());
 }
 
 void WebHost::handle(const PageEvent& event) {
@@ -83,6 +87,7 @@ void WebHost::handle(const PageEvent& event) {
       if (down && !level) {
         ++(b == 0 ? pointer_.left_presses : pointer_.right_presses);
         polls_held_[b] = 0;
+        press_hold_.pressed(now_ms());
       }
       level = down;
       break;
@@ -106,12 +111,13 @@ bool WebHost::take_events(bool counts_as_poll) {
     last_input_ms_ = now_ms();
   }
   bool fresh = false;
-  while (!pending_.empty() && !release_must_wait(pending_.front())) {
+  while (!pending_.empty() && !must_wait(pending_.front())) {
     handle(pending_.front());
     pending_.pop_front();
     fresh = true;
   }
   if (counts_as_poll) {
+    press_hold_.polled();
     if (pointer_.left) {
       ++polls_held_[0];
     }

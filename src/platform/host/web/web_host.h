@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dos/host_port.h"
+#include "platform/dos/press_hold.h"
 #include "platform/host/web/page.h"
 
 namespace host::web {
@@ -48,12 +49,14 @@ class WebHost : public Backend {
   static constexpr int kPollsBeforeRelease = 6;
 
  private:
-  // Moves the page's events into `pending_` and handles them in order; a
-  // release waits until its press has been seen by a few polls. True when
-  // something new came in.
+  // Moves the page's events into `pending_` and handles them in order, as
+  // long as none must wait (must_wait). True when something new came in.
   bool take_events(bool counts_as_poll);
   void handle(const PageEvent& event);
-  bool release_must_wait(const PageEvent& event) const;
+  // Whether an event must stay queued: a release until its press has been
+  // seen by a few polls, anything that moves the pointer while a press holds
+  // (PressHold).
+  bool must_wait(const PageEvent& event);
   void set_pointer(int x, int y);
 
   // Shows the screen and the arrow when either changed, updates the page's
@@ -73,6 +76,7 @@ class WebHost : public Backend {
   PointerState pointer_;
   std::deque<PageEvent> pending_;
   int polls_held_[2] = {0, 0};  // polls that have seen each button down
+  dos::PressHold press_hold_;   // what came after a press waits a moment
 
   std::vector<std::uint8_t> shown_;  // the screen's colour numbers last shown
   std::vector<std::uint32_t> frame_;
