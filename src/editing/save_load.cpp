@@ -1,7 +1,5 @@
 #include "editing/save_load.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -72,17 +70,11 @@ void say_file_fault(const drawing_files::ReadFault& fault) {
   std::fprintf(stderr, "zorbel: %s\n", drawing_files::fault_message(fault).c_str());
 }
 
-void say_save_failed(const std::string& base) {
+void say_save_failed(const std::string& base, int why) {
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
-  const std::string folder = error ? std::string(".") : here.string();
-  if (::access(".", W_OK | X_OK) != 0) {
-    std::fprintf(stderr, "zorbel: cannot save %s.zbl in %s: %s\n", base.c_str(), folder.c_str(),
-                 std::strerror(errno));
-  } else {
-    std::fprintf(stderr, "zorbel: %s.zbl and %s.grd could not be written in %s\n", base.c_str(),
-                 base.c_str(), folder.c_str());
-  }
+  std::fprintf(stderr, "zorbel: cannot save %s.zbl in %s: %s\n", base.c_str(),
+               error ? "." : here.c_str(), std::strerror(why));
 }
 
 void save_as_command() {
@@ -100,7 +92,7 @@ void save_as_command() {
     return;
   }
   if (!save_drawing_as(current_file.file)) {
-    say_save_failed(current_file.file);
+    say_save_failed(current_file.file, errno);
     errore(kFileNotFound);
     return;
   }

@@ -20,9 +20,9 @@ bool save_drawing_as(const std::string& base);
 // tells it: "zorbel: FILE:LINE: why" (no LINE where the fault has none).
 void say_file_fault(const drawing_files::ReadFault& fault);
 
-// A Save as.. that failed, told on standard error with the working folder and,
-// where it cannot be written, the reason.
-void say_save_failed(const std::string& base);
+// A Save as.. that failed, told on standard error with the working folder and
+// the system's reason `why` (an errno value).
+void say_save_failed(const std::string& base, int why);
 
 // Load: the picker with "*.zbl"; the chosen drawing and its grid file replace
 // the table and the grid only when both read without a fault. The picker's

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,16 +188,17 @@ TEST(DrawingFolder, AFolderThatCannotBeWrittenLeavesTheWorkingFolderWhereSavesLa
   EXPECT_EQ(test_support::read_shot(run, "opened.png").at(150, 150), 15);
 }
 
-TEST(DrawingFolder, ASaveThatCannotLandSaysWhereAndWhy) {
+struct SaveRefusal {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> prepare;
+  const char* why;
+};
+
+class ASaveThatCannotLand : public ::testing::TestWithParam<SaveRefusal> {};
+
+TEST_P(ASaveThatCannotLand, SaysWhereAndWhy) {
   RunOptions options;
-  options.prepare = [](const std::filesystem::path& dir) {
-    let_a_plain_user_work_in(dir);
-    std::filesystem::permissions(dir,
-                                 std::filesystem::perms::others_write |
-                                     std::filesystem::perms::group_write |
-                                     std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
-  };
+  options.prepare = GetParam().prepare;
   options.command_prefix = as_a_plain_user();
   const auto run =
       run_zorbel(ZORBEL_BINARY,
@@ -205,8 +207,29 @@ TEST(DrawingFolder, ASaveThatCannotLandSaysWhereAndWhy) {
                  options);
   EXPECT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.err,
-            "zorbel: cannot save beside.zbl in " + run.dir.string() + ": Permission denied\n");
-  EXPECT_FALSE(std::filesystem::exists(run.dir / "beside.zbl"));
+            "zorbel: cannot save beside.zbl in " + run.dir.string() + ": " + GetParam().why + "\n");
+  EXPECT_FALSE(std::filesystem::is_regular_file(run.dir / "beside.zbl"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, ASaveThatCannotLand,
+    ::testing::Values(SaveRefusal{"FolderNotWritable",
+                                  [](const std::filesystem::path& dir) {
+                                    let_a_plain_user_work_in(dir);
+                                    std::filesystem::permissions(
+                                        dir,
+                                        std::filesystem::perms::others_write |
+                                            std::filesystem::perms::group_write |
+                                            std::filesystem::perms::owner_write,
+                                        std::filesystem::perm_options::remove);
+                                  },
+                                  "Permission denied"},
+                      SaveRefusal{"AFolderOfTheDrawingsName",
+                                  [](const std::filesystem::path& dir) {
+                                    let_a_plain_user_work_in(dir);
+                                    std::filesystem::create_directory(dir / "beside.zbl");
+                                  },
+                                  "Is a directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
