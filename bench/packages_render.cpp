@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
       d.records = read.records;
       render::render_drawing(d, false);
       std::string png, error;
-      bgi::encode_png(render::screen_picture(1), &png, &error);
+      bgi::encode_png(bgi::screen_picture_pixels(), &png, &error);
       benchmark::DoNotOptimize(png.data());
     }
   })->Unit(benchmark::kMicrosecond);

@@ -8,8 +8,10 @@ code, side by side in one run, as medians:
   zorbel.graphics beside Pillow's ImageDraw drawing the same on a 640 x 480
   image; goal no slower than Pillow;
 - the JavaScript module's renderDrawing() of the drawing's text in Node
-  beside the native read and replay; goal at most 2x (when the web build
-  made the module).
+  beside the native read and replay; goal at most 1.5x (when the web build
+  made the module);
+- the module's putpixel beside a C program's call of the shared library's
+  (bench_putpixel_calls); goal at most 3x.
 
     /usr/bin/python3 bench/packages_speed.py BUILD_DIR [WEB_MODULE_DIR]
 
@@ -151,7 +153,7 @@ def main():
         script = os.path.join(work, "time.mjs")
         with open(script, "w") as f:
             f.write(f"""
-import {{ renderDrawing }} from {json.dumps(os.path.join(module, "zorbel-graphics.mjs"))};
+import {{ renderDrawing, loadGraphics }} from {json.dumps(os.path.join(module, "zorbel-graphics.mjs"))};
 import {{ readFileSync }} from "node:fs";
 const text = readFileSync({json.dumps(drawing_path)}, "latin1");
 const into = new Uint8Array(640 * 480);
@@ -166,13 +168,28 @@ for (const options of [{{}}, {{ into }}]) {{
   times.sort((a, b) => a - b);
   console.log(times[Math.floor(times.length / 2)]);
 }}
+const g = await loadGraphics();
+g.initgraph();
+const calls = 1000000, rounds = [];
+for (let r = 0; r < {REPEATS}; ++r) {{
+  const start = process.hrtime.bigint();
+  for (let i = 0; i < calls; ++i) g.putpixel(i % 640, (i >> 9) % 480, i & 15);
+  rounds.push(Number(process.hrtime.bigint() - start) / calls / 1e9);
+}}
+rounds.sort((a, b) => a - b);
+console.log(rounds[Math.floor(rounds.length / 2)]);
 """)
-        fresh, reused = (float(t) for t in subprocess.run(
+        fresh, reused, js_putpixel = (float(t) for t in subprocess.run(
             ["node", script], capture_output=True, check=True, text=True).stdout.split())
-        figures.append(("renderDrawing, 100 records", fresh, medians["read_and_render"], 2.0,
+        figures.append(("renderDrawing, 100 records", fresh, medians["read_and_render"], 1.5,
                         "JavaScript in Node, a new array", "native read and render"))
-        figures.append(("renderDrawing into, 100 records", reused, medians["read_and_render"], 2.0,
+        figures.append(("renderDrawing into, 100 records", reused, medians["read_and_render"], 1.5,
                         "JavaScript in Node, one array", "native read and render"))
+        c_putpixel = float(subprocess.run(
+            [os.path.join(build, "bench", "bench_putpixel_calls")], capture_output=True,
+            check=True, text=True, env=dict(os.environ, ZORBEL_GRAPHICS="headless")).stdout) * 1e-9
+        figures.append(("putpixel, one call", js_putpixel, c_putpixel, 3.0,
+                        "JavaScript in Node", "C, the shared library"))
 
     print(f"{'what':40} {'ours':>12} {'baseline':>12} {'ratio':>7} {'goal':>6}")
     # The other reading of the baseline: zorbel-render's whole work for the

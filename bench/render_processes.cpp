@@ -9,13 +9,11 @@
 // antialiasing (as ours: the borders stay pure white).
 //
 // After the runs the medians and the ratios are printed (goals: 5x for one
-// drawing, 20x per drawing for 1,000 in one call). The files go to a
+// drawing, 20x per drawing for 1,000 in one call; the house sample as one
+// process at most 2.5x the time of /bin/true, the least a process costs). The files go to a
 // temporary directory (TMPDIR picks the file system; ZORBEL_KEEP_RUNS keeps it). ImageMagick is
 // /usr/bin/convert-im6.q16 unless ZORBEL_CONVERT names another.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -31,12 +29,11 @@
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/drawn_shapes.h"
 #include "platform/bgi/screen_access.h"
+#include "quiet_process.h"
 #include "vector/drawing_files.h"
 #include "vector/object_table.h"
 
 using namespace zorbel;
-
-extern char** environ;
 
 namespace {
 
@@ -239,29 +236,6 @@ const Files& files() {
   return made;
 }
 
-// Runs the program to its end, its output to /dev/null; false when it fails.
-bool run(const std::vector<std::string>& args) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> text = args;
-  std::vector<char*> argv;
-  for (std::string& a : text) {
-    argv.push_back(a.data());
-  }
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    return false;
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 std::string convert_program() {
   const char* chosen = std::getenv("ZORBEL_CONVERT");
   return chosen != nullptr && *chosen != '\0' ? chosen : "/usr/bin/convert-im6.q16";
@@ -272,8 +246,33 @@ void BM_ZorbelRender_OneDrawing(benchmark::State& state) {
   const std::vector<std::string> args = {ZORBEL_RENDER_BINARY, f.one_drawing, "-o",
                                          (f.dir / "out" / "one.png").string()};
   for (auto _ : state) {
-    if (!run(args)) {
+    if (!run_quietly(args)) {
       state.SkipWithError("zorbel-render failed");
+      return;
+    }
+  }
+}
+
+// The house sample (samples/, with its grid file) as one process: what a
+// process for one ordinary drawing costs.
+void BM_ZorbelRender_HouseSample(benchmark::State& state) {
+  const Files& f = files();
+  const std::vector<std::string> args = {ZORBEL_RENDER_BINARY,
+                                         std::string(ZORBEL_SAMPLES_DIR) + "/house.zbl", "-o",
+                                         (f.dir / "out" / "house.png").string()};
+  for (auto _ : state) {
+    if (!run_quietly(args)) {
+      state.SkipWithError("zorbel-render failed");
+      return;
+    }
+  }
+}
+
+// The least a process costs: the baseline of a process for one drawing.
+void BM_True_Process(benchmark::State& state) {
+  for (auto _ : state) {
+    if (!run_quietly({"/bin/true"})) {
+      state.SkipWithError("/bin/true failed");
       return;
     }
   }
@@ -288,7 +287,7 @@ void BM_ImageMagick_OneDrawing(benchmark::State& state) {
       "white",           "-draw",
       f.magick_draw,     (f.dir / "out" / "magick.png").string()};
   for (auto _ : state) {
-    if (!run(args)) {
+    if (!run_quietly(args)) {
       state.SkipWithError("ImageMagick failed (is /usr/bin/convert-im6.q16 there?)");
       return;
     }
@@ -305,7 +304,7 @@ void BM_ZorbelRender_PerDrawingOfThousandInOneCall(benchmark::State& state) {
   args.push_back((f.dir / "out").string());
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    if (!run(args)) {
+    if (!run_quietly(args)) {
       state.SkipWithError("zorbel-render failed");
       return;
     }
@@ -315,6 +314,16 @@ void BM_ZorbelRender_PerDrawingOfThousandInOneCall(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ZorbelRender_OneDrawing)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZorbelRender_HouseSample)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_True_Process)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(kRepetitions)
@@ -353,6 +362,17 @@ class MedianCollector : public benchmark::ConsoleReporter {
                 magick->second);
     line("one drawing a process", "BM_ZorbelRender_OneDrawing", magick->second, 5);
     line("1,000 in one call", "BM_ZorbelRender_PerDrawingOfThousandInOneCall", magick->second, 20);
+    const auto bare = medians_ms_.find("BM_True_Process");
+    if (bare == medians_ms_.end()) {
+      return;
+    }
+    std::printf("against /bin/true's %.3f ms a process (goal at most 2.5x for the house):\n",
+                bare->second);
+    for (const char* name : {"BM_ZorbelRender_HouseSample", "BM_ZorbelRender_OneDrawing"}) {
+      if (const auto one = medians_ms_.find(name); one != medians_ms_.end()) {
+        std::printf("  %-30s %9.3f  %6.2fx\n", name, one->second, one->second / bare->second);
+      }
+    }
   }
 
  private:

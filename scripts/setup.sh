@@ -6,7 +6,8 @@
 # test      run, plus what the test suite needs (scripts/test.sh)
 # web       the web page and its browser test
 # package   building and checking the Debian package (scripts/package.sh)
-# maintain  remaking the samples' icon and the benchmarks' baselines
+# maintain  remaking the samples' icon and the benchmarks' baselines (optipng,
+#           pixman)
 # all       every list
 # --check lists what is missing and fails, installing nothing.
 set -euo pipefail
@@ -16,7 +17,7 @@ set -euo pipefail
 # builds that Debian's npm package would conflict with).
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libpng-dev zlib1g-dev libgif-dev
+  libsdl2-dev libpng-dev zlib1g-dev libdeflate-dev libgif-dev
   console-setup-linux hershey-fonts-data
 )
 test_packages=(
@@ -36,7 +37,7 @@ package_packages=(
   dpkg-dev debhelper dh-python python3 lintian mandoc desktop-file-utils
 )
 maintain_packages=(
-  imagemagick
+  imagemagick optipng libpixman-1-dev
   python3 python3-numpy python3-pil
 )
 

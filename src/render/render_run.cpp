@@ -28,10 +28,10 @@ void say(const std::string& text) {
   std::fprintf(stderr, "zorbel-render: %s\n", dos::shown_name(text).c_str());
 }
 
-bool write_picture(const std::string& path, const bgi::IndexedImage& image) {
+bool write_picture(const std::string& path, const bgi::IndexedPixels& picture) {
   std::string bytes;
   std::string error;
-  if (!bgi::encode_png(image, &bytes, &error) || !write_output_file(path, bytes, &error)) {
+  if (!bgi::encode_png(picture, &bytes, &error) || !write_output_file(path, bytes, &error)) {
     say(error.rfind("cannot", 0) == 0 ? error : "cannot write " + path + ": " + error);
     return false;
   }
@@ -50,7 +50,7 @@ int run_print(const RenderOptions& options) {
     say(options.stream + ": " + printed.why + "; nothing written");
     return 1;
   }
-  return write_picture(options.png, scaled(printed.page, options.scale)) ? 0 : 1;
+  return write_picture(options.png, bgi::pixels_of(scaled(printed.page, options.scale))) ? 0 : 1;
 }
 
 struct Job {
@@ -63,6 +63,8 @@ struct Job {
 // Reads and checks every drawing; false (each fault reported) when any fails.
 bool read_drawings(const RenderOptions& options, std::vector<Job>* jobs) {
   bool good = true;
+  // Each grid file is looked up without case; most folders are listed once.
+  const dos::FolderListings listings;
   for (const std::string& input : options.drawings) {
     const drawing_files::PairRead pair =
         drawing_files::read_pair(input, drawing_files::GridFile::optional, maxx, maxy);
@@ -153,8 +155,14 @@ int run_drawings(const RenderOptions& options) {
     } else {
       render_drawing(job.drawing, options.grid);
     }
-    if (!job.png.empty() && !write_picture(job.png, screen_picture(options.scale))) {
-      return 1;
+    if (!job.png.empty()) {
+      const bool written =
+          options.scale <= 1
+              ? write_picture(job.png, bgi::screen_picture_pixels())
+              : write_picture(job.png, bgi::pixels_of(screen_picture(options.scale)));
+      if (!written) {
+        return 1;
+      }
     }
   }
   return 0;

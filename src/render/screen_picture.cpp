@@ -1,10 +1,11 @@
 #include "render/screen_picture.h"
 
 #include <cstring>
+#include <utility>
 
 namespace zorbel::render {
 
-bgi::IndexedImage scaled(const bgi::IndexedImage& image, int scale) {
+bgi::IndexedImage scaled(bgi::IndexedImage image, int scale) {
   if (scale <= 1) {
     return image;
   }
@@ -36,7 +37,7 @@ bgi::IndexedImage screen_picture(int scale) {
   image.pixels.assign(bgi::screen_pixels(),
                       bgi::screen_pixels() + bgi::kScreenWidth * bgi::kScreenHeight);
   image.palette.assign(bgi::palette().begin(), bgi::palette().end());
-  return scaled(image, scale);
+  return scaled(std::move(image), scale);
 }
 
 }  // namespace zorbel::render

@@ -10,6 +10,6 @@ inline constexpr int kMaxScale = 16;
 bgi::IndexedImage screen_picture(int scale);
 
 // The picture with each pixel repeated scale times across and down.
-bgi::IndexedImage scaled(const bgi::IndexedImage& image, int scale);
+bgi::IndexedImage scaled(bgi::IndexedImage image, int scale);
 
 }  // namespace zorbel::render

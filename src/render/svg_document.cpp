@@ -1,5 +1,7 @@
 #include "render/svg_document.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "render/base64.h"
@@ -10,6 +12,25 @@ namespace {
 
 // Up to three decimals, trailing zeros dropped ("12.5", "40", "-3.125").
 std::string number(double v) {
+  // Whole numbers and halves (pixel centres, the most of a path) written
+  // without the C library's formatting of a double, which costs far more.
+  const double twice = v * 2;
+  if (std::fabs(v) < 1e15 && twice == std::floor(twice)) {
+    const auto halves = static_cast<long long>(twice);
+    const unsigned long long magnitude = halves < 0 ? 0ull - static_cast<unsigned long long>(halves)
+                                                    : static_cast<unsigned long long>(halves);
+    char text[32];
+    char* end = text;
+    if (halves < 0) {
+      *end++ = '-';
+    }
+    end = std::to_chars(end, text + sizeof text, magnitude / 2).ptr;
+    if (magnitude % 2 != 0) {
+      *end++ = '.';
+      *end++ = '5';
+    }
+    return std::string(text, end);
+  }
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", v);
   std::string out(text);
@@ -130,8 +151,11 @@ std::string SvgDocument::paint_for(const FillStyle& fill) {
 }
 
 void SvgDocument::picture(const bgi::IndexedImage& image, int left, int top) {
+  // A faster level than a PNG file's: a drawing's SVG holds a picture for
+  // each of its flood fills.
+  constexpr int kPictureLevel = 4;
   std::string png;
-  if (!bgi::encode_png(image, &png, nullptr)) {
+  if (!bgi::encode_png(image, &png, nullptr, kPictureLevel)) {
     return;
   }
   body_ += "<image x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) + "\" width=\"" +

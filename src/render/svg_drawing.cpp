@@ -59,9 +59,48 @@ FillStyle fill_after_setfillstyle(int pattern, int colour) {
   return fill;
 }
 
-std::vector<uint8_t> screen_copy() {
+// Into the same storage each time: a fresh screen-sized block would come
+// from the system, page by page.
+void copy_screen(std::vector<uint8_t>* to) {
   const uint8_t* pixels = bgi::screen_pixels();
-  return {pixels, pixels + bgi::kScreenWidth * bgi::kScreenHeight};
+  to->assign(pixels, pixels + bgi::kScreenWidth * bgi::kScreenHeight);
+}
+
+const uint8_t* row_at(const uint8_t* pixels, int y) {
+  return pixels + static_cast<size_t>(y) * bgi::kScreenWidth;
+}
+
+bool row_differs(const uint8_t* now, const uint8_t* before, int y) {
+  return std::memcmp(row_at(now, y), row_at(before, y), bgi::kScreenWidth) != 0;
+}
+
+// The first and the last column where two rows differ (they do somewhere),
+// eight bytes at a time.
+std::pair<int, int> differing_columns(const uint8_t* a, const uint8_t* b) {
+  constexpr int kWord = 8;
+  static_assert(bgi::kScreenWidth % kWord == 0);
+  auto word_differs = [&](int x) {
+    uint64_t u, v;
+    std::memcpy(&u, a + x, kWord);
+    std::memcpy(&v, b + x, kWord);
+    return u != v;
+  };
+  int first = 0;
+  while (!word_differs(first)) {
+    first += kWord;
+  }
+  while (a[first] == b[first]) {
+    ++first;
+  }
+  int last = bgi::kScreenWidth - kWord;
+  while (!word_differs(last)) {
+    last -= kWord;
+  }
+  last += kWord - 1;
+  while (a[last] == b[last]) {
+    --last;
+  }
+  return {first, last};
 }
 
 // Follows a replay of the drawing: each record as shapes, taken before it is
@@ -69,7 +108,9 @@ std::vector<uint8_t> screen_copy() {
 class DrawingToSvg : public ViewObserver {
  public:
   DrawingToSvg(int scale, bool with_grid)
-      : svg_(scale), top_(bgi::getmaxcolor()), with_grid_(with_grid), before_(screen_copy()) {}
+      : svg_(scale), top_(bgi::getmaxcolor()), with_grid_(with_grid) {
+    copy_screen(&before_);
+  }
 
   void after_grid(const zorbel::Drawing& d) override {
     if (with_grid_) {
@@ -80,7 +121,7 @@ class DrawingToSvg : public ViewObserver {
   void before_record(const zorbel::Drawing& d, const comando_rec& r) override {
     d_ = &d;
     if (r.linea[0] == kFloodFill) {
-      before_ = screen_copy();
+      copy_screen(&before_);
     } else {
       shapes_of(r);
     }
@@ -153,34 +194,61 @@ class DrawingToSvg : public ViewObserver {
   // the grid), as a picture of their bounding box, transparent elsewhere.
   void changed_pixels(const std::vector<uint8_t>& before) {
     const uint8_t* now = bgi::screen_pixels();
-    int left = bgi::kScreenWidth, right = -1, top = bgi::kScreenHeight, bottom = -1;
-    for (int py = 0; py < bgi::kScreenHeight; ++py) {
-      for (int px = 0; px < bgi::kScreenWidth; ++px) {
-        const size_t at = static_cast<size_t>(py) * bgi::kScreenWidth + static_cast<size_t>(px);
-        if (now[at] != before[at]) {
-          left = std::min(left, px);
-          right = std::max(right, px);
-          top = std::min(top, py);
-          bottom = std::max(bottom, py);
-        }
-      }
+    int top = 0;
+    while (top < bgi::kScreenHeight && !row_differs(now, before.data(), top)) {
+      ++top;
     }
-    if (right < 0) {
+    if (top == bgi::kScreenHeight) {
       return;
     }
-    constexpr uint8_t kClear = bgi::kColours;
+    int bottom = bgi::kScreenHeight - 1;
+    while (!row_differs(now, before.data(), bottom)) {
+      --bottom;
+    }
+    int left = bgi::kScreenWidth, right = -1;
+    for (int py = top; py <= bottom; ++py) {
+      if (row_differs(now, before.data(), py)) {
+        const auto [first, last] = differing_columns(row_at(now, py), row_at(before.data(), py));
+        left = std::min(left, first);
+        right = std::max(right, last);
+      }
+    }
     bgi::IndexedImage image;
     image.width = right - left + 1;
     image.height = bottom - top + 1;
-    image.palette.assign(bgi::palette().begin(), bgi::palette().end());
-    image.palette.push_back({0, 0, 0});
-    image.transparent = {kClear};
-    image.pixels.reserve(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
-    for (int py = top; py <= bottom; ++py) {
-      for (int px = left; px <= right; ++px) {
-        const size_t at = static_cast<size_t>(py) * bgi::kScreenWidth + static_cast<size_t>(px);
-        image.pixels.push_back(now[at] != before[at] ? now[at] : kClear);
+    image.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    // First the changed pixels' colour numbers with kUnchanged elsewhere,
+    // then each number made an index into a palette of the colours that
+    // occur and a transparent entry: a fill's few colours and the clear one
+    // fit four bits a pixel, half the bytes to pack.
+    constexpr uint8_t kUnchanged = 0xFF;
+    bool occurs[bgi::kColours] = {};
+    uint8_t* out = image.pixels.data();
+    for (int py = top; py <= bottom; ++py, out += image.width) {
+      const uint8_t* is = row_at(now, py) + left;
+      const uint8_t* was = row_at(before.data(), py) + left;
+      for (int i = 0; i < image.width; ++i) {
+        out[i] = is[i] != was[i] ? is[i] : kUnchanged;
       }
+    }
+    for (const uint8_t p : image.pixels) {
+      if (p != kUnchanged) {
+        occurs[p & 15] = true;
+      }
+    }
+    uint8_t index_of[256] = {};
+    for (int c = 0; c < bgi::kColours; ++c) {
+      if (occurs[c]) {
+        index_of[c] = static_cast<uint8_t>(image.palette.size());
+        image.palette.push_back(bgi::palette()[static_cast<size_t>(c)]);
+      }
+    }
+    const auto clear = static_cast<uint8_t>(image.palette.size());
+    image.palette.push_back({0, 0, 0});
+    image.transparent = {clear};
+    index_of[kUnchanged] = clear;
+    for (uint8_t& p : image.pixels) {
+      p = index_of[p];
     }
     svg_.picture(image, left, top);
   }

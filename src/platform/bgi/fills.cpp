@@ -61,6 +61,39 @@ void paint_pattern_run(std::uint8_t* row, int x1, int x2, const std::uint8_t (&c
   }
 }
 
+namespace {
+
+// memset for the short rows of most rectangles, without the call: stores of
+// 16 bytes, the last one overlapping, or of 8 and 4 for shorter rows.
+inline void set_bytes(std::uint8_t* to, std::uint8_t value, std::size_t n) {
+  if (n >= 16) {
+#ifdef ZORBEL_NO_SIMD
+    std::memset(to, value, n);
+#else
+    typedef std::uint8_t Bytes16 __attribute__((vector_size(16)));
+    const Bytes16 v = Bytes16{} + value;
+    for (std::size_t i = 0; i + 16 <= n; i += 16) {
+      std::memcpy(to + i, &v, 16);
+    }
+    std::memcpy(to + n - 16, &v, 16);
+#endif
+  } else if (n >= 8) {
+    const std::uint64_t v = 0x0101010101010101ull * value;
+    std::memcpy(to, &v, 8);
+    std::memcpy(to + n - 8, &v, 8);
+  } else if (n >= 4) {
+    const std::uint32_t v = 0x01010101u * value;
+    std::memcpy(to, &v, 4);
+    std::memcpy(to + n - 4, &v, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      to[i] = value;
+    }
+  }
+}
+
+}  // namespace
+
 void fill_span(int y, int x1, int x2) {
   Screen& s = screen();
   std::uint8_t* row = s.bytes() + static_cast<std::size_t>(y) * kScreenWidth;
@@ -68,7 +101,7 @@ void fill_span(int y, int x1, int x2) {
   const auto fg = static_cast<std::uint8_t>(s.fill_colour);
   const auto bg = static_cast<std::uint8_t>(s.bkcolour);
   if (bits == 0xFF || bits == 0x00) {
-    std::memset(row + x1, bits ? fg : bg, static_cast<std::size_t>(x2 - x1 + 1));
+    set_bytes(row + x1, bits ? fg : bg, static_cast<std::size_t>(x2 - x1 + 1));
     return;
   }
   std::uint8_t colours[8];
@@ -212,8 +245,25 @@ void fill_rect_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, st
   if (left > right) {
     return;
   }
-  for (std::int64_t y = top; y <= bottom; ++y) {
-    fill_span(static_cast<int>(y), static_cast<int>(left), static_cast<int>(right));
+  // fill_span's work, with the pattern's rows looked up once for the whole
+  // rectangle.
+  Screen& s = screen();
+  const std::array<std::uint8_t, 8>& pattern = current_pattern();
+  const auto fg = static_cast<std::uint8_t>(s.fill_colour);
+  const auto bg = static_cast<std::uint8_t>(s.bkcolour);
+  const auto n = static_cast<std::size_t>(right - left + 1);
+  std::uint8_t* row = s.bytes() + static_cast<std::size_t>(top) * kScreenWidth;
+  for (std::int64_t y = top; y <= bottom; ++y, row += kScreenWidth) {
+    const std::uint8_t bits = pattern[static_cast<std::size_t>(y & 7)];
+    if (bits == 0xFF || bits == 0x00) {
+      set_bytes(row + left, bits ? fg : bg, n);
+      continue;
+    }
+    std::uint8_t colours[8];
+    for (int i = 0; i < 8; ++i) {
+      colours[i] = ((bits >> (7 - i)) & 1) ? fg : bg;
+    }
+    paint_pattern_run(row, static_cast<int>(left), static_cast<int>(right), colours);
   }
 }
 

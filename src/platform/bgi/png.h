@@ -1,9 +1,10 @@
 // PNG output of the screen and of any indexed picture (not part of the classic
-// interface). A build without libpng has these calls too: they fail and say
-// that there is no PNG output.
+// interface). A build without the PNG writer (the web page's) has these
+// calls too: they fail and say that there is no PNG output.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,34 @@ struct IndexedImage {
   std::vector<Rgb> palette;
   std::vector<std::uint8_t> transparent;
 };
-// The picture as PNG bytes (4 bits a pixel where the palette allows, else 8).
-// On failure returns false and says why in *error.
-bool encode_png(const IndexedImage& image, std::string* bytes, std::string* error);
+// An indexed picture's pixels where they lie (the screen's, an image's),
+// encoded without a copy: width * height row-major indices at `pixels`.
+struct IndexedPixels {
+  int width = 0;
+  int height = 0;
+  const std::uint8_t* pixels = nullptr;
+  std::span<const Rgb> palette;
+  std::span<const std::uint8_t> transparent;
+};
+inline IndexedPixels pixels_of(const IndexedImage& image) {
+  return {image.width, image.height, image.pixels.data(), image.palette, image.transparent};
+}
+// The screen as it is now, with the standard palette.
+inline IndexedPixels screen_picture_pixels() {
+  return {kScreenWidth, kScreenHeight, screen_pixels(), palette(), {}};
+}
+
+// The compression level of encode_png's deflate (libdeflate's, 1 to 12): on
+// drawings within about 1.15 times the size of an exhaustive optimiser's
+// (optipng -o2), in less time than zlib's default level.
+inline constexpr int kPngDeflateLevel = 7;
+
+// The picture as PNG bytes (4 bits a pixel where the palette allows, else 8,
+// rows unfiltered). On failure returns false and says why in *error.
+// `level` trades size for time (libdeflate's 1 to 12).
+bool encode_png(const IndexedImage& image, std::string* bytes, std::string* error,
+                int level = kPngDeflateLevel);
+bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* error,
+                int level = kPngDeflateLevel);
 
 }  // namespace bgi

@@ -1,4 +1,4 @@
-// The build without libpng (the web page's): no PNG output.
+// The build without the PNG writer (the web page's): no PNG output.
 #include <string>
 
 #include "platform/bgi/png.h"
@@ -12,11 +12,15 @@ bool write_png(const std::string& path, std::string* error) {
   return false;
 }
 
-bool encode_png(const IndexedImage&, std::string*, std::string* error) {
+bool encode_png(const IndexedPixels&, std::string*, std::string* error, int) {
   if (error != nullptr) {
     *error = "this build has no PNG output";
   }
   return false;
+}
+
+bool encode_png(const IndexedImage& image, std::string* bytes, std::string* error, int level) {
+  return encode_png(pixels_of(image), bytes, error, level);
 }
 
 }  // namespace bgi

@@ -1,10 +1,18 @@
 // Indexed PNG pictures: the screen (the 16-colour palette, the pixel values
-// being the colour numbers) and pictures of any size with a palette of their own.
-#include <png.h>
+// being the colour numbers) and pictures of any size with a palette of their
+// own. The file is put together here around one zlib stream made by
+// libdeflate, which on screens (long runs, few colours) packs nearly as well
+// as zlib's slowest level in less time than zlib's default one.
+#include <libdeflate.h>
 
+#include <bit>
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
+#include <emmintrin.h>
+#endif
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "platform/bgi/png.h"
@@ -14,95 +22,178 @@ namespace bgi {
 
 namespace {
 
-struct PngFailure {
-  std::string message;
-};
-
-void on_png_error(png_structp png, png_const_charp message) {
-  auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
-  failure->message = message ? message : "libpng error";
-  png_longjmp(png, 1);
+void put_u32(std::string* out, std::uint32_t v) {
+  const char bytes[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                         static_cast<char>(v >> 8), static_cast<char>(v)};
+  out->append(bytes, 4);
 }
 
-void on_png_warning(png_structp, png_const_charp) {}
-
-void append_bytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+// A chunk: length, type, data, and the CRC of type and data.
+void put_chunk(std::string* out, const char (&type)[5], const std::uint8_t* data,
+               std::size_t length) {
+  put_u32(out, static_cast<std::uint32_t>(length));
+  out->append(type, 4);
   out->append(reinterpret_cast<const char*>(data), length);
+  std::uint32_t crc = libdeflate_crc32(0, type, 4);
+  if (length > 0) {
+    crc = libdeflate_crc32(crc, data, length);
+  }
+  put_u32(out, crc);
 }
 
-void no_flush(png_structp) {}
+std::uint8_t or_of_bytes(std::uint64_t word) {
+  word |= word >> 32;
+  word |= word >> 16;
+  word |= word >> 8;
+  return static_cast<std::uint8_t>(word);
+}
 
-struct PngLayout {
-  int width, height, depth;
-  const png_color* colours;
-  int colour_count;
-  const png_byte* alphas;
-  int alpha_count;
-};
+// Two pixels (each below 16) to a byte, the left one in the high half; eight
+// at a time in a word where the machine is little-endian. Gives the OR of the
+// pixels, which tells whether each was below 16.
+std::uint8_t pack_nibbles(const std::uint8_t* in, int width, std::uint8_t* out) {
+  int x = 0;
+  std::uint64_t any = 0;
+#if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
+  // Thirty-two at a time: each 16-bit lane made (left << 4) | right, then the
+  // lanes narrowed to bytes.
+  const __m128i low = _mm_set1_epi16(0x000F);
+  __m128i seen = _mm_setzero_si128();
+  auto pairs = [&low](__m128i v) {
+    return _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, low), 4),
+                        _mm_and_si128(_mm_srli_epi16(v, 8), low));
+  };
+  for (; x + 32 <= width; x += 32) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x + 16));
+    seen = _mm_or_si128(seen, _mm_or_si128(a, b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x / 2), _mm_packus_epi16(pairs(a), pairs(b)));
+  }
+  any = static_cast<std::uint64_t>(_mm_cvtsi128_si64(seen)) |
+        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(seen, seen)));
+#endif
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; x + 8 <= width; x += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, in + x, 8);
+      any |= w;
+      // In each 16-bit lane, byte 0 is the left pixel: (left << 4) | right.
+      w = ((w & 0x000F000F000F000Full) << 4) | ((w >> 8) & 0x000F000F000F000Full);
+      w = (w | (w >> 8)) & 0x0000FFFF0000FFFFull;
+      w = (w | (w >> 16)) & 0x00000000FFFFFFFFull;
+      const auto packed = static_cast<std::uint32_t>(w);
+      std::memcpy(out + x / 2, &packed, 4);
+    }
+  }
+  std::uint8_t bits = or_of_bytes(any);
+  for (; x + 1 < width; x += 2) {
+    bits |= in[x] | in[x + 1];
+    out[x / 2] = static_cast<std::uint8_t>((in[x] << 4) | (in[x + 1] & 15));
+  }
+  if (x < width) {
+    bits |= in[x];
+    out[x / 2] = static_cast<std::uint8_t>(in[x] << 4);
+  }
+  return bits;
+}
 
-// Kept apart from encode_png so no C++ object with a destructor lives in the
-// frame that libpng's longjmp leaves.
-bool write_rows(std::string* out, const PngLayout& layout, png_bytep* rows, PngFailure* failure) {
-  png_structp png =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, failure, on_png_error, on_png_warning);
-  if (png == nullptr) {
-    failure->message = "cannot create the PNG writer";
-    return false;
+std::uint8_t copy_bytes(const std::uint8_t* in, int width, std::uint8_t* out) {
+  std::memcpy(out, in, static_cast<std::size_t>(width));
+  std::uint8_t bits = 0;
+  for (int x = 0; x < width; ++x) {
+    bits |= in[x];
   }
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
-    failure->message = "cannot create the PNG header";
-    return false;
+  return bits;
+}
+
+bool pixels_below(const IndexedPixels& picture, std::size_t colours) {
+  const std::size_t count =
+      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (picture.pixels[i] >= colours) {
+      return false;
+    }
   }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, out, append_bytes, no_flush);
-  // The fastest deflate: a screen is mostly runs, which it packs well enough,
-  // and pictures are written often (every screenshot, every drawing rendered).
-  png_set_compression_level(png, 1);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(layout.width),
-               static_cast<png_uint_32>(layout.height), layout.depth, PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, layout.colours, layout.colour_count);
-  if (layout.alpha_count > 0) {
-    png_set_tRNS(png, info, layout.alphas, layout.alpha_count, nullptr);
-  }
-  png_write_info(png, info);
-  png_write_image(png, rows);
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
   return true;
+}
+
+enum class Packed { ok, pixel_outside_palette, not_compressed };
+
+// The image data: each row a filter byte (none) and its packed pixels, as
+// one zlib stream. The compressor (its tables are large) and the buffers are
+// kept for the next picture, and never freed: a program may still write its
+// screen from a handler at exit.
+Packed deflate_rows(const IndexedPixels& picture, std::size_t colours, int level,
+                    std::string* bytes) {
+  constexpr int kLevels = 12;
+  struct Kept {
+    std::mutex busy;
+    libdeflate_compressor* compressors[kLevels + 1] = {};  // made when first used
+    std::vector<std::uint8_t> rows;
+    std::vector<std::uint8_t> compressed;
+  };
+  static Kept* const kept_for_all = new Kept();
+  const std::lock_guard<std::mutex> hold(kept_for_all->busy);
+  Kept& kept = *kept_for_all;
+  level = level < 1 ? 1 : level > kLevels ? kLevels : level;
+  libdeflate_compressor*& compressor = kept.compressors[level];
+  if (compressor == nullptr) {
+    compressor = libdeflate_alloc_compressor(level);
+  }
+  if (compressor == nullptr) {
+    return Packed::not_compressed;
+  }
+  const bool nibbles = colours <= 16;
+  const auto width = static_cast<std::size_t>(picture.width);
+  const std::size_t stride = 1 + (nibbles ? (width + 1) / 2 : width);
+  kept.rows.resize(stride * static_cast<std::size_t>(picture.height));
+  std::uint8_t bits = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    std::uint8_t* row = kept.rows.data() + static_cast<std::size_t>(y) * stride;
+    const std::uint8_t* in = picture.pixels + static_cast<std::size_t>(y) * width;
+    row[0] = 0;
+    bits |=
+        nibbles ? pack_nibbles(in, picture.width, row + 1) : copy_bytes(in, picture.width, row + 1);
+  }
+  // The OR answers for the usual palettes (16, 256); a look at every pixel
+  // for the others.
+  if (bits >= colours && !pixels_below(picture, colours)) {
+    return Packed::pixel_outside_palette;
+  }
+  kept.compressed.resize(libdeflate_zlib_compress_bound(compressor, kept.rows.size()));
+  const std::size_t size = libdeflate_zlib_compress(compressor, kept.rows.data(), kept.rows.size(),
+                                                    kept.compressed.data(), kept.compressed.size());
+  if (size > 0) {
+    put_chunk(bytes, "IDAT", kept.compressed.data(), size);
+  }
+  // A screen's buffers are kept; those of a picture scaled far up are not.
+  constexpr std::size_t kKeptAtMost = std::size_t{4} << 20;
+  if (kept.rows.capacity() > kKeptAtMost) {
+    std::vector<std::uint8_t>().swap(kept.rows);
+    std::vector<std::uint8_t>().swap(kept.compressed);
+  }
+  return size > 0 ? Packed::ok : Packed::not_compressed;
 }
 
 }  // namespace
 
-bool encode_png(const IndexedImage& image, std::string* bytes, std::string* error) {
+bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* error, int level) {
   auto fail = [error](const std::string& why) {
     if (error) {
       *error = why;
     }
     return false;
   };
-  const std::size_t colours = image.palette.size();
-  if (image.width <= 0 || image.height <= 0 ||
-      image.pixels.size() !=
-          static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
+  const std::size_t colours = picture.palette.size();
+  if (picture.width <= 0 || picture.height <= 0 || picture.pixels == nullptr) {
     return fail("the picture's size does not match its pixels");
   }
   if (colours == 0 || colours > 256) {
     return fail("a palette needs 1 to 256 colours");
   }
-  std::vector<png_color> palette(colours);
-  for (std::size_t i = 0; i < colours; ++i) {
-    palette[i] = {image.palette[i].r, image.palette[i].g, image.palette[i].b};
-  }
   // tRNS holds one alpha per palette entry up to the last transparent one.
-  std::vector<png_byte> alphas;
-  for (const std::uint8_t entry : image.transparent) {
+  std::vector<std::uint8_t> alphas;
+  for (const std::uint8_t entry : picture.transparent) {
     if (entry >= colours) {
       return fail("a transparent entry lies outside the palette");
     }
@@ -111,56 +202,56 @@ bool encode_png(const IndexedImage& image, std::string* bytes, std::string* erro
     }
     alphas[entry] = 0;
   }
-  for (const std::uint8_t p : image.pixels) {
-    if (p >= colours) {
-      return fail("a pixel lies outside the palette");
-    }
-  }
-  const int depth = colours <= 16 ? 4 : 8;
-  const std::size_t stride =
-      depth == 4 ? (static_cast<std::size_t>(image.width) + 1) / 2 : image.width;
-  std::vector<std::uint8_t> packed(stride * static_cast<std::size_t>(image.height));
-  std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y) {
-    std::uint8_t* out = &packed[static_cast<std::size_t>(y) * stride];
-    const std::uint8_t* in = &image.pixels[static_cast<std::size_t>(y) * image.width];
-    if (depth == 8) {
-      std::memcpy(out, in, stride);
-    } else {
-      int x = 0;
-      for (; x + 1 < image.width; x += 2) {
-        out[x / 2] = static_cast<std::uint8_t>((in[x] << 4) | in[x + 1]);
-      }
-      if (x < image.width) {
-        out[x / 2] = static_cast<std::uint8_t>(in[x] << 4);
-      }
-    }
-    rows[static_cast<std::size_t>(y)] = out;
-  }
-  const PngLayout layout{image.width,
-                         image.height,
-                         depth,
-                         palette.data(),
-                         static_cast<int>(colours),
-                         alphas.data(),
-                         static_cast<int>(alphas.size())};
-  PngFailure failure;
   bytes->clear();
-  if (!write_rows(bytes, layout, rows.data(), &failure)) {
-    return fail(failure.message);
+  bytes->append("\x89PNG\r\n\x1a\n", 8);
+  std::uint8_t header[13] = {};
+  const auto w = static_cast<std::uint32_t>(picture.width);
+  const auto h = static_cast<std::uint32_t>(picture.height);
+  for (int k = 0; k < 4; ++k) {
+    header[k] = static_cast<std::uint8_t>(w >> (24 - 8 * k));
+    header[4 + k] = static_cast<std::uint8_t>(h >> (24 - 8 * k));
   }
+  header[8] = colours <= 16 ? 4 : 8;  // bits a pixel
+  header[9] = 3;                      // indexed colour; compression, filter, interlace 0
+  put_chunk(bytes, "IHDR", header, sizeof header);
+  std::vector<std::uint8_t> plte;
+  plte.reserve(3 * colours);
+  for (const Rgb& c : picture.palette) {
+    plte.insert(plte.end(), {c.r, c.g, c.b});
+  }
+  put_chunk(bytes, "PLTE", plte.data(), plte.size());
+  if (!alphas.empty()) {
+    put_chunk(bytes, "tRNS", alphas.data(), alphas.size());
+  }
+  switch (deflate_rows(picture, colours, level, bytes)) {
+    case Packed::ok:
+      break;
+    case Packed::pixel_outside_palette:
+      bytes->clear();
+      return fail("a pixel lies outside the palette");
+    case Packed::not_compressed:
+      bytes->clear();
+      return fail("cannot compress the picture");
+  }
+  put_chunk(bytes, "IEND", nullptr, 0);
   return true;
 }
 
+bool encode_png(const IndexedImage& image, std::string* bytes, std::string* error, int level) {
+  if (image.pixels.size() !=
+      static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
+    if (error) {
+      *error = "the picture's size does not match its pixels";
+    }
+    return false;
+  }
+  return encode_png(pixels_of(image), bytes, error, level);
+}
+
 bool write_png(const std::string& path, std::string* error) {
-  IndexedImage image;
-  image.width = kScreenWidth;
-  image.height = kScreenHeight;
-  image.pixels.assign(screen_pixels(), screen_pixels() + kScreenWidth * kScreenHeight);
-  image.palette.assign(palette().begin(), palette().end());
   std::string bytes;
   std::string why;
-  if (!encode_png(image, &bytes, &why)) {
+  if (!encode_png(screen_picture_pixels(), &bytes, &why)) {
     if (error) {
       *error = "cannot write " + path + ": " + why;
     }

@@ -248,31 +248,69 @@ int stroke_text_height(int font, int size) {
 // x runs up from the box's bottom and their y runs to the right.
 namespace {
 
+// std::lround (halves away from zero) without the call into the C library,
+// which dominates a glyph's cost: for 0.5 <= m < 2^52, m + 0.5 is exact or
+// rounds within the same integer, and smaller magnitudes round to 0.
+inline std::int64_t nearest(double v) {
+  const double magnitude = v < 0 ? -v : v;
+  if (!(magnitude < 0x1p52)) {
+    return std::lround(v);  // whole already, or not a number
+  }
+  const std::int64_t r = magnitude < 0.5 ? 0 : static_cast<std::int64_t>(magnitude + 0.5);
+  return v < 0 ? -r : r;
+}
+
+// nearest(v * factor) for the whole numbers v in [first, first + count),
+// looked up: a string's points take a few dozen values each way, used over
+// and over.
+class RoundedMultiples {
+ public:
+  RoundedMultiples(double factor, long first, long count) : factor_(factor), first_(first) {
+    values_.resize(static_cast<std::size_t>(count));
+    for (long v = 0; v < count; ++v) {
+      values_[static_cast<std::size_t>(v)] = nearest(static_cast<double>(first + v) * factor);
+    }
+  }
+  std::int64_t operator()(long v) const {
+    const long at = v - first_;
+    if (at >= 0 && at < static_cast<long>(values_.size())) {
+      return values_[static_cast<std::size_t>(at)];
+    }
+    return nearest(static_cast<double>(v) * factor_);
+  }
+
+ private:
+  double factor_;
+  long first_;
+  std::vector<std::int64_t> values_;
+};
+
+template <typename StrokeOut>
 void stroke_text_polylines(int font, const char* text, const TextBox& box, int size, bool vertical,
-                           const std::function<void(const std::vector<ScreenPoint>&)>& stroke_out) {
+                           const StrokeOut& stroke_out) {
   const StrokeFont& f = font_of(font);
-  const double scale = scale_of(font, size);
-  const double width_scale = width_scale_of(font, size);
+  long units = 0;  // the string's length in font units, for the table along it
+  for (const char* c = text; *c; ++c) {
+    units += advance_of(f, static_cast<unsigned char>(*c));
+  }
+  constexpr long kSpare = 16;  // points a little outside a glyph's bounds
+  const RoundedMultiples along_of(width_scale_of(font, size), -kSpare, units + 2 * kSpare);
+  const RoundedMultiples across_of(scale_of(font, size), -kSpare, kBoxUnits + 2 * kSpare);
   long pen = 0;  // font units along the string
-  std::vector<ScreenPoint> placed;
   for (const char* c = text; *c; ++c) {
     const auto code = static_cast<unsigned char>(*c);
     const Glyph* glyph = glyph_for(f, code);
     if (glyph != nullptr) {
       auto place = [&](const Point& p) {
-        const std::int64_t along = std::lround((pen + p.x - glyph->left) * width_scale);
-        const std::int64_t across = std::lround((p.y - kBoxTop) * scale);
+        const std::int64_t along = along_of(pen + p.x - glyph->left);
+        const std::int64_t across = across_of(p.y - kBoxTop);
         if (vertical) {
           return ScreenPoint{box.left + across, box.top + box.height - 1 - along};
         }
         return ScreenPoint{box.left + along, box.top + across};
       };
       for (const std::vector<Point>& stroke : glyph->strokes) {
-        placed.clear();
-        for (const Point& p : stroke) {
-          placed.push_back(place(p));
-        }
-        stroke_out(placed);
+        stroke_out(stroke, place);
       }
     }
     pen += advance_of(f, code);
@@ -288,7 +326,15 @@ void stroke_text_shapes(int font, const char* text, const TextBox& box, int size
     small_face_text_pixels(text, box, vertical, pixel_out);
     return;
   }
-  stroke_text_polylines(font, text, box, size, vertical, stroke_out);
+  std::vector<ScreenPoint> placed;
+  stroke_text_polylines(font, text, box, size, vertical,
+                        [&](const std::vector<Point>& stroke, const auto& place) {
+                          placed.clear();
+                          for (const Point& p : stroke) {
+                            placed.push_back(place(p));
+                          }
+                          stroke_out(placed);
+                        });
 }
 
 void draw_stroke_text(const ClipRect& clip, int font, const char* text, const TextBox& box,
@@ -297,14 +343,18 @@ void draw_stroke_text(const ClipRect& clip, int font, const char* text, const Te
     draw_small_face_text(clip, text, box, vertical, colour);
     return;
   }
-  stroke_text_polylines(font, text, box, size, vertical, [&](const std::vector<ScreenPoint>& p) {
-    if (p.size() == 1) {
-      plot(clip, p[0].x, p[0].y, colour);
-    }
-    for (std::size_t i = 1; i < p.size(); ++i) {
-      draw_line_screen(clip, p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, colour);
-    }
-  });
+  stroke_text_polylines(font, text, box, size, vertical,
+                        [&](const std::vector<Point>& stroke, const auto& place) {
+                          ScreenPoint from = place(stroke[0]);
+                          if (stroke.size() == 1) {
+                            plot(clip, from.x, from.y, colour);
+                          }
+                          for (std::size_t i = 1; i < stroke.size(); ++i) {
+                            const ScreenPoint to = place(stroke[i]);
+                            draw_line_screen(clip, from.x, from.y, to.x, to.y, colour);
+                            from = to;
+                          }
+                        });
 }
 
 }  // namespace bgi::detail

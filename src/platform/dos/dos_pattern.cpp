@@ -63,6 +63,14 @@ bool same_name_ignoring_case(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string folded_name(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) {
+    c = folded(c);
+  }
+  return out;
+}
+
 bool name_before(std::string_view a, std::string_view b) {
   const std::size_t common = a.size() < b.size() ? a.size() : b.size();
   for (std::size_t i = 0; i < common; ++i) {

@@ -2,9 +2,12 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 
 #include "platform/dos/dos_pattern.h"
 #include "platform/dos/file_reading.h"
@@ -57,6 +60,115 @@ std::vector<std::string> find_files_in(const std::string& directory, const std::
 
 namespace {
 
+// A folder's entries (other than a replacement's working files) by their
+// names in lower case.
+using EntriesByFoldedName = std::unordered_map<std::string, std::vector<std::string>>;
+
+std::optional<EntriesByFoldedName> list_folder(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) {
+    return std::nullopt;
+  }
+  EntriesByFoldedName entries;
+  while (const dirent* entry = readdir(dir)) {
+    std::string candidate = entry->d_name;
+    if (!candidate.empty() && !is_replacement_file(candidate)) {
+      entries[folded_name(candidate)].push_back(std::move(candidate));
+    }
+  }
+  closedir(dir);
+  return entries;
+}
+
+struct FolderStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  timespec modified{};
+  bool operator==(const FolderStamp& o) const {
+    return device == o.device && inode == o.inode && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec;
+  }
+};
+
+std::optional<FolderStamp> stamp_of(const std::string& folder) {
+  struct stat info {};
+  if (stat(folder.c_str(), &info) != 0) {
+    return std::nullopt;
+  }
+  return FolderStamp{info.st_dev, info.st_ino, info.st_mtim};
+}
+
+// Whether a listing begun at `listed` can stand for the folder while its time
+// stays `modified`: a change after the listing must then show in the time.
+// File systems keep times in whole seconds or twos (those show no
+// nanoseconds) or in fine steps of a clock tick at most.
+bool listing_can_stand(const timespec& modified, const timespec& listed) {
+  const std::int64_t margin_ns = modified.tv_nsec == 0 ? 2'000'000'000 : 20'000'000;
+  const std::int64_t gap_ns = (std::int64_t{listed.tv_sec} - modified.tv_sec) * 1'000'000'000 +
+                              (listed.tv_nsec - modified.tv_nsec);
+  return gap_ns >= margin_ns;
+}
+
+struct KeptListing {
+  FolderStamp stamp;
+  EntriesByFoldedName entries;
+};
+
+// The listings kept while a FolderListings lives (nullptr otherwise).
+std::unordered_map<std::string, KeptListing>* kept_listings = nullptr;
+int living_listings = 0;
+
+// The folder's entries whose names equal `leaf` without regard to case.
+std::vector<std::string> same_names_in(const std::string& folder, const std::string& leaf) {
+  const std::string key = folded_name(leaf);
+  auto matching = [&key](const EntriesByFoldedName& entries) {
+    const auto found = entries.find(key);
+    return found == entries.end() ? std::vector<std::string>() : found->second;
+  };
+  if (kept_listings == nullptr) {
+    const std::optional<EntriesByFoldedName> entries = list_folder(folder);
+    return entries ? matching(*entries) : std::vector<std::string>();
+  }
+  const std::optional<FolderStamp> stamp = stamp_of(folder);
+  if (!stamp) {
+    kept_listings->erase(folder);
+    return {};
+  }
+  if (const auto kept = kept_listings->find(folder);
+      kept != kept_listings->end() && kept->second.stamp == *stamp) {
+    return matching(kept->second.entries);
+  }
+  kept_listings->erase(folder);
+  timespec listed{};
+  clock_gettime(CLOCK_REALTIME, &listed);
+  std::optional<EntriesByFoldedName> entries = list_folder(folder);
+  if (!entries) {
+    return {};
+  }
+  std::vector<std::string> found = matching(*entries);
+  if (listing_can_stand(stamp->modified, listed) && stamp_of(folder) == stamp) {
+    kept_listings->emplace(folder, KeptListing{*stamp, std::move(*entries)});
+  }
+  return found;
+}
+
+}  // namespace
+
+FolderListings::FolderListings() {
+  if (living_listings++ == 0) {
+    kept_listings = new std::unordered_map<std::string, KeptListing>();
+  }
+}
+
+FolderListings::~FolderListings() {
+  if (--living_listings == 0) {
+    delete kept_listings;
+    kept_listings = nullptr;
+  }
+}
+
+namespace {
+
 bool is_entry(const std::string& name) {
   struct stat info {};
   return lstat(name.c_str(), &info) == 0;
@@ -77,19 +189,9 @@ std::optional<std::string> matching_name(const std::string& name, Wanted wanted)
   const size_t slash = name.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : name.substr(0, slash + 1);
   const std::string leaf = name.substr(folder.size());
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (dir == nullptr) {
-    return std::nullopt;
-  }
-  std::vector<std::string> matches;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string candidate = entry->d_name;
-    if (!candidate.empty() && !is_replacement_file(candidate) &&
-        same_name_ignoring_case(leaf, candidate) && wanted(folder + candidate)) {
-      matches.push_back(candidate);
-    }
-  }
-  closedir(dir);
+  std::vector<std::string> matches = same_names_in(folder.empty() ? "." : folder, leaf);
+  std::erase_if(matches,
+                [&](const std::string& candidate) { return !wanted(folder + candidate); });
   if (matches.empty()) {
     return std::nullopt;
   }

@@ -36,4 +36,19 @@ std::optional<std::string> existing_entry(const std::string& name);
 // name can break a message's line or reach the terminal as a command.
 std::string shown_name(std::string_view name);
 
+// While one lives, existing_name lists a folder once and answers from that
+// listing for as long as the folder stays as it was listed (the same folder,
+// the same modification time), so a run that looks up the files of many
+// drawings in one folder, most of them missing, costs one listing and not one
+// a drawing. A folder changed just before its listing (within its file
+// system's timestamp granularity) is listed afresh at every lookup, so no
+// change can hide behind an unchanged time. Without one, every lookup lists.
+class FolderListings {
+ public:
+  FolderListings();
+  ~FolderListings();
+  FolderListings(const FolderListings&) = delete;
+  FolderListings& operator=(const FolderListings&) = delete;
+};
+
 }  // namespace dos

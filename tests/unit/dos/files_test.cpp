@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -79,6 +80,39 @@ TEST_F(DosFiles, ExistingNameLooksUpAPathsLastPartInItsFolder) {
   EXPECT_EQ(dos::existing_name("SUB/house.grd"), std::nullopt) << "only the last part ignores case";
   EXPECT_EQ(dos::existing_name("sub/"), std::nullopt);
   EXPECT_EQ(dos::existing_name("missing/house.grd"), std::nullopt);
+}
+
+// While FolderListings lives, a lookup answers as a fresh listing would for
+// every change that shows in the folder's time, and for a change that does
+// not when the folder had changed just before it was listed.
+TEST_F(DosFiles, KeptListingsSeeEveryChangeTheFolderTimeShows) {
+  fs::create_directory("sub");
+  make("sub/a.zbl");
+  const auto long_ago = fs::last_write_time("sub") - std::chrono::hours(1);
+  fs::last_write_time("sub", long_ago);
+  const dos::FolderListings listings;
+  EXPECT_EQ(dos::existing_name("sub/a.grd"), std::nullopt);
+  make("sub/A.GRD");
+  EXPECT_EQ(dos::existing_name("sub/a.grd"), "sub/A.GRD") << "a file added since the listing";
+  fs::last_write_time("sub", long_ago);
+  EXPECT_EQ(dos::existing_name("sub/a.grd"), "sub/A.GRD");
+  fs::remove("sub/A.GRD");
+  fs::last_write_time("sub", long_ago);
+  EXPECT_EQ(dos::existing_name("sub/a.grd"), std::nullopt)
+      << "a removed file, though the folder's time is as it was listed";
+}
+
+TEST_F(DosFiles, AFolderChangedJustBeforeItsListingIsListedAgain) {
+  fs::create_directory("sub");
+  make("sub/a.zbl");
+  const auto just_now = fs::last_write_time("sub");
+  const dos::FolderListings listings;
+  EXPECT_EQ(dos::existing_name("sub/a.grd"), std::nullopt);
+  // A file added within the same tick of the file system's clock leaves the
+  // folder's time as it was.
+  make("sub/A.Grd");
+  fs::last_write_time("sub", just_now);
+  EXPECT_EQ(dos::existing_name("sub/a.grd"), "sub/A.Grd");
 }
 
 TEST(DosPattern, Matching) {

@@ -212,6 +212,22 @@ async function loadNodeTools() {
   return nodeTools;
 }
 
+// A call of the core that takes `count` numbers, each made a whole number.
+// Written out for the usual counts: the rest parameter and map() of the
+// general form cost more than a putpixel itself.
+function wholeNumberCall(f, count) {
+  switch (count) {
+    case 0: return () => f();
+    case 1: return (a) => f(a | 0);
+    case 2: return (a, b) => f(a | 0, b | 0);
+    case 3: return (a, b, c) => f(a | 0, b | 0, c | 0);
+    case 4: return (a, b, c, d) => f(a | 0, b | 0, c | 0, d | 0);
+    case 5: return (a, b, c, d, e) => f(a | 0, b | 0, c | 0, d | 0, e | 0);
+    case 6: return (a, b, c, d, e, g) => f(a | 0, b | 0, c | 0, d | 0, e | 0, g | 0);
+    default: return (...args) => f(...args.map((a) => a | 0));
+  }
+}
+
 // --- the graphics calls -----------------------------------------------------
 // The calls with their C names and meanings (see zorbel-graphics(3)); where C
 // passes a pointer, JavaScript passes or gets a value: initgraph() gives
@@ -226,14 +242,14 @@ export class Graphics {
     this.core = core;
     this.tools = tools;
     Object.assign(this, constants);
-    const plain = ["graphresult", "cleardevice", "setviewport", "clearviewport", "getmaxx",
-      "getmaxy", "getmaxcolor", "setbkcolor", "getbkcolor", "setcolor", "getcolor", "line",
-      "moveto", "lineto", "getx", "gety", "rectangle", "circle", "arc", "ellipse", "pieslice",
-      "bar", "bar3d", "floodfill", "setfillstyle", "settextstyle", "settextjustify",
-      "getpixel", "putpixel", "zorbel_bezier"];
-    for (const name of plain) {
-      const f = core["_" + name];
-      this[name] = (...args) => f(...args.map((a) => a | 0));
+    // The calls that take numbers only, with how many.
+    const plain = { graphresult: 0, cleardevice: 0, setviewport: 5, clearviewport: 0,
+      getmaxx: 0, getmaxy: 0, getmaxcolor: 0, setbkcolor: 1, getbkcolor: 0, setcolor: 1,
+      getcolor: 0, line: 4, moveto: 2, lineto: 2, getx: 0, gety: 0, rectangle: 4, circle: 3,
+      arc: 5, ellipse: 6, pieslice: 5, bar: 4, bar3d: 6, floodfill: 3, setfillstyle: 2,
+      settextstyle: 3, settextjustify: 2, getpixel: 2, putpixel: 3, zorbel_bezier: 8 };
+    for (const [name, count] of Object.entries(plain)) {
+      this[name] = wholeNumberCall(core["_" + name], count);
     }
     this.imagesize = (l, t, r, b) => core._imagesize(l | 0, t | 0, r | 0, b | 0) >>> 0;
     this.virtualClock = false;
