@@ -230,6 +230,56 @@ async function waitForTitleScreen(page) {
   await sleep(200);
 }
 
+// --- the page's files -----------------------------------------------------------------------
+// Every plain file of the tab's directory: name -> bytes as "1,2,3".
+function directoryOf(page) {
+  return page.evaluate(() => {
+    const FS = Module.FS;
+    const out = {};
+    FS.readdir('/zorbel').forEach((name) => {
+      const where = '/zorbel/' + name;
+      if (name !== '.' && name !== '..' && FS.isFile(FS.stat(where).mode)) {
+        out[name] = Array.from(FS.readFile(where)).join(',');
+      }
+    });
+    return out;
+  });
+}
+
+// Every record of the browser's storage: key -> bytes as "1,2,3".
+function storageOf(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('/zorbel');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const database = opening.result;
+      const store = database.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA');
+      const keys = store.getAllKeys();
+      const values = store.getAll();
+      values.onsuccess = () => {
+        const out = {};
+        keys.result.forEach((key, k) => {
+          const contents = values.result[k].contents;
+          out[String(key)] = contents ? Array.from(new Uint8Array(contents)).join(',') : '<folder>';
+        });
+        database.close();
+        resolve(out);
+      };
+      values.onerror = () => reject(values.error);
+    };
+  }));
+}
+
+// The name a page's rescue takes in its directory: the first zsaveN with
+// neither file.
+function freeRescueName(files) {
+  let n = 1;
+  while (files[`zsave${n}.zbl`] !== undefined || files[`zsave${n}.grd`] !== undefined) {
+    n += 1;
+  }
+  return 'zsave' + n;
+}
+
 // CPU seconds (user + system) of the processes whose command line holds `mark`.
 function cpuSeconds(mark) {
   const hz = Number(execFileSync('getconf', ['CLK_TCK']).toString());
@@ -267,5 +317,5 @@ module.exports = {
   kWidth, kHeight, kWaitScale, webDir, zorbelBinary, timingBinary, workDir, sleep,
   kStart, pick, project, primitives, kLoad, kSaveAs, kFirstFile, move, drag, kCircle, saveAs,
   runNative, nativeShot, browserKey, canvasPoint, play, readCanvas, compare, sameScreen,
-  serve, launch, openEditor, waitForTitleScreen, cpuSeconds, results, test,
+  serve, launch, openEditor, waitForTitleScreen, directoryOf, storageOf, freeRescueName, cpuSeconds, results, test,
 };

@@ -8,6 +8,7 @@ const fs = require('fs');
 const path = require('path');
 const {
   sleep, kStart, primitives, project, drag, kLoad, runNative, nativeShot, play, sameScreen, openEditor, waitForTitleScreen, test,
+  directoryOf, storageOf, freeRescueName,
 } = require('./harness');
 
 const kWorkingFile = /^\.(.+\.)?zorbel-(new|old|set|back|part|lock)$/;
@@ -19,45 +20,6 @@ const circle = (to) => primitives(3) + drag(419, 239, to, 239) + 'key a\nwait 10
 const saveAs = (name) => project(2) + `wait 500\ntype ${name}\nwait 100\nkey enter\nwait 400\n`;
 // The picker's row k (names sorted).
 const row = (k) => `click 319 ${50 + 15 * k}\nwait 200\n`;
-
-// Every plain file of the tab's directory: name -> bytes as "1,2,3".
-function directoryOf(page) {
-  return page.evaluate(() => {
-    const FS = Module.FS;
-    const out = {};
-    FS.readdir('/zorbel').forEach((name) => {
-      const where = '/zorbel/' + name;
-      if (name !== '.' && name !== '..' && FS.isFile(FS.stat(where).mode)) {
-        out[name] = Array.from(FS.readFile(where)).join(',');
-      }
-    });
-    return out;
-  });
-}
-
-// Every record of the browser's storage: key -> bytes as "1,2,3".
-function storageOf(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const opening = indexedDB.open('/zorbel');
-    opening.onerror = () => reject(opening.error);
-    opening.onsuccess = () => {
-      const database = opening.result;
-      const store = database.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA');
-      const keys = store.getAllKeys();
-      const values = store.getAll();
-      values.onsuccess = () => {
-        const out = {};
-        keys.result.forEach((key, k) => {
-          const contents = values.result[k].contents;
-          out[String(key)] = contents ? Array.from(new Uint8Array(contents)).join(',') : '<folder>';
-        });
-        database.close();
-        resolve(out);
-      };
-      values.onerror = () => reject(values.error);
-    };
-  }));
-}
 
 function settled(page) {
   return page.waitForFunction(() => Module.zorbelPage.filesSettled(), null, { timeout: 10000 });
@@ -93,9 +55,31 @@ async function run({ context, url, palette, workDir }) {
     tabs.push(page);
     return page;
   }
+  // A tab left while its drawing holds objects writes it under the first
+  // free zsaveN of its directory: the rescue's name, or null.
+  async function rescueOnLeaving(page) {
+    const holds = await page.evaluate(() => Module.zorbelPage.leaveQuestion);
+    return holds ? freeRescueName(await directoryOf(page)) : null;
+  }
+  // The rescue, as the storage keeps it, is that name's last save.
+  async function rescued(base, page) {
+    if (base === null) {
+      return;
+    }
+    await settled(page);
+    const stored = await storageOf(page);
+    for (const ext of ['.zbl', '.grd']) {
+      if (stored['/zorbel/' + base + ext] === undefined) {
+        throw new Error(`the tab left holding a drawing did not keep ${base + ext}`);
+      }
+      expected[base + ext] = stored['/zorbel/' + base + ext];
+    }
+  }
   async function reload(page) {
+    const rescue = await rescueOnLeaving(page);
     await page.reload();
     await waitForTitleScreen(page);
+    await rescued(rescue, page);
     await play(page, kStart, palette, {});
   }
   // Saves the tab's drawing under `name` and takes what it wrote as that
@@ -192,8 +176,10 @@ async function run({ context, url, palette, workDir }) {
     await save(third, 'b', circle(489));
     await save(first, 'a');
     await everyTabHolds('after reloads and more saves');
+    const rescue = await rescueOnLeaving(second);
     await second.close();
     const fourth = await open();
+    await rescued(rescue, fourth);
     await everyTabHolds('with a tab closed and a fresh one opened');
     await loadsAsTheScriptHost(fourth, 0, 'a fresh tab loading a');
     await loadsAsTheScriptHost(fourth, 3, 'the fresh tab loading d');

@@ -69,6 +69,10 @@ int ending_signal() {
   return caught_signal;
 }
 
+void note_ending_signal(int signal) {
+  note_signal(signal);
+}
+
 int ending_signal_descriptor() {
   return wake_pipe[0];
 }

@@ -18,6 +18,11 @@ void set_last_words(std::function<void(int signal)> last_words);
 // The signal caught and not yet acted on, else 0.
 int ending_signal();
 
+// For a host whose platform sends no signals (a web page being left): notes
+// `signal` as the handler notes a caught one, so the program ends as if it had
+// been sent.
+void note_ending_signal(int signal);
+
 // A descriptor that becomes readable once a signal is caught (the handler
 // writes to a pipe), for a host whose waits must end at once; -1 before
 // catch_ending_signals.

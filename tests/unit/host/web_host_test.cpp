@@ -2,8 +2,14 @@
 // page gives them, frames and waits recorded.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +19,7 @@
 #include "platform/bgi/screen_access.h"
 #include "platform/bgi/test_hooks.h"
 #include "platform/dos/close_request.h"
+#include "platform/dos/ending_signals.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/mouse_driver.h"
 #include "platform/dos/speaker.h"
@@ -36,6 +43,8 @@ struct PageLog {
   std::vector<std::vector<std::uint8_t>> frames;
   std::vector<unsigned> tones;
   std::vector<bool> leave_questions;
+  // When the page starts being left; a wait under way then ends.
+  double leave_at_ms = std::numeric_limits<double>::infinity();
 };
 
 class FakePage : public host::web::Page {
@@ -54,6 +63,10 @@ class FakePage : public host::web::Page {
     // With no timeout the wait lasts until the next event; with none to come,
     // a long while.
     const double until = log_->now_ms + (timeout_ms < 0 ? 1e9 : timeout_ms);
+    if (log_->now_ms < log_->leave_at_ms && log_->leave_at_ms <= until) {
+      log_->now_ms = log_->leave_at_ms;
+      return;
+    }
     if (!log_->later.empty() && log_->later.front().first <= until) {
       log_->now_ms = std::max(log_->now_ms, log_->later.front().first);
       log_->events.push_back(log_->later.front().second);
@@ -68,6 +81,7 @@ class FakePage : public host::web::Page {
   }
   void set_tone(unsigned frequency_hz) override { log_->tones.push_back(frequency_hz); }
   void set_leave_question(bool ask) override { log_->leave_questions.push_back(ask); }
+  bool being_left() const override { return log_->now_ms >= log_->leave_at_ms; }
 
  private:
   PageLog* log_;
@@ -322,6 +336,44 @@ TEST_F(WebHostTest, LeavingAsksWhileWorkIsAtStake) {
   at_stake = false;
   host::poll();
   EXPECT_EQ(log_.leave_questions, (std::vector<bool>{true, false}));
+}
+
+// Each wait the program makes, left by a page being left: the program ends
+// as SIGHUP ends it, its last words said at the moment of leaving. A wait that
+// goes on runs the fake clock past that moment, or never returns (the alarm).
+TEST_F(WebHostTest, ThePageBeingLeftEndsEveryWaitAtOnceAsAHangup) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::vector<std::pair<const char*, std::function<void()>>> waits = {
+      {"a message box's delay", [] { host::delay(3000); }},
+      {"a key read (text entry)", [] { dos::getch(); }},
+      {"a key test in a loop",
+       [] {
+         while (dos::kbhit() == 0) {
+         }
+       }},
+      {"the mouse polled for a press (menus, handles)",
+       [] {
+         while (mouse(3) == 0) {
+         }
+       }},
+  };
+  for (const auto& [what, wait] : waits) {
+    log_.leave_at_ms = log_.now_ms + 250;
+    const long left_at = static_cast<long>(log_.leave_at_ms);
+    EXPECT_EXIT(
+        {
+          alarm(5);
+          dos::set_last_words([this](int signal) {
+            std::fprintf(stderr, "last words on %d at %ld\n", signal,
+                         static_cast<long>(log_.now_ms));
+          });
+          wait();
+          std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGHUP),
+        "last words on " + std::to_string(SIGHUP) + " at " + std::to_string(left_at) + "\n")
+        << what;
+  }
 }
 
 TEST_F(WebHostTest, TheSpeakerAndTheInterpreter) {

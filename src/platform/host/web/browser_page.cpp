@@ -33,6 +33,8 @@ EM_JS(void, zorbel_page_set_tone, (unsigned frequency_hz),
 EM_JS(void, zorbel_page_set_leave_question, (int ask),
       { Module.zorbelPage.setLeaveQuestion(ask != 0); });
 
+EM_JS(int, zorbel_page_being_left, (), { return Module.zorbelPage.beingLeft ? 1 : 0; });
+
 constexpr int kKeyCapacity = 32;
 
 class BrowserPage : public Page {
@@ -55,6 +57,7 @@ class BrowserPage : public Page {
   void show_frame(const std::uint8_t* rgba) override { zorbel_page_show_frame(rgba); }
   void set_tone(unsigned frequency_hz) override { zorbel_page_set_tone(frequency_hz); }
   void set_leave_question(bool ask) override { zorbel_page_set_leave_question(ask ? 1 : 0); }
+  bool being_left() const override { return zorbel_page_being_left() != 0; }
 };
 
 }  // namespace

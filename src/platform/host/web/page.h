@@ -1,6 +1,6 @@
 // What the web host needs from the page around its canvas: the input it
-// gathered, a way to hand control back to the browser, the canvas, the tone
-// and the page's own "leave this page?" question.
+// gathered, a way to hand control back to the browser, the canvas, the tone,
+// the page's own "leave this page?" question and its leaving.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +41,10 @@ class Page {
   virtual void set_tone(unsigned frequency_hz) = 0;
   // Whether leaving or reloading the page asks the browser's question first.
   virtual void set_leave_question(bool ask) = 0;
+  // True once the page is being left or closed: its wait then ends at once
+  // and every later one returns straight away, so that the program can write
+  // what it must keep and end before the page goes.
+  virtual bool being_left() const { return false; }
 };
 
 }  // namespace host::web

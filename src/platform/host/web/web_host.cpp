@@ -1,6 +1,7 @@
 #include "platform/host/web/web_host.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "platform/bgi/screen_access.h"
 #include "platform/dos/arrow_cursor.h"
 #include "platform/dos/close_request.h"
+#include "platform/dos/ending_signals.h"
 #include "platform/host/web/dom_keys.h"
 
 namespace host::web {
@@ -158,6 +160,15 @@ void WebHost::hand_over(int timeout_ms) {
     page_->set_leave_question(ask);
   }
   page_->wait_for_event(timeout_ms);
+  note_if_left();
+}
+
+void WebHost::note_if_left() {
+  // A page being left is the page's hangup: the program ends as SIGHUP ends
+  // it in a terminal, its unsaved work written first.
+  if (dos::ending_signal() == 0 && page_->being_left()) {
+    dos::note_ending_signal(SIGHUP);
+  }
 }
 
 void WebHost::poll() {
@@ -183,6 +194,10 @@ bool WebHost::key_waiting() {
 
 int WebHost::read_key() {
   while (keys_.empty()) {
+    // The program ends once this returns.
+    if (dos::ending_signal() != 0) {
+      return 13;
+    }
     poll();
   }
   const int key = keys_.front();
@@ -195,7 +210,9 @@ void WebHost::delay(unsigned milliseconds) {
   for (;;) {
     take_events(false);
     const std::uint64_t now = now_ms();
-    if (now >= deadline) {
+    // The page being left cuts the wait short (a message box's three
+    // seconds too): the program ends once this returns.
+    if (now >= deadline || dos::ending_signal() != 0) {
       break;
     }
     hand_over(static_cast<int>(std::min<std::uint64_t>(deadline - now, 1u << 30)));

@@ -63,6 +63,8 @@ class WebHost : public Backend {
   // leave question, then lets the browser run for up to timeout_ms
   // (Page::kNoTimeout: until an event).
   void hand_over(int timeout_ms);
+  // Notes the page's leaving as the ending signal it stands for.
+  void note_if_left();
   void present_if_changed();
 
   std::unique_ptr<Page> page_;

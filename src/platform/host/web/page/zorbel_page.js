@@ -26,6 +26,10 @@ var Module = (function () {
     firstFrameMs: null,   // when the first frame (the title screen) was shown
     frames: 0,
     leaveQuestion: false,
+    beingLeft: false,     // the page is being left: the program writes its rescue and ends
+    leftMs: null,         // performance.now() of the page being left,
+    endedMs: null,        // of the program's end after it,
+    leftFilesStoredMs: null,  // of its last files stored
     ended: false,
     exitCode: null,
   };
@@ -149,8 +153,11 @@ var Module = (function () {
   // arrives or the time is up. A negative timeout sets no timer: a program
   // waiting for input costs the browser nothing until the input comes.
   page.waitForEvent = function (timeoutMs) {
-    keepFiles();
-    if (page.events.length > 0) {
+    // While the page is being left, what the program writes goes with its end.
+    if (!page.beingLeft) {
+      keepFiles();
+    }
+    if (page.events.length > 0 || page.beingLeft) {
       return Promise.resolve();
     }
     return new Promise(function (resolve) {
@@ -411,13 +418,19 @@ var Module = (function () {
     if (!files.ready || files.storing || files.changed.size === 0 || !files.database) {
       return;
     }
+    storeChanges(null, null);
+  }
+
+  // Starts the transaction that stores this tab's changes, at once; `done`,
+  // if any, is told when it completed.
+  function storeChanges(options, done) {
     const paths = Array.from(files.changed).sort();
     files.changed.clear();
     files.storing = true;
     showFileState('Saving files in this browser…');
     let failure = null;
     try {
-      const transaction = files.database.transaction([kStore], 'readwrite');
+      const transaction = files.database.transaction([kStore], 'readwrite', options || undefined);
       const store = transaction.objectStore(kStore);
       paths.forEach(function (path) {
         const record = recordOf(path);
@@ -427,16 +440,21 @@ var Module = (function () {
           store.delete(path);
         }
       });
-      transaction.oncomplete = function () { stored(paths, null); };
+      transaction.oncomplete = function () {
+        if (done) {
+          done();
+        }
+        stored(paths, null);
+      };
       transaction.onabort = function () {
         stored(paths, transaction.error || 'the transaction was stopped');
       };
+      return transaction;
     } catch (error) {
       failure = error;
     }
-    if (failure) {
-      stored(paths, failure);
-    }
+    stored(paths, failure);
+    return null;
   }
 
   function stored(paths, error) {
@@ -676,7 +694,61 @@ var Module = (function () {
     document.getElementById('ended-text').textContent = kEndedText;
     document.getElementById('ended').style.display = 'block';
     showEndedOnCanvas();
-    keepFiles();
+    if (page.beingLeft) {
+      page.endedMs = performance.now();
+      storeBeforeLeaving();
+    } else {
+      keepFiles();
+    }
+  }
+
+  // --- the page being left: the program ends as a hangup ends it -------------
+  // pagehide comes once the page is really going (closed, reloaded, another
+  // address, after the leave question was answered yes) and no page goes
+  // without it; a page merely hidden (another tab, a minimised window) is
+  // still the user's session and goes on. The program's wait ends at once,
+  // so in this same task it writes its unsaved work under a fresh zsaveN name
+  // and ends; the transaction that stores it is started and committed before
+  // the handler is done, while the page is still alive.
+  window.addEventListener('pagehide', function () {
+    if (page.ended || page.beingLeft) {
+      return;
+    }
+    page.beingLeft = true;
+    page.leftMs = performance.now();
+    if (page.wake) {
+      const wake = page.wake;
+      page.wake = null;
+      wake();
+    }
+  });
+  // A page kept by the browser's back-forward cache comes back ended: it
+  // starts again, its rescue in the directory.
+  window.addEventListener('pageshow', function (event) {
+    if (event.persisted && page.beingLeft) {
+      location.reload();
+    }
+  });
+
+  // What the program wrote in its last words goes at once, each step flushed
+  // to the disk before it counts as done, with no wait for a transaction of
+  // this tab under way (the browser runs them in order).
+  function storeBeforeLeaving() {
+    if (!files.ready || !files.database || files.changed.size === 0) {
+      return;
+    }
+    const paths = Array.from(files.changed).sort();
+    const transaction = storeChanges({ durability: 'strict' }, function () {
+      page.leftFilesStoredMs = performance.now();
+    });
+    if (transaction && typeof transaction.commit === 'function') {
+      transaction.commit();
+    }
+    // The other tabs are told now, as this page may not see the transaction
+    // complete; their readings of these names come after it.
+    if (transaction && files.channel) {
+      files.channel.postMessage({ paths: paths });
+    }
   }
   document.getElementById('start-again').addEventListener('click', function () {
     location.reload();
