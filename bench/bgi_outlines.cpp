@@ -15,12 +15,12 @@
 #include "median_summary.h"
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/test_hooks.h"
+#include "random_segments.h"
 
 namespace {
 
 constexpr int kWidth = bgi::kScreenWidth;
 constexpr int kHeight = bgi::kScreenHeight;
-constexpr int kLines = 100;
 
 void start_screen() {
   bgi::reset_for_tests();
@@ -32,28 +32,6 @@ void start_screen() {
 
 int next_radius(int radius) {
   return radius == 230 ? 10 : radius + 1;
-}
-
-struct Segment {
-  int x1, y1, x2, y2;
-};
-
-const std::vector<Segment>& segments() {
-  static const std::vector<Segment> list = [] {
-    std::vector<Segment> s;
-    std::uint32_t state = 12345;
-    auto next = [&state](int bound) {
-      state = state * 1664525u + 1013904223u;
-      return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(bound));
-    };
-    for (int i = 0; i < kLines; ++i) {
-      const int x1 = next(kWidth), y1 = next(kHeight);
-      const int x2 = next(kWidth), y2 = next(kHeight);
-      s.push_back({x1, y1, x2, y2});
-    }
-    return s;
-  }();
-  return list;
 }
 
 void BM_Circles(benchmark::State& state) {
@@ -114,7 +92,7 @@ BENCHMARK(BM_CirclesFlatLoop);
 void BM_Lines(benchmark::State& state) {
   start_screen();
   for (auto _ : state) {
-    for (const Segment& s : segments()) {
+    for (const Segment& s : random_segments()) {
       bgi::line(s.x1, s.y1, s.x2, s.y2);
     }
     benchmark::ClobberMemory();
@@ -125,7 +103,7 @@ BENCHMARK(BM_Lines);
 void BM_LinesFlatLoop(benchmark::State& state) {
   std::vector<std::uint8_t> pixels(kWidth * kHeight);
   for (auto _ : state) {
-    for (const Segment& s : segments()) {
+    for (const Segment& s : random_segments()) {
       int x = s.x1, y = s.y1;
       const int dx = std::abs(s.x2 - s.x1), sx = s.x1 < s.x2 ? 1 : -1;
       const int dy = -std::abs(s.y2 - s.y1), sy = s.y1 < s.y2 ? 1 : -1;

@@ -28,9 +28,6 @@ char* grapherrormsg(int errorcode) {
 void closegraph(void) {
   zorbel::graphics::close_graphics();
 }
-void restorecrtmode(void) {
-  zorbel::graphics::close_graphics();
-}
 
 void cleardevice(void) {
   if (graphics_on()) {
@@ -152,11 +149,6 @@ void setfillpattern(const char* upattern, int color) {
   bgi::setfillpattern(rows, color);
 }
 
-void settextstyle(int font, int direction, int charsize) {
-  if (graphics_on()) {
-    bgi::settextstyle(font, direction, charsize);
-  }
-}
 void settextjustify(int horiz, int vert) {
   if (graphics_on()) {
     bgi::settextjustify(horiz, vert);

@@ -1,5 +1,5 @@
 // ZORBEL's own calls beside the classic ones: the editor's Bezier plot, the
-// screen's bytes and the screen as PNG.
+// screen's bytes, the page and colours shown, and the screen as PNG.
 #include <zorbel/graphics.h>
 
 #include <string>
@@ -22,6 +22,19 @@ void zorbel_bezier(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y
 
 const unsigned char* zorbel_screen(void) {
   return bgi::screen_pixels();
+}
+
+const unsigned char* zorbel_visual_screen(void) {
+  return bgi::visual_pixels();
+}
+
+int zorbel_shown_rows(void) {
+  return bgi::shown_rows();
+}
+
+const unsigned char* zorbel_shown_palette(void) {
+  static_assert(sizeof(bgi::Rgb) == 3, "the colours are read as bytes");
+  return reinterpret_cast<const unsigned char*>(bgi::shown_palette().data());
 }
 
 int zorbel_write_png(const char* path) {

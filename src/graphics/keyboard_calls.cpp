@@ -1,10 +1,7 @@
-// getch, kbhit and delay of <conio.h>: the window's keys and clock while a
-// window is open, the run's virtual clock and input script while drawing in
-// memory, no waiting for keys without graphics.
+// getch, kbhit and getche of <conio.h>: the window's keys while a window is
+// open, the run's input script on its virtual clock while drawing in memory,
+// no waiting without graphics.
 #include <zorbel/conio.h>
-
-#include <chrono>
-#include <thread>
 
 #include "graphics/where_it_draws.h"
 #include "platform/dos/host_port.h"
@@ -48,23 +45,10 @@ int kbhit(void) {
   return waiting ? 1 : 0;
 }
 
-void delay(unsigned milliseconds) {
-  if (zorbel::graphics::in_memory()) {
-    host::delay(milliseconds);
-    return;
-  }
-  if (!zorbel::graphics::in_window()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    return;
-  }
-  // In steps, so that a closed window ends the program within one of them.
-  constexpr unsigned kStepMs = 50;
-  while (milliseconds > 0) {
-    const unsigned step = milliseconds < kStepMs ? milliseconds : kStepMs;
-    host::delay(step);
-    milliseconds -= step;
-    end_if_closed();
-  }
+int getche(void) {
+  const int key = getch();
+  putch(key);
+  return key;
 }
 
 }  // extern "C"

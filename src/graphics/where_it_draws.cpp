@@ -21,6 +21,7 @@ namespace {
 enum class Where { window_or_memory, window, memory };
 
 bool window_open = false;
+bool in_text = false;  // restorecrtmode's, until setgraphmode
 // The host of the run in memory, once there is one; it keeps its clock and
 // input across a closegraph and another initgraph.
 host::memory::MemoryHost* memory_host = nullptr;
@@ -85,6 +86,7 @@ void open_graphics(int* graphdriver, int* graphmode, const char* pathtodriver) {
     // or memory, the settings and the screen put back to their start.
     bgi::initgraph(graphdriver, graphmode, pathtodriver);
     window_open = window_open && bgi::graphics_active();
+    in_text = false;
     return;
   }
   const int driver = graphdriver != nullptr ? *graphdriver : bgi::DETECT;
@@ -131,10 +133,23 @@ void close_graphics() {
   }
   bgi::closegraph();
   window_open = false;
+  in_text = false;
+}
+
+void leave_for_text() {
+  bgi::restorecrtmode();
+  in_text = true;
+}
+
+void back_from_text(int mode) {
+  bgi::setgraphmode(mode);
+  if (bgi::getgraphmode() == mode) {
+    in_text = false;
+  }
 }
 
 bool in_window() {
-  return window_open && bgi::graphics_active();
+  return window_open && !in_text && bgi::graphics_active();
 }
 
 bool in_memory() {

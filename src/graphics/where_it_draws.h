@@ -3,6 +3,8 @@
 // and time calls ask it whether a window is there to wait on.
 #pragma once
 
+#include <cstdint>
+
 namespace zorbel::graphics {
 
 // initgraph's work: a window where a display can be had, else the screen in
@@ -16,12 +18,24 @@ void open_graphics(int* graphdriver, int* graphmode, const char* pathtodriver);
 // closes the window (or ends the GIF of a run in memory).
 void close_graphics();
 
+// restorecrtmode's work: the window closes, graphics stay started.
+void leave_for_text();
+// setgraphmode's: the window again (where there was one), in the mode.
+void back_from_text(int mode);
+
 // True while a window shows the screen.
 bool in_window();
 
 // True while the screen is in memory: the keyboard and time calls then go to
 // the run's virtual clock and input script.
 bool in_memory();
+// The one wait and the one clock behind every time call (delay, sleep,
+// gettime, getdate, randomize): the window's while one is open (it stays
+// live and a closed window ends the program), the run's virtual clock while
+// drawing in memory, the system's otherwise.
+void wait_ms(unsigned milliseconds);
+// Milliseconds since 1970, local time zone aside.
+std::int64_t wall_clock_ms();
 
 // Ends the program as a classic one ends when its window is closed.
 [[noreturn]] void end_program();

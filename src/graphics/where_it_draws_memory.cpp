@@ -50,6 +50,14 @@ void close_graphics() {
   bgi::closegraph();
 }
 
+void leave_for_text() {
+  bgi::restorecrtmode();
+}
+
+void back_from_text(int mode) {
+  bgi::setgraphmode(mode);
+}
+
 bool in_window() {
   return false;
 }

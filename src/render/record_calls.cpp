@@ -132,11 +132,16 @@ RecordCalls Replay::record(const zorbel::Drawing& d, int index, const comando_re
     case kText: {
       out.what = "text";
       const TextFields t = text_of(r);
-      const TextStyle style{t.font, t.direction, t.size};
+      // A font the editor does not have is drawn in the default one; the
+      // library's later fonts 5 to 10 would draw it otherwise.
+      const int font = t.font >= bgi::DEFAULT_FONT && t.font <= bgi::GOTHIC_FONT
+                           ? t.font
+                           : static_cast<int>(bgi::DEFAULT_FONT);
+      const TextStyle style{font, t.direction, t.size};
       if (program_text_style_ != style) {
         calls.push_back(
             call("settextstyle",
-                 {named(t.font, kFontNames), named(t.direction, kDirectionNames), {t.size}}));
+                 {named(font, kFontNames), named(t.direction, kDirectionNames), {t.size}}));
         program_text_style_ = style;
       }
       if (!program_text_centred_) {

@@ -87,7 +87,7 @@ ZORBEL_NOT_COVERED bool outside_kept(const std::vector<uint8_t>& before) {
 // Runs one call; true when it is a drawing call that keeps to a clipping
 // viewport.
 bool call(fuzz::Input& in) {
-  const uint8_t which = in.byte() % 46;
+  const uint8_t which = in.byte() % 50;
   auto n = [&in] { return in.number(); };
   switch (which) {
     case 0:
@@ -297,6 +297,60 @@ bool call(fuzz::Input& in) {
       const int x = n(), y = n();
       const bgi::TextShapes shapes = bgi::text_shapes(x, y, in.text(40).c_str());
       check(shapes.square_side >= 1);
+      return false;
+    }
+    case 39: {
+      const int style = n(), pattern = n(), thickness = in.byte() % 2 ? 3 : n();
+      bgi::setlinestyle(style, static_cast<unsigned>(pattern), thickness);
+      bgi::setwritemode(in.byte() % 3);
+      const bgi::LineSettings now = bgi::getlinesettings();
+      check(now.upattern <= 0xFFFF && (now.thickness == 1 || now.thickness == 3));
+      return false;
+    }
+    case 40: {
+      const int dx = n(), dy = n();
+      if (in.byte() & 1) {
+        bgi::moverel(dx, dy);
+        return false;
+      }
+      bgi::linerel(dx, dy);
+      return true;
+    }
+    case 41: {
+      std::vector<int> points(2 * (in.byte() % 12));
+      for (int& p : points) {
+        p = n();
+      }
+      const int count = static_cast<int>(points.size() / 2);
+      if (in.byte() & 1) {
+        bgi::fillpoly(count, points.data());
+      } else {
+        bgi::drawpoly(count, points.data());
+      }
+      return true;
+    }
+    case 42: {
+      const int x = n(), y = n(), a = n(), b = n(), rx = n(), ry = n();
+      bgi::sector(x, y, a, b, rx, ry);
+      bgi::getarccoords();
+      return true;
+    }
+    case 43: {
+      const int x = n(), y = n(), rx = n(), ry = n();
+      bgi::fillellipse(x, y, rx, ry);
+      return true;
+    }
+    case 44: {
+      const int mx = n(), dx = n(), my = n(), dy = n(), font = n(), direction = n();
+      bgi::setusercharsize(mx, dx, my, dy);
+      bgi::settextstyle_user_size(font, direction);
+      return false;
+    }
+    case 45: {
+      const int entry = n(), colour = n(), red = n(), green = n(), blue = n();
+      bgi::setpalette(entry, colour);
+      bgi::setrgbpalette(entry, red, green, blue);
+      check(bgi::nearest_colour(red, green, blue) <= 15);
       return false;
     }
     default: {

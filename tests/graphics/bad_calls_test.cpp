@@ -121,8 +121,10 @@ TEST_F(GraphicsCalls, InitgraphDetectsVgaAndRefusesOtherDevices) {
   const std::vector<Start> starts = {
       {"detect", DETECT, 77, grOk, VGA},
       {"vga hi", VGA, VGAHI, grOk, VGA},
-      {"vga lo", VGA, VGALO, grInvalidMode, grInvalidMode},
-      {"ega", EGA, 1, grInvalidDriver, grInvalidDriver},
+      {"vga lo", VGA, VGALO, grOk, VGA},
+      {"vga mode 3", VGA, 3, grInvalidMode, grInvalidMode},
+      {"ega", EGA, EGAHI, grOk, EGA},
+      {"cga", CGA, CGAHI, grNotDetected, grNotDetected},
       {"negative", -7, 0, grInvalidDriver, grInvalidDriver},
   };
   for (const Start& s : starts) {
@@ -165,7 +167,7 @@ struct BadArgument {
 TEST_F(GraphicsCalls, OutOfRangeArgumentsGiveTheirResults) {
   start();
   const std::vector<BadArgument> cases = {
-      {"font number", [] { settextstyle(9, HORIZ_DIR, 2); }, grInvalidFontNum,
+      {"font number", [] { settextstyle(11, HORIZ_DIR, 2); }, grInvalidFontNum,
        [] { EXPECT_EQ(textheight("H"), 16) << "the default font at size 2"; }},
       {"negative font", [] { settextstyle(-1, HORIZ_DIR, 1); }, grInvalidFontNum, nullptr},
       {"size above 10", [] { settextstyle(DEFAULT_FONT, HORIZ_DIR, 99); }, grOk,

@@ -9,6 +9,7 @@ target_link_libraries(graphics_every_call PRIVATE zorbel_graphics_shared)
 target_include_directories(graphics_every_call PRIVATE "${PROJECT_SOURCE_DIR}/include/zorbel")
 
 add_executable(graphics_calls_test "${CMAKE_CURRENT_LIST_DIR}/bad_calls_test.cpp"
+                                   "${CMAKE_CURRENT_LIST_DIR}/classic_extras_test.cpp"
                                    )
 target_link_libraries(graphics_calls_test PRIVATE zorbel_graphics zorbel_platform_test_support
                       GTest::gtest_main)
@@ -35,6 +36,19 @@ if(X11_FOUND)
   # Alone: beside the other window tests' servers starting and stopping, its
   # window was now and then not on the display xdotool looked at.
   set_tests_properties(graphics_program_in_window PROPERTIES
+    SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RUN_SERIAL TRUE)
+
+  add_executable(graphics_palette_pages "${CMAKE_CURRENT_LIST_DIR}/palette_pages.c")
+  target_link_libraries(graphics_palette_pages PRIVATE zorbel_graphics_shared)
+  target_include_directories(graphics_palette_pages PRIVATE "${PROJECT_SOURCE_DIR}/include/zorbel")
+  add_executable(graphics_mouse_clicks "${CMAKE_CURRENT_LIST_DIR}/mouse_clicks.c")
+  target_link_libraries(graphics_mouse_clicks PRIVATE zorbel_graphics_shared)
+  target_include_directories(graphics_mouse_clicks PRIVATE "${PROJECT_SOURCE_DIR}/include/zorbel")
+  add_test(NAME graphics_palette_pages_in_window
+    COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/palette_pages_in_window_test.sh"
+      $<TARGET_FILE:graphics_palette_pages> $<TARGET_FILE:graphics_mouse_clicks>
+      "${CMAKE_CURRENT_BINARY_DIR}/graphics_palette_pages_in_window")
+  set_tests_properties(graphics_palette_pages_in_window PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS window RUN_SERIAL TRUE)
 endif()
 
@@ -81,4 +95,14 @@ add_test(NAME graphics_python_wheel
     "${PROJECT_SOURCE_DIR}" $<TARGET_FILE:zorbel_graphics_shared> $<TARGET_FILE:zorbel-render>
     "${CMAKE_INSTALL_FULL_LIBDIR}/libzorbel-graphics.so.${PROJECT_VERSION_MAJOR}" "${ZORBEL_PYTHON}")
 set_tests_properties(graphics_python_wheel PROPERTIES LABELS install TIMEOUT 300
+                     ENVIRONMENT "${sanitized_python_env}")
+
+# The corpus of classic programs, built unmodified from an installation and
+# held to their reviewed pictures.
+add_test(NAME graphics_classic_programs
+  COMMAND Python3::Interpreter "${CMAKE_CURRENT_LIST_DIR}/classic_programs_test.py"
+    "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}" "${CMAKE_CURRENT_LIST_DIR}/classic"
+    "${ZORBEL_PYTHON}" "${PROJECT_BINARY_DIR}/python"
+    "$<$<BOOL:${ZORBEL_SANITIZE}>:-fsanitize=address,undefined>")
+set_tests_properties(graphics_classic_programs PROPERTIES LABELS install TIMEOUT 300
                      ENVIRONMENT "${sanitized_python_env}")

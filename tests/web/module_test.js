@@ -126,6 +126,36 @@ async function run_({ context, url, webDir, workDir }) {
     }
   });
 
+  await test('the JavaScript ports of classic programs draw their C programs\' reviewed pictures', async () => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zorbel-ports-'));
+    const ports = path.join(sourceDir, 'tests/graphics/classic/ports');
+    try {
+      for (const f of fs.readdirSync(moduleDir).filter((n) => /\.(mjs|wasm)$/.test(n))) {
+        fs.copyFileSync(path.join(moduleDir, f), path.join(dir, f));
+      }
+      const names = fs.readdirSync(ports).filter((n) => n.endsWith('.mjs')).sort();
+      if (names.length === 0) {
+        throw new Error('no JavaScript ports in ' + ports);
+      }
+      for (const name of names) {
+        fs.copyFileSync(path.join(ports, name), path.join(dir, name));
+        const png = name.replace(/\.mjs$/, '.png');
+        run('node', [name], { cwd: dir, env: Object.assign({}, process.env, { ZORBEL_GRAPHICS_PNG: png }) });
+        const got = readIndexedPng(fs.readFileSync(path.join(dir, png)));
+        const want = readIndexedPng(fs.readFileSync(path.join(sourceDir, 'tests/graphics/classic/pictures', png)));
+        if (got.width !== want.width || got.height !== want.height) {
+          throw new Error(`${name}: ${got.width} x ${got.height}, not ${want.width} x ${want.height}`);
+        }
+        if (JSON.stringify(got.palette) !== JSON.stringify(want.palette)) {
+          throw new Error(`${name}: the colours shown differ`);
+        }
+        samePixels(got.pixels, want.pixels, name);
+      }
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
   await test('ZORBEL_GRAPHICS_PNG writes the screen at closegraph in Node; the package installs from its .tgz', async () => {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'zorbel-module-'));
     try {

@@ -317,6 +317,87 @@ void draw_elliptic_arc(std::int64_t cx, std::int64_t cy, const AngleRange& range
   });
 }
 
+// The outline, three radii wide (r - 1 .. r + 1) when lines are thick.
+void draw_conic_outline(std::int64_t cx, std::int64_t cy, const AngleRange& range, std::int64_t rx,
+                        std::int64_t ry, int colour) {
+  draw_elliptic_arc(cx, cy, range, rx, ry, colour);
+  if (screen().line.thickness == THICK_WIDTH) {
+    if (rx > 0 && ry > 0) {
+      draw_elliptic_arc(cx, cy, range, rx - 1, ry - 1, colour);
+    }
+    draw_elliptic_arc(cx, cy, range, rx + 1, ry + 1, colour);
+  }
+}
+
+// Keeps what getarccoords gives: the centre and the points at the two
+// angles, in viewport coordinates.
+void note_arc(int x, int y, int stangle, int endangle, int xradius, int yradius) {
+  auto along = [](int at, int radius, double cosine) {
+    return static_cast<int>(at + std::lround(radius * cosine));
+  };
+  const double st = stangle * kPi / 180, en = endangle * kPi / 180;
+  screen().last_arc = {x,
+                       y,
+                       along(x, xradius, std::cos(st)),
+                       along(y, yradius, -std::sin(st)),
+                       along(x, xradius, std::cos(en)),
+                       along(y, yradius, -std::sin(en))};
+}
+
+// Filled with the fill style, then outlined in the drawing colour: the arc
+// and, unless it is a whole turn, the two radii to its ends. A row's half
+// width on a circle is the nearest pixel to sqrt(r^2 - dy^2).
+void draw_sector(int x, int y, int stangle, int endangle, std::int64_t rx, std::int64_t ry) {
+  const ClipRect clip = active_clip();
+  const std::int64_t cx = to_screen_x(x), cy = to_screen_y(y);
+  const AngleRange range = angle_range(stangle, endangle);
+  const ArcTest test(range, rx, ry);
+  const std::int64_t top = std::max<std::int64_t>(cy - ry, clip.top);
+  const std::int64_t bottom = std::min<std::int64_t>(cy + ry, clip.bottom);
+  const double a = static_cast<double>(rx), b = static_cast<double>(ry);
+  const double rr = a * a;
+  for (std::int64_t sy = top; sy <= bottom; ++sy) {
+    const double dy = static_cast<double>(sy - cy);
+    double exact = 0;
+    if (rx == ry) {
+      exact = std::sqrt(std::max(0.0, rr - dy * dy));
+    } else {
+      const double v = ry > 0 ? dy / b : 0.0;
+      exact = a * std::sqrt(std::max(0.0, 1 - v * v));
+    }
+    const auto half = static_cast<std::int64_t>(std::floor(exact + 0.5));
+    const std::int64_t left = std::max<std::int64_t>(cx - half, clip.left);
+    const std::int64_t right = std::min<std::int64_t>(cx + half, clip.right);
+    if (left > right) {
+      continue;
+    }
+    if (range.span >= 360) {
+      fill_span(static_cast<int>(sy), static_cast<int>(left), static_cast<int>(right));
+      continue;
+    }
+    // Runs of pixels inside the angles, each filled as one span.
+    test.for_runs_in_row(left - cx, right - cx, cy - sy, [&](std::int64_t from, std::int64_t to) {
+      fill_span(static_cast<int>(sy), static_cast<int>(cx + from), static_cast<int>(cx + to));
+    });
+  }
+  const int colour = screen().colour;
+  draw_conic_outline(cx, cy, range, rx, ry, colour);
+  if (range.span < 360) {
+    const double start = range.start * kPi / 180;
+    const double end = (range.start + range.span) * kPi / 180;
+    auto end_x = [&](double t) {
+      return cx + static_cast<std::int64_t>(std::lround(a * std::cos(t)));
+    };
+    auto end_y = [&](double t) {
+      return cy - static_cast<std::int64_t>(std::lround(b * std::sin(t)));
+    };
+    const bool thick = screen().line.thickness == THICK_WIDTH;
+    draw_line_with(clip, cx, cy, end_x(start), end_y(start), colour, 0xFFFF, thick, false);
+    draw_line_with(clip, cx, cy, end_x(end), end_y(end), colour, 0xFFFF, thick, false);
+  }
+  mark_changed();
+}
+
 }  // namespace
 
 }  // namespace detail
@@ -327,9 +408,10 @@ void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) 
   if (xradius < 0 || yradius < 0) {
     return;
   }
-  detail::draw_elliptic_arc(detail::to_screen_x(x), detail::to_screen_y(y),
-                            detail::angle_range(stangle, endangle), xradius, yradius,
-                            screen().colour);
+  detail::note_arc(x, y, stangle, endangle, xradius, yradius);
+  detail::draw_conic_outline(detail::to_screen_x(x), detail::to_screen_y(y),
+                             detail::angle_range(stangle, endangle), xradius, yradius,
+                             screen().colour);
   detail::mark_changed();
 }
 
@@ -341,55 +423,38 @@ void arc(int x, int y, int stangle, int endangle, int radius) {
   ellipse(x, y, stangle, endangle, radius, radius);
 }
 
-// The sector is filled with the fill style, then outlined in the drawing
-// colour: the arc and, unless it is a whole turn, the two radii to its ends.
 void pieslice(int x, int y, int stangle, int endangle, int radius) {
-  if (radius < 0) {
+  sector(x, y, stangle, endangle, radius, radius);
+}
+
+void sector(int x, int y, int stangle, int endangle, int xradius, int yradius) {
+  if (xradius < 0 || yradius < 0) {
     return;
   }
-  const detail::ClipRect clip = detail::active_clip();
-  const std::int64_t cx = detail::to_screen_x(x), cy = detail::to_screen_y(y);
-  const std::int64_t r = radius;
-  const detail::AngleRange range = detail::angle_range(stangle, endangle);
-  const detail::ArcTest test(range, r, r);
-  const std::int64_t top = std::max<std::int64_t>(cy - r, clip.top);
-  const std::int64_t bottom = std::min<std::int64_t>(cy + r, clip.bottom);
-  const double rr = static_cast<double>(r) * static_cast<double>(r);
-  for (std::int64_t sy = top; sy <= bottom; ++sy) {
-    const double dy = static_cast<double>(sy - cy);
-    const auto half =
-        static_cast<std::int64_t>(std::floor(std::sqrt(std::max(0.0, rr - dy * dy)) + 0.5));
-    const std::int64_t left = std::max<std::int64_t>(cx - half, clip.left);
-    const std::int64_t right = std::min<std::int64_t>(cx + half, clip.right);
-    if (left > right) {
-      continue;
-    }
-    if (range.span >= 360) {
-      detail::fill_span(static_cast<int>(sy), static_cast<int>(left), static_cast<int>(right));
-      continue;
-    }
-    // Runs of pixels inside the angles, each filled as one span.
-    test.for_runs_in_row(left - cx, right - cx, cy - sy, [&](std::int64_t from, std::int64_t to) {
-      detail::fill_span(static_cast<int>(sy), static_cast<int>(cx + from),
-                        static_cast<int>(cx + to));
-    });
+  detail::note_arc(x, y, stangle, endangle, xradius, yradius);
+  detail::draw_sector(x, y, stangle, endangle, xradius, yradius);
+}
+
+void fillellipse(int x, int y, int xradius, int yradius) {
+  sector(x, y, 0, 360, xradius, yradius);
+}
+
+ArcCoords getarccoords() {
+  return screen().last_arc;
+}
+
+void getaspectratio(int* xasp, int* yasp) {
+  if (xasp != nullptr) {
+    *xasp = screen().aspect_x;
   }
-  const int colour = screen().colour;
-  detail::draw_elliptic_arc(cx, cy, range, r, r, colour);
-  if (range.span < 360) {
-    const double start = range.start * detail::kPi / 180;
-    const double end = (range.start + range.span) * detail::kPi / 180;
-    const double fr = static_cast<double>(r);
-    auto end_x = [&](double t) {
-      return cx + static_cast<std::int64_t>(std::lround(fr * std::cos(t)));
-    };
-    auto end_y = [&](double t) {
-      return cy - static_cast<std::int64_t>(std::lround(fr * std::sin(t)));
-    };
-    detail::draw_line_screen(clip, cx, cy, end_x(start), end_y(start), colour);
-    detail::draw_line_screen(clip, cx, cy, end_x(end), end_y(end), colour);
+  if (yasp != nullptr) {
+    *yasp = screen().aspect_y;
   }
-  detail::mark_changed();
+}
+
+void setaspectratio(int xasp, int yasp) {
+  screen().aspect_x = xasp;
+  screen().aspect_y = yasp;
 }
 
 }  // namespace bgi

@@ -292,6 +292,9 @@ int getfillpattern_style() {
 int getfillcolor() {
   return screen().fill_colour;
 }
+std::array<std::uint8_t, 8> getfillpattern() {
+  return screen().user_pattern;
+}
 
 std::array<std::uint8_t, 8> fill_pattern_bits(int pattern) {
   if (pattern == USER_FILL) {
@@ -329,12 +332,12 @@ void bar3d(int left, int top, int right, int bottom, int depth, int topflag) {
   const std::int64_t l = detail::to_screen_x(left), r = detail::to_screen_x(right);
   const std::int64_t t = detail::to_screen_y(top), b = detail::to_screen_y(bottom);
   const std::int64_t d = depth;
-  detail::draw_line_screen(clip, r, b, r + d, b - d, colour);
-  detail::draw_line_screen(clip, r + d, b - d, r + d, t - d, colour);
+  detail::draw_line_in_style(clip, r, b, r + d, b - d, colour);
+  detail::draw_line_in_style(clip, r + d, b - d, r + d, t - d, colour);
   if (topflag) {
-    detail::draw_line_screen(clip, r, t, r + d, t - d, colour);
-    detail::draw_line_screen(clip, l, t, l + d, t - d, colour);
-    detail::draw_line_screen(clip, l + d, t - d, r + d, t - d, colour);
+    detail::draw_line_in_style(clip, r, t, r + d, t - d, colour);
+    detail::draw_line_in_style(clip, l, t, l + d, t - d, colour);
+    detail::draw_line_in_style(clip, l + d, t - d, r + d, t - d, colour);
   }
 }
 

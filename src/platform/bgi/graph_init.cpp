@@ -18,13 +18,11 @@ bool graphics_active() {
 
 void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver) {
   detail::Screen& s = screen();
-  const int driver = graphdriver ? *graphdriver : DETECT;
-  const int mode = graphmode ? *graphmode : VGAHI;
-  int code = grOk;
-  if (driver != DETECT && driver != VGA) {
-    code = grInvalidDriver;
-  } else if (driver == VGA && mode != VGAHI) {
-    code = grInvalidMode;
+  int driver = graphdriver ? *graphdriver : DETECT;
+  int mode = graphmode ? *graphmode : VGAHI;
+  int code = detail::driver_refusal(driver, mode);
+  if (driver == DETECT) {
+    detectgraph(&driver, &mode);
   }
   if (code == grOk && s.hooks.open) {
     code = s.hooks.open();
@@ -39,14 +37,16 @@ void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver) {
     return;
   }
   if (graphdriver) {
-    *graphdriver = VGA;
+    *graphdriver = driver;
   }
   if (graphmode) {
-    *graphmode = VGAHI;
+    *graphmode = mode;
   }
   s.driver_path = pathtodriver ? pathtodriver : "";
   s.active = true;
+  s.text_mode = false;
   s.result = grOk;
+  detail::set_mode(driver, mode);
   detail::reset_settings();
   cleardevice();
 }
@@ -64,7 +64,7 @@ const char* grapherrormsg(int errorcode) {
       text = "No error";
       break;
     case grNoInitGraph:
-      text = "(BGI) graphics not installed";
+      text = "(BGI) graphics not installed (use initgraph)";
       break;
     case grNotDetected:
       text = "Graphics hardware not detected";
@@ -105,6 +105,9 @@ const char* grapherrormsg(int errorcode) {
     case grInvalidFontNum:
       text = "Invalid font number";
       break;
+    case grInvalidDeviceNum:
+      text = "Invalid device number";
+      break;
     case grInvalidVersion:
       text = "Invalid File Version Number";
       break;
@@ -122,16 +125,24 @@ const char* grapherrormsg(int errorcode) {
 
 void closegraph() {
   detail::Screen& s = screen();
-  if (s.active && s.hooks.close) {
+  if (s.active && !s.text_mode && s.hooks.close) {
     s.hooks.close();
   }
   s.active = false;
+  s.text_mode = false;
 }
 
-// Leaves the display like closegraph; the pixels in memory stay until the
-// next initgraph clears them.
+// The display closes; the pixels and the settings stay until setgraphmode
+// (or initgraph) clears them.
 void restorecrtmode() {
-  closegraph();
+  detail::Screen& s = screen();
+  if (!s.active || s.text_mode) {
+    return;
+  }
+  if (s.hooks.close) {
+    s.hooks.close();
+  }
+  s.text_mode = true;
 }
 
 }  // namespace bgi

@@ -12,8 +12,9 @@
 
 namespace bgi {
 
-// Writes the screen as an indexed PNG (palette() for the colours, pixel values
-// = colour numbers). On failure returns false and says why in *error.
+// Writes the screen as it is shown (the visual page, its mode's rows, the
+// colours the palette gives the numbers) as an indexed PNG, pixel values =
+// colour numbers. On failure returns false and says why in *error.
 bool write_png(const std::string& path, std::string* error);
 
 // An indexed picture of any size: row-major indices into its palette (at most
@@ -40,6 +41,11 @@ inline IndexedPixels pixels_of(const IndexedImage& image) {
 // The screen as it is now, with the standard palette.
 inline IndexedPixels screen_picture_pixels() {
   return {kScreenWidth, kScreenHeight, screen_pixels(), palette(), {}};
+}
+// The screen as it is shown: the visual page, the mode's rows, the colours
+// the palette gives the numbers.
+inline IndexedPixels shown_picture_pixels() {
+  return {kScreenWidth, shown_rows(), visual_pixels(), shown_palette(), {}};
 }
 
 // The compression level of encode_png's deflate (libdeflate's, 1 to 12): on

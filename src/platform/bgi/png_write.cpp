@@ -251,7 +251,7 @@ bool encode_png(const IndexedImage& image, std::string* bytes, std::string* erro
 bool write_png(const std::string& path, std::string* error) {
   std::string bytes;
   std::string why;
-  if (!encode_png(screen_picture_pixels(), &bytes, &why)) {
+  if (!encode_png(shown_picture_pixels(), &bytes, &why)) {
     if (error) {
       *error = "cannot write " + path + ": " + why;
     }

@@ -29,8 +29,15 @@ void reset_settings() {
   s.fill_colour = WHITE;
   s.user_pattern.fill(0xFF);
   s.viewport = Viewport{};
+  s.viewport.bottom = s.rows - 1;
   sync_pixel_window();
   s.text = TextSettings{};
+  reset_palette();
+  s.line = LineStyle{};
+  s.write_mode = COPY_PUT;
+  s.last_arc = ArcCoords{};
+  s.aspect_x = 10000;
+  s.aspect_y = 10000;
   s.pen_x = 0;
   s.pen_y = 0;
 }
@@ -40,7 +47,7 @@ ClipRect active_clip() {
   if (v.clip) {
     return {v.left, v.top, v.right, v.bottom};
   }
-  return {0, 0, kScreenWidth - 1, kScreenHeight - 1};
+  return {0, 0, kScreenWidth - 1, screen().rows - 1};
 }
 
 void set_result(int code) {
@@ -60,7 +67,7 @@ void cleardevice() {
 }
 
 void setviewport(int left, int top, int right, int bottom, int clip) {
-  if (left < 0 || top < 0 || right > kScreenWidth - 1 || bottom > kScreenHeight - 1 ||
+  if (left < 0 || top < 0 || right > kScreenWidth - 1 || bottom > screen().rows - 1 ||
       left > right || top > bottom) {
     detail::set_result(grError);
     return;
@@ -70,6 +77,11 @@ void setviewport(int left, int top, int right, int bottom, int clip) {
   detail::sync_pixel_window();
   s.pen_x = 0;
   s.pen_y = 0;
+}
+
+ViewportSettings getviewsettings() {
+  const detail::Viewport& v = screen().viewport;
+  return {v.left, v.top, v.right, v.bottom, v.clip ? 1 : 0};
 }
 
 void clearviewport() {
@@ -88,19 +100,10 @@ int getmaxx() {
   return kScreenWidth - 1;
 }
 int getmaxy() {
-  return kScreenHeight - 1;
+  return screen().rows - 1;
 }
 int getmaxcolor() {
   return kColours - 1;
-}
-
-// The background colour is the colour number that clears, empty fills and the
-// clear bits of fill patterns write.
-void setbkcolor(int colour) {
-  screen().bkcolour = colour & 15;
-}
-int getbkcolor() {
-  return screen().bkcolour;
 }
 
 void setcolor(int colour) {
@@ -136,8 +139,21 @@ const std::uint8_t* screen_pixels() {
   return screen().bytes();
 }
 
+const std::uint8_t* visual_pixels() {
+  detail::Screen& s = screen();
+  if (s.visual_page == s.active_page) {
+    return s.bytes();
+  }
+  return reinterpret_cast<const std::uint8_t*>(
+      s.page_store[static_cast<std::size_t>(s.visual_page)].data());
+}
+
+int shown_rows() {
+  return screen().rows;
+}
+
 ShownPicture shown_picture() {
-  return {screen_pixels(), palette()};
+  return {visual_pixels(), shown_palette()};
 }
 
 bool take_changed() {
@@ -153,6 +169,8 @@ void reset_for_tests() {
   detail::pixel_window.changed = true;
   s.result = grOk;
   s.active = false;
+  s.text_mode = false;
+  detail::set_mode(VGA, VGAHI);
   s.driver_path.clear();
   s.hooks = DisplayHooks{};
   s.display_error = grOk;

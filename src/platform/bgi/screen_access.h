@@ -15,8 +15,15 @@ struct Rgb {
 // The 16 standard EGA/VGA colours.
 const std::array<Rgb, kColours>& palette();
 
-// Row-major colour numbers, kScreenWidth * kScreenHeight bytes, each 0..15.
+// The colours the 16 numbers show now (the palette calls change them).
+const std::array<Rgb, kColours>& shown_palette();
+
+// Row-major colour numbers, kScreenWidth * kScreenHeight bytes, each 0..15:
+// the page drawn on.
 const std::uint8_t* screen_pixels();
+// The page shown, as many rows as the mode has (shown_rows).
+const std::uint8_t* visual_pixels();
+int shown_rows();
 
 // True when the screen changed since the last call; clears the mark.
 bool take_changed();

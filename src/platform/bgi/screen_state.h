@@ -8,6 +8,7 @@
 
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/host_hooks.h"
+#include "platform/bgi/screen_access.h"
 
 namespace bgi::detail {
 
@@ -27,22 +28,81 @@ struct TextSettings {
   int size = 1;
   int horiz = LEFT_TEXT;
   int vert = TOP_TEXT;
+  // setusercharsize's scales of the stroke fonts over their size 4, taken
+  // while user_size is set (settextstyle's size USER_CHAR_SIZE).
+  bool user_size = false;
+  double user_x = 1, user_y = 1;
 };
 
+struct LineStyle {
+  int style = SOLID_LINE;
+  unsigned pattern = 0xFFFF;  // bit 15 first along the line
+  int thickness = NORM_WIDTH;
+};
+
+using Page = std::array<Pixel, kScreenWidth * kScreenHeight>;
+
+// The default palette: the EGA colour value of each number.
+inline constexpr std::array<int, kColours> kDefaultEntries = {
+    EGA_BLACK,    EGA_BLUE,         EGA_GREEN,    EGA_CYAN,      EGA_RED,        EGA_MAGENTA,
+    EGA_BROWN,    EGA_LIGHTGRAY,    EGA_DARKGRAY, EGA_LIGHTBLUE, EGA_LIGHTGREEN, EGA_LIGHTCYAN,
+    EGA_LIGHTRED, EGA_LIGHTMAGENTA, EGA_YELLOW,   EGA_WHITE};
+
+// rgbRGB: the upper-case bit gives two thirds of the channel, the lower-case
+// one a third.
+constexpr Rgb ega_rgb(int value) {
+  auto channel = [value](int high_bit, int low_bit) {
+    return static_cast<std::uint8_t>(((value >> high_bit) & 1) * 0xAA +
+                                     ((value >> low_bit) & 1) * 0x55);
+  };
+  return {channel(2, 5), channel(1, 4), channel(0, 3)};
+}
+
+constexpr std::array<Rgb, 64> default_dac() {
+  std::array<Rgb, 64> dac{};
+  for (int v = 0; v < 64; ++v) {
+    dac[static_cast<std::size_t>(v)] = ega_rgb(v);
+  }
+  return dac;
+}
+
+constexpr std::array<Rgb, kColours> default_shown() {
+  std::array<Rgb, kColours> shown{};
+  for (std::size_t n = 0; n < shown.size(); ++n) {
+    shown[n] = ega_rgb(kDefaultEntries[n]);
+  }
+  return shown;
+}
+
 struct Screen {
-  // Read and written as bytes everywhere but in the inline pixel calls.
-  std::array<Pixel, kScreenWidth * kScreenHeight> pixels{};
+  // The active page: read and written as bytes everywhere but in the inline
+  // pixel calls. The other pages wait in page_store.
+  Page pixels{};
   std::uint8_t* bytes() { return reinterpret_cast<std::uint8_t*>(pixels.data()); }
   int colour = WHITE;
-  int bkcolour = BLACK;
+  int bkcolour = BLACK;  // the number clears write: always 0
+  int bk_shown = BLACK;  // setbkcolor's number, whose colour entry 0 shows
   int fill_style = SOLID_FILL;
   int fill_colour = WHITE;
   std::array<std::uint8_t, 8> user_pattern{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   Viewport viewport;
   TextSettings text;
+  LineStyle line;
+  int write_mode = COPY_PUT;  // of the straight lines
+  ArcCoords last_arc{};
+  int aspect_x = 10000, aspect_y = 10000;
   int pen_x = 0, pen_y = 0;  // viewport coordinates
   int result = grOk;
   bool active = false;
+  bool text_mode = false;  // restorecrtmode's, until setgraphmode
+  int driver = VGA, mode = VGAHI;
+  int rows = kScreenHeight;  // of the mode
+  int pages = 2, active_page = 0, visual_page = 0;
+  std::array<Page, kMaxPages> page_store{};
+  unsigned stored_pages = 0;  // bit p: page_store[p] was ever written
+  std::array<int, kColours> palette_entries = kDefaultEntries;  // EGA colour values
+  std::array<Rgb, 64> dac = default_dac();                      // the colour of each value
+  std::array<Rgb, kColours> shown = default_shown();
   std::string driver_path;
   DisplayHooks hooks;
   int display_error = grOk;  // the code the display's open() gave last
@@ -56,6 +116,16 @@ inline Screen& screen() {
 
 // Puts the drawing settings back to their start values (not the pixels).
 void reset_settings();
+// The default palette in the entries and the DAC, and the colours shown.
+void reset_palette();
+
+// grOk for a driver and mode initgraph starts (DETECT takes any mode), else
+// its refusal.
+int driver_refusal(int driver, int mode);
+
+// The mode's size and pages, page 0 active and shown, every page cleared
+// (the settings are the caller's).
+void set_mode(int driver, int mode);
 
 // Where drawing may land: the viewport when its clip flag is set, else the
 // whole screen.
@@ -93,6 +163,21 @@ void sync_pixel_window();
 // clipped; the work is bounded by the clip's size whatever the ends are.
 void draw_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
                       std::int64_t y2, int colour);
+
+// The same as a 16-bit pattern (bit 15 at the first end), three pixels wide
+// across the major axis when thick, xor-ed onto the screen or copied.
+void draw_line_with(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                    std::int64_t y2, int colour, unsigned pattern, bool thick, bool xor_mode);
+// The same in the line style and write mode: every straight line of the
+// classic calls.
+void draw_styled_line_screen(const ClipRect& clip, std::int64_t x1, std::int64_t y1,
+                             std::int64_t x2, std::int64_t y2, int colour);
+// True while lines are solid, one pixel wide and copied (draw_line_screen
+// then draws what the styled one would).
+bool plain_lines();
+// draw_line_screen while lines are plain, else draw_styled_line_screen.
+void draw_line_in_style(const ClipRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                        std::int64_t y2, int colour);
 
 // Fills [x1, x2] of screen row y with the current fill style (already
 // clipped by the caller).

@@ -34,6 +34,7 @@ std::int64_t justify(std::int64_t at, std::int64_t extent, int how) {
 
 void settextstyle(int font, int direction, int charsize) {
   detail::TextSettings& t = screen().text;
+  t.user_size = false;
   t.direction = direction == VERT_DIR ? VERT_DIR : HORIZ_DIR;
   t.size = std::clamp(charsize, 1, 10);
   if (font == DEFAULT_FONT) {
@@ -52,6 +53,34 @@ void settextstyle(int font, int direction, int charsize) {
     return;
   }
   t.font = font;
+}
+
+void setusercharsize(int multx, int divx, int multy, int divy) {
+  if (multx <= 0 || divx <= 0 || multy <= 0 || divy <= 0) {
+    detail::set_result(grError);
+    return;
+  }
+  // Bounded as size 10 is bounded a hundred times over, so that no text's
+  // box overflows its numbers.
+  constexpr double kLargest = 400;
+  detail::TextSettings& t = screen().text;
+  t.user_x = std::min(kLargest, static_cast<double>(multx) / divx);
+  t.user_y = std::min(kLargest, static_cast<double>(multy) / divy);
+}
+
+void settextstyle_user_size(int font, int direction) {
+  settextstyle(font, direction, 4);
+  detail::TextSettings& t = screen().text;
+  if (is_stroke_font(t.font)) {
+    t.user_size = true;
+  } else {
+    t.size = 1;
+  }
+}
+
+TextSettingsInfo gettextsettings() {
+  const detail::TextSettings& t = screen().text;
+  return {t.font, t.direction, t.user_size ? USER_CHAR_SIZE : t.size, t.horiz, t.vert};
 }
 
 void settextjustify(int horiz, int vert) {

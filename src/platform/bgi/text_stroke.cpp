@@ -72,18 +72,23 @@ StrokeFont& font_of(int font) {
   return fonts[font - TRIPLEX_FONT];
 }
 
+// A user size (setusercharsize) scales size 4 on each axis by its own ratio.
 double scale_of(int font, int size) {
-  return font_of(font).box_at_size4 * kFactor[size - 1] / kBoxUnits;
+  const TextSettings& t = screen().text;
+  const double factor = t.user_size ? t.user_y : kFactor[size - 1];
+  return font_of(font).box_at_size4 * factor / kBoxUnits;
 }
 
 double width_scale_of(int font, int size) {
-  return scale_of(font, size) * font_of(font).width_ratio;
+  const TextSettings& t = screen().text;
+  const double factor = t.user_size ? t.user_x : kFactor[size - 1];
+  return font_of(font).box_at_size4 * factor / kBoxUnits * font_of(font).width_ratio;
 }
 
 // At sizes 1 to 4 the small font's strokes would be too few pixels high: it
 // uses a face drawn on whole pixels instead.
 bool uses_small_face(int font, int size) {
-  return font == SMALL_FONT && size <= kSmallFaceLargestSize;
+  return font == SMALL_FONT && size <= kSmallFaceLargestSize && !screen().text.user_size;
 }
 
 // One glyph record: a 5-column number, a 3-column count of coordinate pairs

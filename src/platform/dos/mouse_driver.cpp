@@ -50,6 +50,14 @@ struct MouseDriverState {
   std::uint32_t presses_seen[2] = {0, 0};
   std::int16_t last_press_x[2] = {0, 0};
   std::int16_t last_press_y[2] = {0, 0};
+  // Function 6's: every press but one still held has been released.
+  std::uint32_t releases_reported[2] = {0, 0};
+  std::uint32_t releases_seen[2] = {0, 0};
+  std::int16_t last_release_x[2] = {0, 0};
+  std::int16_t last_release_y[2] = {0, 0};
+  // Function 11's: the pointer where the motion was last reported.
+  std::int16_t motion_from_x = 0;
+  std::int16_t motion_from_y = 0;
   // Buttons as the program reads them (sampled at each call).
   std::uint16_t buttons = 0;
   // Function 20's event handler: call mask and far address. Kept, never called.
@@ -82,10 +90,15 @@ void clamp_position() {
 }
 
 // The program moved the cursor: the pointer follows, and older movements no longer count.
+// The jump is no motion for function 11.
 void place_cursor() {
   clamp_position();
+  const host::PointerState before = host::pointer();
   host::place_pointer(state.x, state.y);
-  state.moves_seen = host::pointer().moves;
+  const host::PointerState after = host::pointer();
+  state.moves_seen = after.moves;
+  state.motion_from_x = static_cast<std::int16_t>(state.motion_from_x + (after.x - before.x));
+  state.motion_from_y = static_cast<std::int16_t>(state.motion_from_y + (after.y - before.y));
 }
 
 void tell_host_cursor() {
@@ -124,11 +137,18 @@ void sample() {
 
   const std::uint32_t presses[2] = {pointer.left_presses - state.left_presses_at_reset,
                                     pointer.right_presses - state.right_presses_at_reset};
+  const bool down[2] = {pointer.left, pointer.right};
   for (int b = 0; b < 2; ++b) {
     if (presses[b] != state.presses_seen[b]) {
       state.presses_seen[b] = presses[b];
       state.last_press_x[b] = state.x;
       state.last_press_y[b] = state.y;
+    }
+    const std::uint32_t releases = presses[b] - (down[b] && presses[b] > 0 ? 1 : 0);
+    if (releases != state.releases_seen[b]) {
+      state.releases_seen[b] = releases;
+      state.last_release_x[b] = state.x;
+      state.last_release_y[b] = state.y;
     }
   }
 }
@@ -145,6 +165,8 @@ void reset(MouseRegisters& regs) {
   state.left_presses_at_reset = pointer.left_presses;
   state.right_presses_at_reset = pointer.right_presses;
   state.buttons = 0;
+  state.motion_from_x = pointer.x;
+  state.motion_from_y = pointer.y;
   place_cursor();
   regs.ax = 0xFFFF;
   regs.bx = 2;
@@ -161,15 +183,28 @@ void set_range(std::int16_t a, std::int16_t b, std::int16_t& low, std::int16_t& 
   }
 }
 
-void button_status(MouseRegisters& regs) {
+// Functions 5 and 6: the button's state, how many presses (or releases) came
+// since the last call, and where the cursor was at the last one.
+void report_button(MouseRegisters& regs, const std::uint32_t (&seen)[2],
+                   std::uint32_t (&reported)[2], const std::int16_t (&last_x)[2],
+                   const std::int16_t (&last_y)[2]) {
   const int b = regs.bx == 1 ? 1 : 0;
   const std::uint16_t bit = b == 1 ? kRightBit : kLeftBit;
   regs.ax = state.buttons & bit;
-  const std::uint32_t count = state.presses_seen[b] - state.presses_reported[b];
-  state.presses_reported[b] = state.presses_seen[b];
+  const std::uint32_t count = seen[b] - reported[b];
+  reported[b] = seen[b];
   regs.bx = static_cast<std::uint16_t>(std::min<std::uint32_t>(count, 0xFFFF));
-  regs.cx = as_register(state.last_press_x[b]);
-  regs.dx = as_register(state.last_press_y[b]);
+  regs.cx = as_register(last_x[b]);
+  regs.dx = as_register(last_y[b]);
+}
+
+// The driver's default ratios: 8 mickeys per 8 pixels across, 16 per 8 down.
+void motion(MouseRegisters& regs) {
+  const host::PointerState pointer = host::pointer();
+  regs.cx = as_register(static_cast<std::int16_t>(pointer.x - state.motion_from_x));
+  regs.dx = as_register(static_cast<std::int16_t>(2 * (pointer.y - state.motion_from_y)));
+  state.motion_from_x = pointer.x;
+  state.motion_from_y = pointer.y;
 }
 
 }  // namespace
@@ -216,7 +251,15 @@ void int33(MouseRegisters& regs) {
       place_cursor();
       break;
     case kMouseButtonPress:
-      button_status(regs);
+      report_button(regs, state.presses_seen, state.presses_reported, state.last_press_x,
+                    state.last_press_y);
+      break;
+    case kMouseButtonRelease:
+      report_button(regs, state.releases_seen, state.releases_reported, state.last_release_x,
+                    state.last_release_y);
+      break;
+    case kMouseMotion:
+      motion(regs);
       break;
     case kMouseHorizontalRange:
       set_range(as_signed(regs.cx), as_signed(regs.dx), state.min_x, state.max_x);

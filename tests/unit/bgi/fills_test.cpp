@@ -39,10 +39,10 @@ void expect_pattern(const std::array<std::uint8_t, 8>& rows, int fg, int bg, Box
 TEST_F(FillsTest, EveryClassicPatternBitForBit) {
   for (int style = EMPTY_FILL; style <= CLOSE_DOT_FILL; ++style) {
     reset_for_tests();
-    setbkcolor(1);
+    setbkcolor(1);  // shown by number 0, which the clear bits write
     setfillstyle(style, 14);
     bar(13, 21, 50, 44);
-    expect_pattern(kClassic[static_cast<std::size_t>(style)], 14, 1, {13, 21, 50, 44}, "style");
+    expect_pattern(kClassic[static_cast<std::size_t>(style)], 14, 0, {13, 21, 50, 44}, "style");
     EXPECT_EQ(at(12, 30), 0);
     EXPECT_EQ(at(51, 30), 0);
     EXPECT_EQ(at(30, 20), 0);

@@ -83,8 +83,8 @@ class Scenes {
   // Draws one random scene with `border` walls over a random background.
   void draw(int border) {
     setviewport(0, 0, kWidth - 1, kHeight - 1, 1);
-    setbkcolor((border + pick(1, 15)) % 16);
-    cleardevice();
+    setfillstyle(SOLID_FILL, (border + pick(1, 15)) % 16);
+    bar(0, 0, kWidth - 1, kHeight - 1);
     setcolor(border);
     switch (pick(0, 6)) {
       case 0:
@@ -131,8 +131,9 @@ class Scenes {
     } else {
       f.left = 0, f.top = 0, f.right = kWidth - 1, f.bottom = kHeight - 1;
     }
-    f.background = static_cast<std::uint8_t>(pick(0, 15));
-    setbkcolor(f.background);
+    // The clear bits write number 0 whatever colour the background shows.
+    f.background = 0;
+    setbkcolor(pick(0, 15));
     f.colour = static_cast<std::uint8_t>(pick(0, 15));
     const int style = pick(0, 12);
     if (style == USER_FILL) {

@@ -91,20 +91,30 @@ TEST_F(GraphInitTest, HooksOpenAndCloseTheDisplay) {
   EXPECT_EQ(opens, 1);
   restorecrtmode();
   EXPECT_EQ(closes, 1);
-  EXPECT_FALSE(graphics_active());
+  EXPECT_TRUE(graphics_active()) << "the text screen, graphics still started";
+  restorecrtmode();
+  EXPECT_EQ(closes, 1);
+  setgraphmode(VGAMED);
+  EXPECT_EQ(opens, 2);
+  EXPECT_EQ(getmaxy(), 349);
   initgraph(&driver, &mode, "");
   closegraph();
   closegraph();
-  EXPECT_EQ(opens, 2);
+  EXPECT_EQ(opens, 3);
   EXPECT_EQ(closes, 2);
 }
 
 TEST_F(GraphInitTest, UnknownDriverOrModeIsRefused) {
-  int driver = 3, mode = 0;
-  initgraph(&driver, &mode, "");
-  EXPECT_EQ(graphresult(), grInvalidDriver);
-  driver = VGA;
-  mode = 7;
-  initgraph(&driver, &mode, "");
-  EXPECT_EQ(graphresult(), grInvalidMode);
+  const struct {
+    int driver, mode, result;
+  } cases[] = {{CGA, 0, grNotDetected},     {HERCMONO, 0, grNotDetected}, {11, 0, grInvalidDriver},
+               {-3, 0, grInvalidDriver},    {VGA, 7, grInvalidMode},      {VGA, -1, grInvalidMode},
+               {EGA, VGAHI, grInvalidMode}, {EGA64, 5, grInvalidMode}};
+  for (const auto& c : cases) {
+    int driver = c.driver, mode = c.mode;
+    initgraph(&driver, &mode, "");
+    EXPECT_EQ(graphresult(), c.result) << c.driver << " " << c.mode;
+    EXPECT_EQ(driver, c.result);
+    EXPECT_FALSE(graphics_active());
+  }
 }

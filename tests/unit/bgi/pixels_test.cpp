@@ -35,13 +35,21 @@ TEST_F(PixelsTest, PixelsOffTheScreenAreIgnoredAndReadAsZero) {
   EXPECT_EQ(getpixel(INT_MAX, INT_MAX), 0u);
 }
 
-TEST_F(PixelsTest, CleardeviceUsesTheBackgroundColour) {
+// The background is what number 0 shows: setbkcolor changes that colour,
+// and clears go on writing 0.
+TEST_F(PixelsTest, CleardeviceWritesZeroWhichShowsTheBackground) {
   putpixel(5, 5, 9);
   cleardevice();
   EXPECT_EQ(count(0), kScreenWidth * kScreenHeight);
-  setbkcolor(2);
+  setbkcolor(BROWN);
+  putpixel(5, 5, 9);
   cleardevice();
-  EXPECT_EQ(count(2), kScreenWidth * kScreenHeight);
+  EXPECT_EQ(count(0), kScreenWidth * kScreenHeight);
+  EXPECT_EQ(getbkcolor(), BROWN);
+  EXPECT_EQ(shown_palette()[0].r, palette()[BROWN].r);
+  EXPECT_EQ(shown_palette()[0].g, palette()[BROWN].g);
+  setbkcolor(BLACK);
+  EXPECT_EQ(shown_palette()[0].g, 0);
 }
 
 TEST_F(PixelsTest, ViewportMovesTheOriginAndClips) {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <ostream>
+#include <vector>
 
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/screen_access.h"
@@ -29,6 +30,11 @@ class ScreenTest : public ::testing::Test {
   static std::uint8_t at(int x, int y) {
     return bgi::screen_pixels()[static_cast<std::size_t>(y) * bgi::kScreenWidth +
                                 static_cast<std::size_t>(x)];
+  }
+
+  // The whole screen's colour numbers, to compare two drawings.
+  static std::vector<std::uint8_t> whole_screen() {
+    return {bgi::screen_pixels(), bgi::screen_pixels() + bgi::kScreenWidth * bgi::kScreenHeight};
   }
 
   static int count(int colour) {

@@ -77,3 +77,40 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{{INT_MIN, INT_MAX, INT_MAX}, {DEFAULT_FONT, HORIZ_DIR, 10}, grInvalidFontNum}));
 
 }  // namespace
+
+namespace {
+
+class UserCharSize : public ScreenTest {};
+
+std::vector<std::uint8_t> text_drawn(bool user, int multx, int divx, int multy, int divy,
+                                     int size) {
+  reset_for_tests();
+  setcolor(15);
+  setusercharsize(multx, divx, multy, divy);
+  if (user) {
+    settextstyle_user_size(TRIPLEX_FONT, HORIZ_DIR);
+  } else {
+    settextstyle(TRIPLEX_FONT, HORIZ_DIR, size);
+  }
+  outtextxy(20, 100, "Zorbel");
+  const std::uint8_t* pixels = screen_pixels();
+  return {pixels, pixels + kScreenWidth * kScreenHeight};
+}
+
+// Sizes 4 and 7 are the stroke fonts' scales 1 and 2.
+TEST_F(UserCharSize, ScalesSizeFourOnEachAxis) {
+  EXPECT_EQ(text_drawn(true, 1, 1, 1, 1, 0), text_drawn(false, 1, 1, 1, 1, 4));
+  EXPECT_EQ(text_drawn(true, 4, 2, 6, 3, 0), text_drawn(false, 1, 1, 1, 1, 7));
+  reset_for_tests();
+  settextstyle(TRIPLEX_FONT, HORIZ_DIR, 4);
+  const int width = textwidth("Zorbel"), height = textheight("Zorbel");
+  setusercharsize(3, 1, 1, 2);
+  settextstyle_user_size(TRIPLEX_FONT, HORIZ_DIR);
+  EXPECT_NEAR(textwidth("Zorbel"), 3 * width, 2);
+  EXPECT_NEAR(textheight("Zorbel"), height / 2, 1);
+  EXPECT_EQ(gettextsettings().charsize, USER_CHAR_SIZE);
+  setusercharsize(1, 0, 1, 1);
+  EXPECT_EQ(graphresult(), grError);
+}
+
+}  // namespace

@@ -167,6 +167,31 @@ TEST_F(MouseDriver, ButtonStatusCountsPresses) {
   EXPECT_EQ(call(5, 0).bx, 0) << "each call reports the presses since the last";
 }
 
+TEST_F(MouseDriver, ButtonReleaseCountsReleasesNotTheOneHeld) {
+  start("click 5 5\nmove 30 40\npress left\nwait 1000");
+  run_until(250);
+  MouseRegisters regs = call(6, 0);
+  EXPECT_EQ(regs.ax, 1) << "the left button is down";
+  EXPECT_EQ(regs.bx, 1) << "the click's release; the press still held is not one";
+  EXPECT_EQ(regs.cx, 5);
+  EXPECT_EQ(regs.dx, 5);
+  EXPECT_EQ(call(6, 0).bx, 0) << "each call reports the releases since the last";
+  EXPECT_EQ(call(6, 1).bx, 0);
+}
+
+TEST_F(MouseDriver, MotionCountsMickeysSinceTheLastCallButNotPlacings) {
+  start("move 100 100\nwait 50\nmove 110 90\nwait 1000");
+  reset();
+  call(11);
+  run_until(30);
+  set_position(300, 300);
+  run_until(250);
+  const MouseRegisters regs = call(11);
+  EXPECT_EQ(static_cast<std::int16_t>(regs.cx), 10);
+  EXPECT_EQ(static_cast<std::int16_t>(regs.dx), -20) << "16 mickeys per 8 pixels down";
+  EXPECT_EQ(call(11).cx, 0);
+}
+
 TEST_F(MouseDriver, RangeClampsAtOnceAndFromThenOn) {
   start("wait 50\nmove 500 400\nwait 50\nmove 0 0\nwait 5000");
   reset();

@@ -47,7 +47,21 @@ export declare function renderDrawing(zblText: Text, grdText?: Text | null,
 export declare function drawOnCanvas(canvas: HTMLCanvasElement | OffscreenCanvas,
                                      pixels: Uint8Array, scale?: number): void;
 export declare function encodePng(pixels: Uint8Array,
-                                  deflate: (data: Uint8Array) => Uint8Array): Uint8Array;
+                                  deflate: (data: Uint8Array) => Uint8Array, height?: number,
+                                  colours?: ReadonlyArray<readonly [number, number, number]>):
+    Uint8Array;
+
+/** int86's registers as C's union REGS: x the words, h the bytes of the first four. */
+export declare class REGS {
+  x: { ax: number; bx: number; cx: number; dx: number; si: number; di: number; cflag: number;
+       flags: number };
+  h: { al: number; ah: number; bl: number; bh: number; cl: number; ch: number; dl: number;
+       dh: number };
+}
+export interface Palette {
+  size: number;
+  colors: number[];
+}
 
 /** The classic calls with their C names; the constants are members too. */
 export declare class Graphics {
@@ -108,6 +122,79 @@ export declare class Graphics {
   /** In Node between initgraph and closegraph: the virtual clock moved on,
    * resolved at once; in a page, resolved after the time. */
   delay(milliseconds: number): Promise<void>;
+
+  moverel(dx: number, dy: number): void;
+  linerel(dx: number, dy: number): void;
+  setlinestyle(linestyle: number, upattern: number, thickness: number): void;
+  getlinesettings(): { linestyle: number; upattern: number; thickness: number };
+  setwritemode(mode: number): void;
+  drawpoly(numpoints: number | ArrayLike<number>, polypoints?: ArrayLike<number>): void;
+  fillpoly(numpoints: number | ArrayLike<number>, polypoints?: ArrayLike<number>): void;
+  sector(x: number, y: number, stangle: number, endangle: number, xradius: number,
+         yradius: number): void;
+  fillellipse(x: number, y: number, xradius: number, yradius: number): void;
+  getarccoords(): { x: number; y: number; xstart: number; ystart: number; xend: number;
+                    yend: number };
+  getaspectratio(): { xasp: number; yasp: number };
+  setaspectratio(xasp: number, yasp: number): void;
+  getfillpattern(): Uint8Array;
+  getfillsettings(): { pattern: number; color: number };
+  getviewsettings(): { left: number; top: number; right: number; bottom: number; clip: number };
+  gettextsettings(): { font: number; direction: number; charsize: number; horiz: number;
+                       vert: number };
+  setusercharsize(multx: number, divx: number, multy: number, divy: number): void;
+  detectgraph(): { driver: number; mode: number };
+  getgraphmode(): number;
+  setgraphmode(mode: number): void;
+  getmaxmode(): number;
+  getmoderange(driver: number): { lomode: number; himode: number };
+  getdrivername(): string;
+  getmodename(mode: number): string;
+  graphdefaults(): void;
+  setactivepage(page: number): void;
+  setvisualpage(page: number): void;
+  getpalette(): Palette;
+  getdefaultpalette(): Palette;
+  getpalettesize(): number;
+  setpalette(colornum: number, color: number): void;
+  setallpalette(palette: Palette | ArrayLike<number>): void;
+  setrgbpalette(colornum: number, red: number, green: number, blue: number): void;
+  COLOR(red: number, green: number, blue: number): number;
+  initwindow(width: number, height: number, title?: string): number;
+  ismouseclick(kind: number): number;
+  getmouseclick(kind: number): { x: number; y: number };
+  clearmouseclick(kind: number): void;
+  mousex(): number;
+  mousey(): number;
+  int86(intno: number, inregs: REGS, outregs: REGS): number;
+  clrscr(): void;
+  clreol(): void;
+  gotoxy(x: number, y: number): void;
+  wherex(): number;
+  wherey(): number;
+  textcolor(color: number): void;
+  textbackground(color: number): void;
+  textattr(attribute: number): void;
+  normvideo(): void;
+  putch(c: number): number;
+  cputs(text: Text): number;
+  cprintf(format: string, ...args: unknown[]): number;
+  getche(): number;
+  random(num: number): number;
+  randomize(): void;
+  itoa(value: number, radix?: number): string;
+  ltoa(value: number, radix?: number): string;
+  ultoa(value: number, radix?: number): string;
+  sound(frequency: number): void;
+  nosound(): void;
+  sleep(seconds: number): Promise<void>;
+  registerbgidriver(driver: unknown): number;
+  registerbgifont(font: unknown): number;
+  installuserdriver(name: string, detect?: unknown): number;
+  installuserfont(name: string): number;
+  setgraphbufsize(size: number): number;
+  gettime(): { ti_hour: number; ti_min: number; ti_sec: number; ti_hund: number };
+  getdate(): { da_year: number; da_mon: number; da_day: number };
 }
 
 export declare function loadGraphics(): Promise<Graphics>;

@@ -20,20 +20,34 @@ export const HEIGHT = 480;
 export const constants = Object.freeze({
   CURRENT_DRIVER: -1, DETECT: 0, CGA: 1, MCGA: 2, EGA: 3, EGA64: 4, EGAMONO: 5, IBM8514: 6,
   HERCMONO: 7, ATT400: 8, VGA: 9, PC3270: 10, VGALO: 0, VGAMED: 1, VGAHI: 2,
+  CGAC0: 0, CGAC1: 1, CGAC2: 2, CGAC3: 3, CGAHI: 4, MCGAC0: 0, MCGAC1: 1, MCGAC2: 2,
+  MCGAC3: 3, MCGAMED: 4, MCGAHI: 5, EGALO: 0, EGAHI: 1, EGA64LO: 0, EGA64HI: 1, EGAMONOHI: 3,
+  HERCMONOHI: 0, ATT400C0: 0, ATT400C1: 1, ATT400C2: 2, ATT400C3: 3, ATT400MED: 4,
+  ATT400HI: 5, PC3270HI: 0, IBM8514LO: 0, IBM8514HI: 1, grInvalidDeviceNum: -15,
   grOk: 0, grNoInitGraph: -1, grNotDetected: -2, grFileNotFound: -3, grInvalidDriver: -4,
   grNoLoadMem: -5, grNoScanMem: -6, grNoFloodMem: -7, grFontNotFound: -8, grNoFontMem: -9,
   grInvalidMode: -10, grError: -11, grIOerror: -12, grInvalidFont: -13, grInvalidFontNum: -14,
   grInvalidVersion: -18,
   BLACK: 0, BLUE: 1, GREEN: 2, CYAN: 3, RED: 4, MAGENTA: 5, BROWN: 6, LIGHTGRAY: 7,
   DARKGRAY: 8, LIGHTBLUE: 9, LIGHTGREEN: 10, LIGHTCYAN: 11, LIGHTRED: 12, LIGHTMAGENTA: 13,
-  YELLOW: 14, WHITE: 15, MAXCOLORS: 15,
+  YELLOW: 14, WHITE: 15, MAXCOLORS: 15, BLINK: 128,
+  EGA_BLACK: 0, EGA_BLUE: 1, EGA_GREEN: 2, EGA_CYAN: 3, EGA_RED: 4, EGA_MAGENTA: 5,
+  EGA_LIGHTGRAY: 7, EGA_BROWN: 20, EGA_DARKGRAY: 56, EGA_LIGHTBLUE: 57, EGA_LIGHTGREEN: 58,
+  EGA_LIGHTCYAN: 59, EGA_LIGHTRED: 60, EGA_LIGHTMAGENTA: 61, EGA_YELLOW: 62, EGA_WHITE: 63,
   EMPTY_FILL: 0, SOLID_FILL: 1, LINE_FILL: 2, LTSLASH_FILL: 3, SLASH_FILL: 4, BKSLASH_FILL: 5,
   LTBKSLASH_FILL: 6, HATCH_FILL: 7, XHATCH_FILL: 8, INTERLEAVE_FILL: 9, WIDE_DOT_FILL: 10,
   CLOSE_DOT_FILL: 11, USER_FILL: 12,
   DEFAULT_FONT: 0, TRIPLEX_FONT: 1, SMALL_FONT: 2, SANS_SERIF_FONT: 3, GOTHIC_FONT: 4,
+  SCRIPT_FONT: 5, SIMPLEX_FONT: 6, TRIPLEX_SCR_FONT: 7, COMPLEX_FONT: 8, EUROPEAN_FONT: 9,
+  BOLD_FONT: 10,
   HORIZ_DIR: 0, VERT_DIR: 1, USER_CHAR_SIZE: 0,
   LEFT_TEXT: 0, CENTER_TEXT: 1, RIGHT_TEXT: 2, BOTTOM_TEXT: 0, TOP_TEXT: 2,
   COPY_PUT: 0, XOR_PUT: 1, OR_PUT: 2, AND_PUT: 3, NOT_PUT: 4,
+  SOLID_LINE: 0, DOTTED_LINE: 1, CENTER_LINE: 2, DASHED_LINE: 3, USERBIT_LINE: 4,
+  NORM_WIDTH: 1, THICK_WIDTH: 3,
+  WM_MOUSEMOVE: 0x200, WM_LBUTTONDOWN: 0x201, WM_LBUTTONUP: 0x202, WM_LBUTTONDBLCLK: 0x203,
+  WM_RBUTTONDOWN: 0x204, WM_RBUTTONUP: 0x205, WM_RBUTTONDBLCLK: 0x206, WM_MBUTTONDOWN: 0x207,
+  WM_MBUTTONUP: 0x208, WM_MBUTTONDBLCLK: 0x209,
 });
 
 // The 16 EGA colours as [r, g, b].
@@ -176,16 +190,17 @@ function chunk(kind, data) {
 }
 
 // The screen as an indexed PNG of 4 bits a pixel, pixel values the colour
-// numbers (as the C library writes it).
-export function encodePng(pixels, deflate) {
+// numbers (as the C library writes it): `height` rows in the 16 colours of
+// `colours` ([r, g, b] each).
+export function encodePng(pixels, deflate, height = HEIGHT, colours = PALETTE) {
   const header = new Uint8Array(13);
   const view = new DataView(header.buffer);
   view.setUint32(0, WIDTH);
-  view.setUint32(4, HEIGHT);
+  view.setUint32(4, height);
   header.set([4, 3, 0, 0, 0], 8);
-  const palette = new Uint8Array(PALETTE.flat());
-  const rows = new Uint8Array(HEIGHT * (1 + WIDTH / 2));
-  for (let y = 0, k = 0; y < HEIGHT; ++y) {
+  const palette = new Uint8Array(colours.flat());
+  const rows = new Uint8Array(height * (1 + WIDTH / 2));
+  for (let y = 0, k = 0; y < height; ++y) {
     rows[k++] = 0;
     for (let x = 0; x < WIDTH; x += 2) {
       rows[k++] = ((pixels[y * WIDTH + x] & 15) << 4) | (pixels[y * WIDTH + x + 1] & 15);
@@ -212,6 +227,71 @@ async function loadNodeTools() {
   return nodeTools;
 }
 
+// printf's conversions for cprintf: flags - and 0, a width, a precision,
+// and d i u o x X c s f e g %.
+function formatted(format, args) {
+  let next = 0;
+  return String(format).replace(/%([-0]*)(\d*)(?:\.(\d+))?([diuoxXcsfeg%])/g,
+    (all, flags, width, precision, kind) => {
+      if (kind === "%") {
+        return "%";
+      }
+      const a = args[next++];
+      let text;
+      switch (kind) {
+        case "d": case "i": text = String(Math.trunc(Number(a))); break;
+        case "u": text = String(Number(a) >>> 0); break;
+        case "o": text = (Number(a) >>> 0).toString(8); break;
+        case "x": text = (Number(a) >>> 0).toString(16); break;
+        case "X": text = (Number(a) >>> 0).toString(16).toUpperCase(); break;
+        case "c": text = typeof a === "number" ? String.fromCharCode(a) : String(a)[0] || ""; break;
+        case "s": text = precision ? String(a).slice(0, Number(precision)) : String(a); break;
+        case "e": text = Number(a).toExponential(precision ? Number(precision) : 6); break;
+        case "g": text = String(Number(a).toPrecision(precision ? Number(precision) || 1 : 6) * 1); break;
+        default: text = Number(a).toFixed(precision ? Number(precision) : 6); break;
+      }
+      const w = Number(width || 0);
+      if (text.length < w) {
+        text = flags.includes("-") ? text.padEnd(w) :
+          text.padStart(w, flags.includes("0") && kind !== "s" && kind !== "c" ? "0" : " ");
+      }
+      return text;
+    });
+}
+
+// int86's registers, as C's union REGS: x holds the words, h the bytes of
+// the first four (al, ah, bl ... dh), each a view of the same numbers.
+const WORDS = ["ax", "bx", "cx", "dx", "si", "di", "cflag", "flags"];
+export class REGS {
+  constructor() {
+    this.x = Object.fromEntries(WORDS.map((w) => [w, 0]));
+    const x = this.x;
+    this.h = {};
+    for (const [k, word] of ["ax", "bx", "cx", "dx"].entries()) {
+      const low = word[0] + "l", high = word[0] + "h";
+      void k;
+      Object.defineProperty(this.h, low, {
+        enumerable: true,
+        get: () => x[word] & 0xff,
+        set: (v) => { x[word] = (x[word] & 0xff00) | (v & 0xff); },
+      });
+      Object.defineProperty(this.h, high, {
+        enumerable: true,
+        get: () => (x[word] >> 8) & 0xff,
+        set: (v) => { x[word] = (x[word] & 0xff) | ((v & 0xff) << 8); },
+      });
+    }
+  }
+}
+
+// The linked-in drivers and fonts (registerbgidriver's and registerbgifont's
+// arguments) and the numbers registering them gives.
+const LINKED_IN = { EGAVGA_driver: 9, CGA_driver: 1, Herc_driver: 7, ATT_driver: 8,
+                    PC3270_driver: 10, IBM8514_driver: 6, triplex_font: 1, small_font: 2,
+                    sansserif_font: 3, gothic_font: 4 };
+const linkedIn = Object.fromEntries(
+  Object.keys(LINKED_IN).map((name) => [name, Object.freeze({ linkedIn: name })]));
+
 // A call of the core that takes `count` numbers, each made a whole number.
 // Written out for the usual counts: the rest parameter and map() of the
 // general form cost more than a putpixel itself.
@@ -229,14 +309,20 @@ function wholeNumberCall(f, count) {
 }
 
 // --- the graphics calls -----------------------------------------------------
-// The calls with their C names and meanings (see zorbel-graphics(3)); where C
-// passes a pointer, JavaScript passes or gets a value: initgraph() gives
-// {driver, mode}, getimage() gives a Uint8Array, putimage() and
-// setfillpattern() take one. delay() gives a Promise. In a page nothing
-// waits for a key: kbhit() is 1, getch() gives 27 (Esc), and delay's Promise
-// resolves after the time; in Node, between initgraph and closegraph, they
-// are the C library's, on the virtual clock (delay's Promise resolved at
-// once).
+// The calls with their C names and meanings (see zorbel-graphics(3)), with
+// those of <conio.h> and <dos.h>; where C passes a pointer, JavaScript passes
+// or gets a value: initgraph() gives {driver, mode}, getimage() gives a
+// Uint8Array, putimage() and setfillpattern() take one, and the calls that
+// fill a structure give an object with its fields (getlinesettings() gives
+// {linestyle, upattern, thickness}). Every call is bound, so
+//   const { initgraph, line, getch } = await loadGraphics();
+// calls them as plain functions. delay() and sleep() give Promises. In a
+// page nothing waits for a key: kbhit() is 1, getch() gives 27 (Esc), the
+// Promises resolve after the time, and there is no mouse (int86's reset
+// answers 0, no click comes). In Node, between initgraph and closegraph,
+// they are the C library's on its virtual clock, keys and mouse from the
+// input script (the Promises resolved at once). The text-mode calls write
+// plain text to the console (standard output in Node); there is no sound.
 export class Graphics {
   constructor(core, tools) {
     this.core = core;
@@ -247,12 +333,27 @@ export class Graphics {
       getmaxx: 0, getmaxy: 0, getmaxcolor: 0, setbkcolor: 1, getbkcolor: 0, setcolor: 1,
       getcolor: 0, line: 4, moveto: 2, lineto: 2, getx: 0, gety: 0, rectangle: 4, circle: 3,
       arc: 5, ellipse: 6, pieslice: 5, bar: 4, bar3d: 6, floodfill: 3, setfillstyle: 2,
-      settextstyle: 3, settextjustify: 2, getpixel: 2, putpixel: 3, zorbel_bezier: 8 };
+      settextstyle: 3, settextjustify: 2, getpixel: 2, putpixel: 3, zorbel_bezier: 8,
+      moverel: 2, linerel: 2, setlinestyle: 3, setwritemode: 1, sector: 6, fillellipse: 4,
+      setaspectratio: 2, setusercharsize: 4, restorecrtmode: 0, getgraphmode: 0,
+      setgraphmode: 1, getmaxmode: 0, graphdefaults: 0, setactivepage: 1, setvisualpage: 1,
+      getpalettesize: 0, setpalette: 2, setrgbpalette: 4, ismouseclick: 1, clearmouseclick: 1,
+      mousex: 0, mousey: 0, clrscr: 0, clreol: 0, gotoxy: 2, wherex: 0, wherey: 0,
+      textcolor: 1, textbackground: 1, textattr: 1, normvideo: 0, putch: 1 };
     for (const [name, count] of Object.entries(plain)) {
       this[name] = wholeNumberCall(core["_" + name], count);
     }
     this.imagesize = (l, t, r, b) => core._imagesize(l | 0, t | 0, r | 0, b | 0) >>> 0;
     this.virtualClock = false;
+    Object.assign(this, linkedIn);
+    this.graphBufferSize = 4096;
+    this.random = (n) => core._zorbel_random(n | 0);
+    this.COLOR = (r, g, b) => core._zorbel_nearest_color(r | 0, g | 0, b | 0);
+    for (const name of Object.getOwnPropertyNames(Graphics.prototype)) {
+      if (name !== "constructor") {
+        this[name] = this[name].bind(this);
+      }
+    }
     if (inNode && tools && !Graphics.exitHooked) {
       Graphics.exitHooked = true;
       process.on("exit", () => {
@@ -289,8 +390,239 @@ export class Graphics {
     this.virtualClock = false;
   }
 
-  restorecrtmode() {
-    this.closegraph();
+  initwindow(width, height) {
+    const started = this.core._zorbel_initwindow(width | 0, height | 0);
+    Graphics.active = this;
+    return started;
+  }
+
+  // Fills `count` ints through a C call given their address; gives them.
+  ints(count, call) {
+    const at = this.core._malloc(4 * count);
+    try {
+      call(at);
+      return Array.from(new Int32Array(this.core.HEAPU8.buffer, at, count));
+    } finally {
+      this.core._free(at);
+    }
+  }
+
+  getlinesettings() {
+    const [linestyle, upattern, thickness] = this.ints(3, (p) => this.core._getlinesettings(p));
+    return { linestyle, upattern: upattern >>> 0, thickness };
+  }
+
+  getarccoords() {
+    const [x, y, xstart, ystart, xend, yend] = this.ints(6, (p) => this.core._getarccoords(p));
+    return { x, y, xstart, ystart, xend, yend };
+  }
+
+  getfillsettings() {
+    const [pattern, color] = this.ints(2, (p) => this.core._getfillsettings(p));
+    return { pattern, color };
+  }
+
+  gettextsettings() {
+    const [font, direction, charsize, horiz, vert] =
+      this.ints(5, (p) => this.core._gettextsettings(p));
+    return { font, direction, charsize, horiz, vert };
+  }
+
+  getviewsettings() {
+    const [left, top, right, bottom, clip] = this.ints(5, (p) => this.core._getviewsettings(p));
+    return { left, top, right, bottom, clip };
+  }
+
+  getaspectratio() {
+    const [xasp, yasp] = this.ints(2, (p) => this.core._getaspectratio(p, p + 4));
+    return { xasp, yasp };
+  }
+
+  detectgraph() {
+    return { driver: constants.VGA, mode: constants.VGAHI };
+  }
+
+  getmoderange(driver) {
+    const [lomode, himode] = this.ints(2, (p) => this.core._getmoderange(driver | 0, p, p + 4));
+    return { lomode, himode };
+  }
+
+  getmouseclick(kind) {
+    const [x, y] = this.ints(2, (p) => this.core._getmouseclick(kind | 0, p, p + 4));
+    return { x, y };
+  }
+
+  getdrivername() {
+    return cString(this.core, this.core._getdrivername());
+  }
+
+  getmodename(mode) {
+    return cString(this.core, this.core._getmodename(mode | 0));
+  }
+
+  getfillpattern() {
+    const at = this.core._malloc(8);
+    this.core._getfillpattern(at);
+    const rows = this.core.HEAPU8.slice(at, at + 8);
+    this.core._free(at);
+    return rows;
+  }
+
+  // drawpoly(4, [x0, y0, ... x3, y3]), or drawpoly([x0, y0, ...]).
+  polygon(call, numpoints, polypoints) {
+    if (polypoints === undefined) {
+      polypoints = numpoints;
+      numpoints = polypoints.length >> 1;
+    }
+    const n = numpoints | 0;
+    if (n < 0 || polypoints.length < 2 * n) {
+      throw new RangeError("polypoints holds fewer than numpoints (x, y) pairs");
+    }
+    const at = this.core._malloc(8 * Math.max(1, n));
+    new Int32Array(this.core.HEAPU8.buffer, at, 2 * n).set(
+      Array.from(polypoints).slice(0, 2 * n).map((v) => v | 0));
+    try {
+      call(n, at);
+    } finally {
+      this.core._free(at);
+    }
+  }
+
+  drawpoly(numpoints, polypoints) {
+    this.polygon((n, p) => this.core._drawpoly(n, p), numpoints, polypoints);
+  }
+
+  fillpoly(numpoints, polypoints) {
+    this.polygon((n, p) => this.core._fillpoly(n, p), numpoints, polypoints);
+  }
+
+  paletteAt(at) {
+    const bytes = this.core.HEAPU8;
+    return { size: bytes[at], colors: Array.from(new Int8Array(bytes.buffer, at + 1, 16)) };
+  }
+
+  getpalette() {
+    const at = this.core._malloc(17);
+    this.core._getpalette(at);
+    const palette = this.paletteAt(at);
+    this.core._free(at);
+    return palette;
+  }
+
+  getdefaultpalette() {
+    return this.paletteAt(this.core._getdefaultpalette());
+  }
+
+  // A {size, colors} palette, or the 16 colours alone (-1 keeps an entry).
+  setallpalette(palette) {
+    const colors = Array.from(Array.isArray(palette) ? palette : palette.colors).slice(0, 16);
+    const at = this.core._malloc(17);
+    this.core.HEAPU8[at] = colors.length;
+    new Int8Array(this.core.HEAPU8.buffer, at + 1, 16).set(colors.map((c) => c | 0));
+    this.core._setallpalette(at);
+    this.core._free(at);
+  }
+
+  int86(intno, inregs, outregs) {
+    const at = this.core._malloc(16);
+    const words = new Uint16Array(this.core.HEAPU8.buffer, at, 8);
+    words.set(WORDS.map((w) => inregs.x[w] & 0xffff));
+    const ax = this.core._int86(intno | 0, at, at);
+    const after = new Uint16Array(this.core.HEAPU8.buffer, at, 8);
+    WORDS.forEach((w, i) => { outregs.x[w] = after[i]; });
+    this.core._free(at);
+    return ax;
+  }
+
+  cputs(text) {
+    return withText(this.core, text, (p) => this.core._cputs(p));
+  }
+
+  cprintf(format, ...args) {
+    const text = formatted(format, args);
+    this.cputs(text);
+    return text.length;
+  }
+
+  getche() {
+    const key = this.getch();
+    this.putch(key);
+    return key;
+  }
+
+  randomize() {
+    this.core._srand(Date.now() >>> 0);
+  }
+
+  itoa(value, radix = 10) {
+    const v = Math.trunc(Number(value));
+    return (radix !== 10 && v < 0 ? v >>> 0 : v).toString(radix);
+  }
+
+  ltoa(value, radix = 10) {
+    return this.itoa(value, radix);
+  }
+
+  ultoa(value, radix = 10) {
+    return (Math.trunc(Number(value)) >>> 0).toString(radix);
+  }
+
+  registerbgidriver(driver) {
+    const name = driver && driver.linkedIn;
+    return name && name.endsWith("_driver") ? LINKED_IN[name] : constants.grInvalidDriver;
+  }
+
+  registerbgifont(font) {
+    const name = font && font.linkedIn;
+    return name && name.endsWith("_font") ? LINKED_IN[name] : constants.grInvalidFontNum;
+  }
+
+  // Driver and font files cannot be loaded.
+  installuserdriver() {
+    return constants.grError;
+  }
+
+  installuserfont() {
+    return constants.grError;
+  }
+
+  setgraphbufsize(size) {
+    const last = this.graphBufferSize;
+    this.graphBufferSize = size >>> 0;
+    return last;
+  }
+
+  sound() {}
+
+  nosound() {}
+
+  sleep(seconds) {
+    return this.delay(1000 * Math.max(0, seconds | 0));
+  }
+
+  gettime() {
+    const now = new Date();
+    return { ti_hour: now.getHours(), ti_min: now.getMinutes(), ti_sec: now.getSeconds(),
+             ti_hund: Math.floor(now.getMilliseconds() / 10) };
+  }
+
+  getdate() {
+    const now = new Date();
+    return { da_year: now.getFullYear(), da_mon: now.getMonth() + 1, da_day: now.getDate() };
+  }
+
+  // The page shown, its rows and colours, as the window or a PNG shows them.
+  shownScreen() {
+    const core = this.core;
+    const rows = core._zorbel_shown_rows();
+    const at = core._zorbel_visual_screen();
+    const colours = core.HEAPU8.slice(core._zorbel_shown_palette(),
+                                      core._zorbel_shown_palette() + 48);
+    const palette = [];
+    for (let n = 0; n < 16; ++n) {
+      palette.push([colours[3 * n], colours[3 * n + 1], colours[3 * n + 2]]);
+    }
+    return { pixels: core.HEAPU8.slice(at, at + WIDTH * rows), rows, palette };
   }
 
   setfillpattern(pattern, colour) {
@@ -366,7 +698,9 @@ export class Graphics {
     if (!path || !this.tools || Graphics.active !== this) {
       return;
     }
-    this.tools.fs.writeFileSync(path, encodePng(this.screen(), this.tools.deflate));
+    const shown = this.shownScreen();
+    this.tools.fs.writeFileSync(path, encodePng(shown.pixels, this.tools.deflate, shown.rows,
+                                                shown.palette));
   }
 }
 Graphics.active = null;

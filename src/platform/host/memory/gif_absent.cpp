@@ -13,10 +13,6 @@ GifRecording::~GifRecording() = default;
 
 void GifRecording::offer(const bgi::ShownPicture&, std::uint64_t) {}
 
-bool GifRecording::shows_other_colours(const bgi::ShownPicture&) const {
-  return false;
-}
-
 bool GifRecording::finish(const bgi::ShownPicture&, std::uint64_t, std::string* error) {
   *error = "no GIF output";
   return false;

@@ -145,10 +145,6 @@ void GifRecording::offer(const bgi::ShownPicture& picture, std::uint64_t now_ms)
   has_pending_ = true;
 }
 
-bool GifRecording::shows_other_colours(const bgi::ShownPicture& picture) const {
-  return has_pending_ && !same_colours(picture.colours, pending_colours_);
-}
-
 void GifRecording::write_pending(std::uint64_t duration_cs) {
   do {
     const std::uint64_t part = std::min(duration_cs, kLongestFrameCs);

@@ -28,9 +28,6 @@ class GifRecording {
 
   // The program waits at `now_ms` with this picture on show.
   void offer(const bgi::ShownPicture& picture, std::uint64_t now_ms);
-  // True when the picture's colours are not those of the last one offered
-  // (a palette change, which leaves the pixels as they are).
-  bool shows_other_colours(const bgi::ShownPicture& picture) const;
   // Offers the picture once more, ends the last frame at `now_ms` and puts
   // the file in place. False and why in *error when it could not be written
   // (nothing is left behind then).

@@ -23,13 +23,10 @@ MemoryHost::~MemoryHost() {
 }
 
 void MemoryHost::waits() {
-  const bool changed = bgi::take_changed();
-  if (!run_.gif) {
-    return;
-  }
-  const bgi::ShownPicture picture = bgi::shown_picture();
-  if (changed || run_.gif->shows_other_colours(picture)) {
-    run_.gif->offer(picture, clock_ms_);
+  // Compared whole each time: a page flip or a palette change shows a new
+  // picture without drawing a pixel.
+  if (run_.gif) {
+    run_.gif->offer(bgi::shown_picture(), clock_ms_);
   }
 }
 

@@ -412,9 +412,10 @@ void SdlHost::present_if_due(bool force) {
   if (!force && !must_present_ && ms_until_present_due() > 0) {
     return;
   }
-  const std::uint8_t* pixels = bgi::screen_pixels();
+  const std::uint8_t* pixels = bgi::visual_pixels();
   if (!force && !must_present_ && !cursor_dirty_ &&
-      std::memcmp(pixels, shown_.data(), shown_.size()) == 0) {
+      std::memcmp(pixels, shown_.data(), shown_.size()) == 0 &&
+      std::memcmp(bgi::shown_palette().data(), shown_colours_.data(), sizeof shown_colours_) == 0) {
     screen_dirty_ = false;  // drawn over with the same pixels: nothing to show
     return;
   }
@@ -422,9 +423,10 @@ void SdlHost::present_if_due(bool force) {
 }
 
 void SdlHost::present() {
-  const std::uint8_t* pixels = bgi::screen_pixels();
+  const std::uint8_t* pixels = bgi::visual_pixels();
   std::memcpy(shown_.data(), pixels, shown_.size());
-  const auto& colours = bgi::palette();
+  const auto& colours = bgi::shown_palette();
+  shown_colours_ = colours;
   std::uint32_t argb[bgi::kColours];
   for (int i = 0; i < bgi::kColours; ++i) {
     const bgi::Rgb c = colours[static_cast<std::size_t>(i)];

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bgi/screen_access.h"
 #include "platform/dos/host_port.h"
 #include "platform/dos/press_hold.h"
 #include "platform/host/sdl/square_wave.h"
@@ -80,7 +82,8 @@ class SdlHost : public Backend {
 
   Letterbox box_;  // in window coordinates (the mouse's)
   std::vector<std::uint32_t> frame_;
-  std::vector<std::uint8_t> shown_;  // the screen as last presented
+  std::vector<std::uint8_t> shown_;                      // the screen as last presented
+  std::array<bgi::Rgb, bgi::kColours> shown_colours_{};  // and its colours
   bool screen_dirty_ = true;
   bool cursor_dirty_ = true;
   bool must_present_ = true;
