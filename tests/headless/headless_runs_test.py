@@ -4,7 +4,7 @@ library draws in memory whatever the environment, its virtual clock runs the
 program's waits, an input script drives it, its budget ends it, and the run
 comes out as an animated GIF (read back with gifsicle).
 
-    headless_runs_test.py ANIMATION KEYS PYTHON PYTHON_PACKAGE_DIR
+    headless_runs_test.py ANIMATION KEYS PAGES PYTHON PYTHON_PACKAGE_DIR
 """
 import os
 import re
@@ -14,7 +14,7 @@ import sys
 import tempfile
 import unittest
 
-ANIMATION, KEYS, PYTHON, PACKAGE_DIR = sys.argv[1:5]
+ANIMATION, KEYS, PAGES, PYTHON, PACKAGE_DIR = sys.argv[1:6]
 HERE = os.path.dirname(os.path.abspath(__file__))
 HOUSE = os.path.join(HERE, "house.py")
 
@@ -36,15 +36,17 @@ def unanswered_display():
     return f":{number}"
 
 
-def gif_frames(path):
-    """(width, height, delay in centiseconds) of each frame, as gifsicle reads them."""
+def gif_frames(path, colours=False):
+    """(width, height, delay in centiseconds) of each frame, as gifsicle reads
+    them, and with colours=True whether the frame has colours of its own."""
     info = subprocess.run(["gifsicle", "--info", path], capture_output=True, text=True, check=True)
     frames = []
     for block in info.stdout.split("+ image #")[1:]:
         size = re.match(r"\d+ (\d+)x(\d+)", block)
         delay = re.search(r"delay (\d+(?:\.\d+)?)s", block)
-        frames.append((int(size.group(1)), int(size.group(2)),
-                       round(float(delay.group(1)) * 100) if delay else 0))
+        frame = (int(size.group(1)), int(size.group(2)),
+                 round(float(delay.group(1)) * 100) if delay else 0)
+        frames.append(frame + ("local color table" in block,) if colours else frame)
     return frames
 
 
@@ -172,6 +174,19 @@ class HeadlessRuns(unittest.TestCase):
                     self.assertEqual(out, "", "nothing after initgraph ran")
                     self.assertEqual(err, message.format(path=value) + "\n")
                     self.assertFalse(os.path.exists(self.path("no.png")))
+
+    def test_page_flips_and_palette_changes_are_frames_and_the_time_calls_read_the_clock(self):
+        env = no_display_environment(ZORBEL_GRAPHICS_GIF="pages.gif")
+        status, out, err = self.run_program([PAGES], env)
+        self.assertEqual((status, err), (0, ""), out)
+        self.assertEqual(out, "seconds 5\n", "gettime reads the virtual clock")
+        self.assertEqual(gif_frames(self.path("pages.gif"), colours=True), [
+            (640, 480, 10, False),  # page 0 shown
+            (181, 81, 10, False),   # page 1 shown: its bar and page 0's gone
+            (181, 81, 10, False),
+            (181, 81, 10, False),
+            (640, 480, 510, True),  # red shown as blue: the whole screen, colours of its own
+        ])
 
     def test_python_takes_the_same_settings(self):
         script = self.write("input.txt", "at 0.35 key x\n")
