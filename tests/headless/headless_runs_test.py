@@ -185,7 +185,7 @@ class HeadlessRuns(unittest.TestCase):
             (181, 81, 10, False),   # page 1 shown: its bar and page 0's gone
             (181, 81, 10, False),
             (181, 81, 10, False),
-            (640, 480, 510, True),  # red shown as blue: the whole screen, colours of its own
+            (640, 480, 460, True),  # red shown as blue: the whole screen, colours of its own
         ])
 
     def test_python_takes_the_same_settings(self):

@@ -1,6 +1,6 @@
 /* Page flips, a palette change and the time calls on the virtual clock:
  * four frames drawn on the hidden page and shown by setvisualpage, red made
- * blue, then 5 s of delay between two gettime readings. */
+ * blue, 5 s of delays in all between two gettime readings. */
 #include <dos.h>
 #include <graphics.h>
 #include <stdio.h>
@@ -16,10 +16,11 @@ int main(void) {
     setfillstyle(SOLID_FILL, RED);
     bar(10 + 100 * k, 10, 90 + 100 * k, 90);
     setvisualpage(k % 2);
+    setactivepage((k + 1) % 2); /* the next drawing out of sight */
     delay(100);
   }
   setpalette(RED, BLUE);
-  delay(5100);
+  delay(4600); /* 5 s since the first reading, so whatever its fraction */
   gettime(&after);
   printf("seconds %d\n",
          ((after.ti_min * 60 + after.ti_sec) - (before.ti_min * 60 + before.ti_sec) + 3600) % 3600);
