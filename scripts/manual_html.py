@@ -106,10 +106,12 @@ def main():
     with open(source, encoding="utf-8") as text:
         body = convert(text.readlines())
     os.makedirs(folder, exist_ok=True)
-    pictures = os.path.join(os.path.dirname(source), "manual", "pictures")
-    target = os.path.join(folder, "manual", "pictures")
-    shutil.rmtree(target, ignore_errors=True)
-    shutil.copytree(pictures, target)
+    # The editor's pictures (docs/manual/pictures) and the others (docs/pictures).
+    for where in (("manual", "pictures"), ("pictures",)):
+        pictures = os.path.join(os.path.dirname(source), *where)
+        target = os.path.join(folder, *where)
+        shutil.rmtree(target, ignore_errors=True)
+        shutil.copytree(pictures, target)
     with open(os.path.join(folder, "manual.html"), "w", encoding="utf-8") as page:
         page.write('<!doctype html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n'
                    '<title>The ZORBEL manual</title>\n<style>\n'

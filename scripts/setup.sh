@@ -30,7 +30,7 @@ test_packages=(
   python3-numpy python3-pil python3-venv python3-setuptools
 )
 web_packages=(
-  emscripten binaryen chromium googletest
+  emscripten binaryen chromium googletest node-pako
   nodejs=node npm=npm python3
 )
 package_packages=(

@@ -18,11 +18,32 @@ work="$root/build/web-cmake"
 # elsewhere does not look there by itself.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
+# The service worker keeps the page's files for use offline; the build's
+# name, made of their contents, stamps the page and every file it asks for.
+keep_offline() {
+  local files=(index.html zorbel_page.js zorbel_exports.js zorbel_links.js zorbel.js zorbel.wasm
+    zorbel-render.js zorbel-render.wasm pako_deflate.min.js manifest.webmanifest
+    zorbel-128.png zorbel-512.png manual.html)
+  local picture
+  while IFS= read -r picture; do
+    files+=("$picture")
+  done < <(cd "$out" && find manual pictures -type f | sort)
+  local stamp listed="" file
+  stamp=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)
+  for file in "${files[@]}"; do
+    listed+="${listed:+, }'$file'"
+  done
+  sed -i "s|@BUILD@|$stamp|g" "$out/index.html"
+  sed -e "s|@BUILD@|$stamp|" -e "s|@FILES@|$listed|" src/platform/host/web/page/sw.js >"$out/sw.js"
+}
+
 build() {
   scripts/setup.sh run web
   for tool in emcmake em++ c++; do
     command -v "$tool" >/dev/null || { echo "web: $tool is not installed (scripts/setup.sh web)" >&2; exit 2; }
   done
+  local pako=/usr/share/nodejs/pako/dist/pako_deflate.min.js
+  [ -f "$pako" ] || { echo "web: $pako is missing (scripts/setup.sh web installs node-pako)" >&2; exit 2; }
   # The 8 x 8 font source is made by the generator built for this machine.
   mkdir -p "$work/native"
   local gen="$work/native/font8x8_gen" font_source="$work/native/font8x8_data.cpp"
@@ -38,13 +59,22 @@ build() {
   cmake --build "$work" --target zorbel rubber_band_timing floodfill_timing web_unit_floodfill \
     zorbel_graphics_wasm
   mkdir -p "$out/bench"
-  cp src/platform/host/web/page/index.html src/platform/host/web/page/zorbel_page.js "$out/"
+  local page=src/platform/host/web/page
+  cp "$page"/index.html "$page"/zorbel_*.js "$page"/manifest.webmanifest "$out/"
+  cp data/zorbel.png "$out/zorbel-128.png"
+  python3 scripts/lib/icon_scaled.py data/zorbel.png "$out/zorbel-512.png" 4
   # The manual, as one page with its pictures, for the page's Manual link.
   python3 scripts/manual_html.py docs/manual.md "$out"
   cp "$work/src/shell/zorbel.js" "$work/src/shell/zorbel.wasm" "$out/"
+  # The page's exports: zorbel-render as WebAssembly, and the zlib port its
+  # PNG pictures are deflated with (Debian's node-pako).
+  cmake --build "$work" --target zorbel-render
+  cp "$work/src/render/zorbel-render.js" "$work/src/render/zorbel-render.wasm" "$out/"
+  cp "$pako" "$out/pako_deflate.min.js"
   cp bench/rubber_band.html bench/floodfill.html "$out/bench/"
   cp "$work/bench/rubber_band_timing.js" "$work/bench/rubber_band_timing.wasm" "$out/bench/"
   cp "$work/bench/floodfill_timing.js" "$work/bench/floodfill_timing.wasm" "$out/bench/"
+  keep_offline
   # The flood fill's tests under Node, as the page's build compiles them.
   mkdir -p "$out/tests"
   cp "$work/tests/web/web_unit_floodfill.js" "$work/tests/web/web_unit_floodfill.wasm" "$out/tests/"

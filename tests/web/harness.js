@@ -187,8 +187,10 @@ function sameScreen(canvas, shot, what) {
 
 // --- serving the page -------------------------------------------------------------------
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.mjs': 'text/javascript',
-                 '.wasm': 'application/wasm' };
-function serve(dir) {
+                 '.wasm': 'application/wasm', '.png': 'image/png',
+                 '.webmanifest': 'application/manifest+json' };
+// On a free port, or on `port` (a page served again where it was).
+function serve(dir, port = 0) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = path.join(dir, name.endsWith('/') ? name + 'index.html' : name);
@@ -201,7 +203,7 @@ function serve(dir) {
                               'Cache-Control': 'no-store' });
     fs.createReadStream(file).pipe(response);
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
 // --- the browser ----------------------------------------------------------------------------

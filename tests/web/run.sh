@@ -18,7 +18,8 @@ skip() {
 command -v em++ >/dev/null || skip "Debian's emscripten is not installed (scripts/setup.sh web installs it)"
 command -v node >/dev/null && command -v npm >/dev/null || skip "node and npm are not installed (scripts/setup.sh web installs them)"
 for built in build/release/src/shell/zorbel build/release/bench/rubber_band_timing \
-    build/release/bench/floodfill_timing; do
+    build/release/bench/floodfill_timing build/release/src/render/zorbel-render \
+    build/release/bench/bench_render_exports; do
   [ -x "$built" ] || { echo "web: $built is missing (scripts/build.sh release)" >&2; exit 1; }
 done
 

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
+#include "platform/bgi/png.h"
 #include "platform/host/web/upload_name.h"
 
 namespace host::web {
@@ -80,4 +83,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zorbel_upload_name_accepted(const char* name
                      std::string_view(name, static_cast<std::size_t>(length)))
              ? 1
              : 0;
+}
+
+// For the page's screen export: the screen as it is now, written as the
+// script host's shot writes it, to kScreenPicture; 0 when it cannot be.
+extern "C" EMSCRIPTEN_KEEPALIVE int zorbel_page_screen_png() {
+  constexpr const char* kScreenPicture = "/tmp/zorbel-screen.png";
+  std::string error;
+  if (!bgi::write_png(kScreenPicture, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 0;
+  }
+  return 1;
 }

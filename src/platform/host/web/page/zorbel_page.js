@@ -1,7 +1,9 @@
-// The page around the editor's canvas: it gathers the mouse and keys for the
-// web host, shows its frames, plays the speaker, keeps the editor's directory
-// in the browser's storage (IndexedDB) and offers upload and download.
-// The web host reaches it as Module.zorbelPage (browser_page.cpp).
+// The page around the editor's canvas: it gathers the mouse, pen, touch and
+// keys for the web host, shows its frames, plays the speaker, keeps the
+// editor's directory in the browser's storage (IndexedDB) and offers upload
+// (also by dropping files on the page) and download. The web host reaches it
+// as Module.zorbelPage (browser_page.cpp); the page's other scripts (exports,
+// links) through Module.zorbelPage.tools.
 'use strict';
 
 var Module = (function () {
@@ -18,7 +20,15 @@ var Module = (function () {
   const terminal = document.getElementById('terminal');
   const note = document.getElementById('note');
 
+  // The build this page belongs to (scripts/web.sh writes it into the page):
+  // every file is asked for with it, so that no cache serves a file of another
+  // build beside this page's.
+  const buildMeta = document.querySelector('meta[name="zorbel-build"]');
+  const build = buildMeta ? buildMeta.content : '';
+  function url(name) { return build ? name + '?v=' + encodeURIComponent(build) : name; }
+
   const page = {
+    build: build,
     events: [],           // {kind, x, y, button, key}, oldest first
     wake: null,           // resolves the program's wait, while it waits
     waiting: false,
@@ -32,6 +42,8 @@ var Module = (function () {
     leftFilesStoredMs: null,  // of its last files stored
     ended: false,
     exitCode: null,
+    beforeStart: [],      // functions (may return promises) run once the files are read
+    afterListing: [],     // functions run whenever the file list is shown anew
   };
 
   // --- the canvas: whole scale factors only, nearest neighbour -------------
@@ -82,11 +94,12 @@ var Module = (function () {
   // A pointer's buttons as the bits of PointerEvent.buttons: 1 left, 2 right.
   // Pressing a second button while one is held comes as a pointermove, and
   // only the last release as a pointerup, so every pointer event is compared
-  // with the buttons seen before.
+  // with the buttons seen before. A pen is a mouse: its tip the left button,
+  // its barrel button the right one.
   let buttonsDown = 0;
-  function takeButtons(event) {
+  function takeButtons(event, buttons) {
     const p = screenPoint(event);
-    const now = event.buttons & 3;
+    const now = buttons & 3;
     [[1, 0], [2, 1]].forEach(function (bit) {
       if ((now & bit[0]) !== (buttonsDown & bit[0])) {
         push({ kind: (now & bit[0]) ? 2 : 3, x: p.x, y: p.y, button: bit[1], key: '' });
@@ -97,24 +110,78 @@ var Module = (function () {
     return { point: p, changed: changed };
   }
 
-  canvas.addEventListener('pointermove', function (event) {
-    const taken = takeButtons(event);
-    if (!taken.changed) {
-      push({ kind: 1, x: taken.point.x, y: taken.point.y, button: 0, key: '' });
+  // Touch: the first finger on the canvas is the mouse with its left button
+  // held. A second finger, while the first is down, presses the right button
+  // as well; lifting the first finger lets both go, the left one first, as a
+  // mouse's drag ends (a second finger's tap ends a handle's drag). Other
+  // fingers count for nothing.
+  const touch = { first: null, second: null, right: false };
+  function touchPointer(event, kind) {
+    const id = event.pointerId;
+    if (kind === 'down') {
+      if (touch.first === null) {
+        touch.first = id;
+      } else if (touch.second === null) {
+        touch.second = id;
+        touch.right = true;
+      } else {
+        return null;
+      }
+    } else if (kind === 'up') {
+      if (id === touch.second) {
+        touch.second = null;  // the right button stays down until the first finger lifts
+        return null;
+      }
+      if (id !== touch.first) {
+        return null;
+      }
+      touch.first = null;
+      touch.second = null;
+      touch.right = false;
+    } else if (id !== touch.first) {
+      return null;  // only the first finger moves the mouse
     }
-  });
-  canvas.addEventListener('pointerdown', function (event) {
-    unlockAudio();
-    canvas.focus();
-    event.preventDefault();
-    canvas.setPointerCapture(event.pointerId);
-    takeButtons(event);
-  });
-  canvas.addEventListener('pointerup', function (event) {
-    takeButtons(event);
-  });
+    return (touch.first !== null ? 1 : 0) | (touch.right ? 2 : 0);
+  }
+  function buttonsOf(event, kind) {
+    return event.pointerType === 'touch' ? touchPointer(event, kind) : event.buttons;
+  }
+  // A second finger's press and release are taken where the first finger is
+  // (where the mouse is), not where the second finger touches.
+  let lastPoint = { clientX: 0, clientY: 0 };
+  function pointerEvent(kind) {
+    return function (event) {
+      const buttons = buttonsOf(event, kind);
+      if (buttons === null) {
+        return;
+      }
+      const at = event.pointerType === 'touch' && event.pointerId !== touch.first &&
+                 kind !== 'move' && touch.first !== null ? lastPoint : event;
+      if (at === event) {
+        lastPoint = { clientX: event.clientX, clientY: event.clientY };
+      }
+      if (kind === 'down') {
+        unlockAudio();
+        canvas.focus();
+        event.preventDefault();
+        canvas.setPointerCapture(event.pointerId);
+      }
+      const taken = takeButtons(at, buttons);
+      if (kind === 'move' && !taken.changed) {
+        push({ kind: 1, x: taken.point.x, y: taken.point.y, button: 0, key: '' });
+      }
+    };
+  }
+  canvas.addEventListener('pointermove', pointerEvent('move'));
+  canvas.addEventListener('pointerdown', pointerEvent('down'));
+  canvas.addEventListener('pointerup', pointerEvent('up'));
   canvas.addEventListener('pointercancel', function (event) {
-    takeButtons({ clientX: event.clientX, clientY: event.clientY, buttons: 0 });
+    if (event.pointerType === 'touch') {
+      touch.first = null;
+      touch.second = null;
+      touch.right = false;
+    }
+    takeButtons(event, 0);
   });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 
@@ -570,7 +637,10 @@ var Module = (function () {
   }
 
   let pickedDownload = null;  // the file the user chose in the list, if any
-  fileList.addEventListener('change', function () { pickedDownload = fileList.value; });
+  fileList.addEventListener('change', function () {
+    pickedDownload = fileList.value;
+    page.afterListing.forEach(function (step) { step(); });
+  });
 
   function listFiles() {
     if (!files.ready) {
@@ -590,21 +660,24 @@ var Module = (function () {
     }
     document.getElementById('download').disabled = names.length === 0;
     document.getElementById('download-print').disabled = !printFileName();
+    page.afterListing.forEach(function (step) { step(); });
   }
   fileList.addEventListener('focus', listFiles);
 
-  function download(name) {
-    if (!name) {
-      return;
-    }
-    const bytes = Module.FS.readFile(kDirectory + '/' + name);
+  // Hands bytes to the browser as a download named `name`.
+  function saveBytes(name, bytes, type) {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.href = URL.createObjectURL(new Blob([bytes], { type: type || 'application/octet-stream' }));
     link.download = name;
     document.body.appendChild(link);
     link.click();
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  }
+  function download(name) {
+    if (name) {
+      saveBytes(name, Module.FS.readFile(kDirectory + '/' + name));
+    }
   }
   document.getElementById('download').addEventListener('click', function () {
     download(fileList.value);
@@ -628,10 +701,8 @@ var Module = (function () {
       Module.stackRestore(top);
     }
   }
-  document.getElementById('upload').addEventListener('change', function (event) {
-    const chosen = Array.from(event.target.files);
-    event.target.value = '';
-    Promise.all(chosen.map(function (file) {
+  function upload(chosen) {
+    return Promise.all(chosen.map(function (file) {
       const name = uploadName(file.name);
       if (!name) {
         return Promise.resolve(file.name);
@@ -649,6 +720,31 @@ var Module = (function () {
       listFiles();
       keepFiles();
     });
+  }
+  document.getElementById('upload').addEventListener('change', function (event) {
+    const chosen = Array.from(event.target.files);
+    event.target.value = '';
+    upload(chosen);
+  });
+
+  // Files dropped anywhere on the page are uploaded as if chosen with Upload.
+  function carriesFiles(event) {
+    return event.dataTransfer && Array.from(event.dataTransfer.types || []).indexOf('Files') >= 0;
+  }
+  document.addEventListener('dragover', function (event) {
+    if (carriesFiles(event)) {
+      event.preventDefault();
+      event.dataTransfer.dropEffect = 'copy';
+    }
+  });
+  document.addEventListener('drop', function (event) {
+    if (!carriesFiles(event)) {
+      return;
+    }
+    event.preventDefault();
+    if (files.ready) {
+      upload(Array.from(event.dataTransfer.files));
+    }
   });
 
   // --- text mode and the end ---------------------------------------------------
@@ -754,9 +850,32 @@ var Module = (function () {
     location.reload();
   });
 
+  // Offline: the service worker keeps this build's files (sw.js).
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    page.offline = navigator.serviceWorker.register('sw.js').catch(function (error) {
+      console.warn('zorbel: the page will not work offline: ' + error);
+    });
+  }
+
+  // What the page's other scripts use.
+  page.tools = {
+    url: url,
+    directory: kDirectory,
+    directoryFiles: directoryFiles,
+    chosenFile: function () { return fileList.value; },
+    printFileName: printFileName,
+    listFiles: listFiles,
+    keepFiles: keepFiles,
+    uploadName: uploadName,
+    saveBytes: saveBytes,
+    showNote: function (text) { note.textContent = text; },
+  };
+
   return {
     zorbelPage: page,
     canvas: canvas,
+    arguments: [],  // a drawing to load at the start (a link's), set before the program runs
+    locateFile: function (name) { return url(name); },
     print: showText,
     printErr: function (text) { console.warn(text); showText(text); },
     onExit: ended,
@@ -775,8 +894,17 @@ var Module = (function () {
                             : 'Files are kept in this browser');
         watchDirectory(FS);
         listFiles();
-        Module.removeRunDependency('zorbel-files');
-        readNoticed();
+        // The page's other scripts may put files in before the program starts
+        // (a drawing carried by the page's link).
+        Promise.all(page.beforeStart.map(function (step) {
+          return Promise.resolve().then(step).catch(function (problem) {
+            console.warn('zorbel: ' + problem);
+          });
+        })).then(function () {
+          listFiles();
+          Module.removeRunDependency('zorbel-files');
+          readNoticed();
+        });
       }
       openDatabase(function (error) {
         if (error) {
