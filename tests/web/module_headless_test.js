@@ -31,7 +31,7 @@ g.closegraph();
 
 const keys = `import { loadGraphics } from "./zorbel-graphics.mjs";
 const g = await loadGraphics();
-g.initgraph();
+g.initwindow(640, 480);
 console.log("initgraph", g.graphresult());
 let key, count = 0;
 while ((key = g.getch()) !== 113) {

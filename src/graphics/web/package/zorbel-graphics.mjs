@@ -393,6 +393,7 @@ export class Graphics {
   initwindow(width, height) {
     const started = this.core._zorbel_initwindow(width | 0, height | 0);
     Graphics.active = this;
+    this.virtualClock = inNode && started === 0;
     return started;
   }
 
