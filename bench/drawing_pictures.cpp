@@ -2,7 +2,8 @@
 // drawing (samples/, with its grid file) drawn on the screen:
 //   ours         encode_png of the screen as it lies
 //   deflate_alone  only what the file cannot do without: the same rows
-//                deflated by libdeflate at the same level and their CRC
+//                deflated by zlib with the same settings and their CRC
+//   libpng_same  libpng with the same zlib settings on the same rows
 //   libpng_6     libpng at its default settings (level 6) on the same rows
 //   as_before    the writer as it was: two copies of the screen, byte loops
 //                for the palette check and the packing, libpng at level 1
@@ -10,15 +11,15 @@
 //                zorbel-render does it, with one writer or the other
 //   svg          the drawing read and written as zorbel-render --svg does it
 // After the runs: the medians and ratios (goals: ours at most 1.1x
-// deflate_alone; render_ours no slower than render_as_before; svg at most
+// deflate_alone and libpng_same; render_ours no slower than render_as_before; svg at most
 // 1.3x render_ours), and each
 // sample's size beside optipng -o2's (goal at most 1.15x), when optipng is
 // on the PATH (Debian's optipng).
 //   bench_drawing_pictures --benchmark_repetitions=9
 #include <benchmark/benchmark.h>
-#include <libdeflate.h>
 #include <png.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -101,12 +102,21 @@ bgi::IndexedPixels picture_of(const Sample& s) {
 }
 
 std::size_t deflate_alone(const std::vector<std::uint8_t>& rows, std::vector<std::uint8_t>* out) {
-  static libdeflate_compressor* const compressor =
-      libdeflate_alloc_compressor(bgi::kPngDeflateLevel);
-  out->resize(libdeflate_zlib_compress_bound(compressor, rows.size()));
-  const std::size_t size =
-      libdeflate_zlib_compress(compressor, rows.data(), rows.size(), out->data(), out->size());
-  benchmark::DoNotOptimize(libdeflate_crc32(0, out->data(), size));
+  static z_stream* const stream = [] {
+    auto* made = new z_stream{};
+    deflateInit2(made, bgi::kPngDeflateLevel, Z_DEFLATED, bgi::kPngWindowBits, bgi::kPngMemLevel,
+                 Z_DEFAULT_STRATEGY);
+    return made;
+  }();
+  deflateReset(stream);
+  out->resize(deflateBound(stream, rows.size()));
+  stream->next_in = const_cast<Bytef*>(rows.data());  // zlib only reads it
+  stream->avail_in = static_cast<uInt>(rows.size());
+  stream->next_out = out->data();
+  stream->avail_out = static_cast<uInt>(out->size());
+  deflate(stream, Z_FINISH);
+  const std::size_t size = out->size() - stream->avail_out;
+  benchmark::DoNotOptimize(crc32(0, out->data(), static_cast<uInt>(size)));
   return size;
 }
 
@@ -190,6 +200,16 @@ void register_all() {
                                      benchmark::DoNotOptimize(deflate_alone(sample->rows, &out));
                                    }
                                  });
+    benchmark::RegisterBenchmark(("libpng_same/" + s.name).c_str(),
+                                 [sample](benchmark::State& state) {
+                                   std::vector<png_bytep> rows = row_pointers(sample->rows);
+                                   std::string bytes;
+                                   for (auto _ : state) {
+                                     bytes.clear();
+                                     libpng_write(&bytes, rows.data(), bgi::kPngDeflateLevel);
+                                     benchmark::DoNotOptimize(bytes.data());
+                                   }
+                                 });
     benchmark::RegisterBenchmark(("libpng_6/" + s.name).c_str(), [sample](benchmark::State& state) {
       std::vector<png_bytep> rows = row_pointers(sample->rows);
       std::string bytes;
@@ -267,6 +287,8 @@ int main(int argc, char** argv) {
     const std::string n = "/" + s.name;
     std::printf(" %s\n", s.name.c_str());
     reporter.print_ratio("ours vs its deflate alone", "ours" + n, "deflate_alone" + n,
+                         "at most 1.1x");
+    reporter.print_ratio("ours vs libpng, same settings", "ours" + n, "libpng_same" + n,
                          "at most 1.1x");
     reporter.print_ratio("ours vs libpng at level 6", "ours" + n, "libpng_6" + n, "-");
     reporter.print_ratio("ours vs as before", "ours" + n, "as_before" + n, "-");

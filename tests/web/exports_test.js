@@ -10,7 +10,6 @@
 const fs = require('fs');
 const path = require('path');
 const { spawnSync } = require('child_process');
-const zlib = require('zlib');
 const {
   zorbelBinary, timingBinary, kStart, project, pick, kLoad, kFirstFile, runNative, openEditor, play, test,
 } = require('./harness');
@@ -161,55 +160,23 @@ function pictureOf(png) {
   return JSON.stringify([p.width, p.height, p.palette, transparent ? [...transparent] : []]) +
          Buffer.from(p.pixels).toString('base64');
 }
-// The page deflates with the zlib port (Debian's node-pako) as libpng has
-// zlib do it: level 1, the window shrunk for small pictures. Where the
-// native stream is not what that makes of the same rows, no page can write
-// the native bytes, and then the pictures are compared.
-const pako = require('/usr/share/nodejs/pako');
-function deflatedAsThePage(png) {
-  const chunks = [];
-  for (let at = 8; at < png.length; at += 12 + png.readUInt32BE(at)) {
-    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') {
-      chunks.push(png.subarray(at + 8, at + 8 + png.readUInt32BE(at)));
-    }
-  }
-  const stream = Buffer.concat(chunks);
-  const rows = zlib.inflateSync(stream);
-  let windowBits = 15;
-  for (let half = 1 << 14; rows.length <= 16384 && rows.length + 262 <= half; half >>= 1) {
-    windowBits -= 1;
-  }
-  const again = Buffer.from(pako.deflate(rows, { level: 1, windowBits, memLevel: 8 }));
-  return again.subarray(2).equals(stream.subarray(2));  // the header's window aside
-}
 const kEmbedded = /data:image\/png;base64,([A-Za-z0-9+/=]+)/g;
-const embeddedPngs = (svg) => [...svg.matchAll(kEmbedded)].map((m) => Buffer.from(m[1], 'base64'));
 const withPictures = (svg) =>
   svg.replace(kEmbedded, (whole, data) => 'picture:' + pictureOf(Buffer.from(data, 'base64')));
 
-// The page's file against the native tool's: the same bytes, or, where the
-// native PNG writer deflates otherwise than the page can, the same pictures.
-function sameOutput(got, expected, what, counts) {
+// The page's file against the native tool's: the same bytes. The page runs
+// the native PNG writer over its zlib port, so a PNG that differs only in its
+// deflate is a fault too; the message says whether the pictures agree.
+function sameOutput(got, expected, what) {
   if (got.equals(expected)) {
-    counts.bytes += 1;
     return;
   }
   let why = `${got.length} bytes, ${expected.length} expected`;
   if (/\.png\b/.test(what)) {
-    const same = pictureOf(got) === pictureOf(expected);
-    if (same && !deflatedAsThePage(expected)) {
-      counts.pictures += 1;
-      return;
-    }
-    why += same ? '; the same pixels' : '; other pixels';
+    why += pictureOf(got) === pictureOf(expected) ? '; the same pixels' : '; other pixels';
   } else if (/\.svg\b/.test(what)) {
-    const natives = embeddedPngs(expected.toString('latin1'));
-    const same = withPictures(got.toString('latin1')) === withPictures(expected.toString('latin1'));
-    if (same && natives.length > 0 && !natives.every(deflatedAsThePage)) {
-      counts.pictures += 1;
-      return;
-    }
-    why += same ? '; the same text and pictures' : '; other text or pictures';
+    why += withPictures(got.toString('latin1')) === withPictures(expected.toString('latin1'))
+      ? '; the same text and pictures' : '; other text or pictures';
   }
   throw new Error(`${what} differs from the native tool's (${why})`);
 }
@@ -221,7 +188,7 @@ async function run({ context, newContext, url, palette, workDir }) {
   await uploadPairs(page, all);
 
   await test('every export of every sample and of every kind of record is the native tool\'s', async () => {
-    const counts = { bytes: 0, pictures: 0 };
+    let files = 0;
     for (const drawing of all) {
       const dir = path.join(workDir, 'native-' + drawing.name);
       fs.mkdirSync(dir, { recursive: true });
@@ -237,12 +204,11 @@ async function run({ context, newContext, url, palette, workDir }) {
         if (got.name !== wanted.output) {
           throw new Error(`${what} downloads as ${got.name}`);
         }
-        sameOutput(got.bytes, nativeExport(dir, wanted.args, wanted.output), what, counts);
+        sameOutput(got.bytes, nativeExport(dir, wanted.args, wanted.output), what);
+        files += 1;
       }
     }
-    console.log(`# exports: ${counts.bytes} files equal the native tool's byte for byte` +
-                (counts.pictures ? `, ${counts.pictures} its pictures pixel for pixel (the native ` +
-                                   'PNG writer deflates otherwise than the page can)' : ''));
+    console.log(`# exports: ${files} files equal the native tool's byte for byte`);
   });
 
   await test('an export the drawing does not allow says why and downloads nothing', async () => {

@@ -15,7 +15,6 @@ const {
   zorbelBinary, kStart, kLoad, kFirstFile, runNative, nativeShot, play, sameScreen, serve,
   openEditor, waitForTitleScreen, test,
 } = require('./harness');
-const { readIndexedPng } = require('./indexed_png');
 
 const samplesDir = path.join(process.env.ZORBEL_SOURCE_DIR || '.', 'samples');
 const sample = (name) => fs.readFileSync(path.join(samplesDir, name));
@@ -131,11 +130,8 @@ async function run({ newContext, webDir, palette, workDir }) {
       }), 'base64');
       spawnSync(path.join(path.dirname(zorbelBinary), '..', 'render', 'zorbel-render'),
                 ['house.zbl', '-o', 'native.png'], { cwd: dir });
-      const native = readIndexedPng(fs.readFileSync(path.join(dir, 'native.png')));
-      const offline = readIndexedPng(exported);
-      if (offline.width !== native.width || offline.height !== native.height ||
-          !Buffer.from(offline.pixels).equals(Buffer.from(native.pixels))) {
-        throw new Error('the PNG exported offline shows other pixels than the native tool\'s');
+      if (!exported.equals(fs.readFileSync(path.join(dir, 'native.png')))) {
+        throw new Error('the PNG exported offline is not the native tool\'s');
       }
       console.log(`# offline: first frame ${state.firstFrameMs.toFixed(0)} ms after the reload began`);
     });

@@ -48,14 +48,18 @@ inline IndexedPixels shown_picture_pixels() {
   return {kScreenWidth, shown_rows(), visual_pixels(), shown_palette(), {}};
 }
 
-// The compression level of encode_png's deflate (libdeflate's, 1 to 12): on
-// drawings within about 1.15 times the size of an exhaustive optimiser's
-// (optipng -o2), in less time than zlib's default level.
+// encode_png's deflate (zlib's): its level, window and hash memory. On the
+// sample drawings level 7 comes within 1.05-1.17 times the size of an
+// exhaustive optimiser's (optipng -o2); level 8 within 1.07 at 2.2-2.9 times
+// the time. A larger memLevel makes screens larger (its blocks are longer),
+// a smaller one makes them larger and slower.
 inline constexpr int kPngDeflateLevel = 7;
+inline constexpr int kPngWindowBits = 15;
+inline constexpr int kPngMemLevel = 8;
 
 // The picture as PNG bytes (4 bits a pixel where the palette allows, else 8,
 // rows unfiltered). On failure returns false and says why in *error.
-// `level` trades size for time (libdeflate's 1 to 12).
+// `level` trades size for time (zlib's 1 to 9).
 bool encode_png(const IndexedImage& image, std::string* bytes, std::string* error,
                 int level = kPngDeflateLevel);
 bool encode_png(const IndexedPixels& picture, std::string* bytes, std::string* error,

@@ -1,9 +1,9 @@
 // Indexed PNG pictures: the screen (the 16-colour palette, the pixel values
 // being the colour numbers) and pictures of any size with a palette of their
-// own. The file is put together here around one zlib stream made by
-// libdeflate, which on screens (long runs, few colours) packs nearly as well
-// as zlib's slowest level in less time than zlib's default one.
-#include <libdeflate.h>
+// own. The file is put together here around one zlib stream. The web build
+// compiles this file over web/zlib.h, whose deflate is the page's port of
+// zlib: with the same parameters the page writes the same bytes.
+#include <zlib.h>
 
 #include <bit>
 #if defined(__SSE2__) && !defined(ZORBEL_NO_SIMD)
@@ -34,11 +34,11 @@ void put_chunk(std::string* out, const char (&type)[5], const std::uint8_t* data
   put_u32(out, static_cast<std::uint32_t>(length));
   out->append(type, 4);
   out->append(reinterpret_cast<const char*>(data), length);
-  std::uint32_t crc = libdeflate_crc32(0, type, 4);
+  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
   if (length > 0) {
-    crc = libdeflate_crc32(crc, data, length);
+    crc = crc32(crc, data, static_cast<uInt>(length));
   }
-  put_u32(out, crc);
+  put_u32(out, static_cast<std::uint32_t>(crc));
 }
 
 std::uint8_t or_of_bytes(std::uint64_t word) {
@@ -119,16 +119,31 @@ bool pixels_below(const IndexedPixels& picture, std::size_t colours) {
 
 enum class Packed { ok, pixel_outside_palette, not_compressed };
 
+// A stream for each level, made when first used and then only reset.
+struct Deflater {
+  z_stream stream{};
+  bool made = false;
+
+  bool ready(int level) {
+    if (made) {
+      return deflateReset(&stream) == Z_OK;
+    }
+    made = deflateInit2(&stream, level, Z_DEFLATED, kPngWindowBits, kPngMemLevel,
+                        Z_DEFAULT_STRATEGY) == Z_OK;
+    return made;
+  }
+};
+
 // The image data: each row a filter byte (none) and its packed pixels, as
-// one zlib stream. The compressor (its tables are large) and the buffers are
+// one zlib stream. The streams (their tables are large) and the buffers are
 // kept for the next picture, and never freed: a program may still write its
 // screen from a handler at exit.
 Packed deflate_rows(const IndexedPixels& picture, std::size_t colours, int level,
                     std::string* bytes) {
-  constexpr int kLevels = 12;
+  constexpr int kLevels = 9;
   struct Kept {
     std::mutex busy;
-    libdeflate_compressor* compressors[kLevels + 1] = {};  // made when first used
+    Deflater deflaters[kLevels + 1];
     std::vector<std::uint8_t> rows;
     std::vector<std::uint8_t> compressed;
   };
@@ -136,11 +151,8 @@ Packed deflate_rows(const IndexedPixels& picture, std::size_t colours, int level
   const std::lock_guard<std::mutex> hold(kept_for_all->busy);
   Kept& kept = *kept_for_all;
   level = level < 1 ? 1 : level > kLevels ? kLevels : level;
-  libdeflate_compressor*& compressor = kept.compressors[level];
-  if (compressor == nullptr) {
-    compressor = libdeflate_alloc_compressor(level);
-  }
-  if (compressor == nullptr) {
+  Deflater& deflater = kept.deflaters[level];
+  if (!deflater.ready(level)) {
     return Packed::not_compressed;
   }
   const bool nibbles = colours <= 16;
@@ -160,19 +172,31 @@ Packed deflate_rows(const IndexedPixels& picture, std::size_t colours, int level
   if (bits >= colours && !pixels_below(picture, colours)) {
     return Packed::pixel_outside_palette;
   }
-  kept.compressed.resize(libdeflate_zlib_compress_bound(compressor, kept.rows.size()));
-  const std::size_t size = libdeflate_zlib_compress(compressor, kept.rows.data(), kept.rows.size(),
-                                                    kept.compressed.data(), kept.compressed.size());
-  if (size > 0) {
-    put_chunk(bytes, "IDAT", kept.compressed.data(), size);
+  // Rows that zlib's counts cannot hold are not compressed.
+  constexpr std::size_t kMostRows = std::size_t{1} << 30;
+  if (kept.rows.size() > kMostRows) {
+    return Packed::not_compressed;
   }
+  z_stream& stream = deflater.stream;
+  // deflateBound's room takes the whole stream in one call.
+  kept.compressed.resize(deflateBound(&stream, static_cast<uLong>(kept.rows.size())));
+  stream.next_in = kept.rows.data();
+  stream.avail_in = static_cast<uInt>(kept.rows.size());
+  stream.next_out = kept.compressed.data();
+  stream.avail_out = static_cast<uInt>(kept.compressed.size());
+  const bool whole = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+  if (whole) {
+    put_chunk(bytes, "IDAT", kept.compressed.data(), kept.compressed.size() - stream.avail_out);
+  }
+  stream.next_in = nullptr;
+  stream.next_out = nullptr;
   // A screen's buffers are kept; those of a picture scaled far up are not.
   constexpr std::size_t kKeptAtMost = std::size_t{4} << 20;
   if (kept.rows.capacity() > kKeptAtMost) {
     std::vector<std::uint8_t>().swap(kept.rows);
     std::vector<std::uint8_t>().swap(kept.compressed);
   }
-  return size > 0 ? Packed::ok : Packed::not_compressed;
+  return whole ? Packed::ok : Packed::not_compressed;
 }
 
 }  // namespace
