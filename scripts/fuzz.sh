@@ -23,6 +23,7 @@ all=(
   "drawing_files 4096"
   "print_stream 8192"
   "script 4096"
+  "input_script 4096"
   "dos_names 512"
   "command_line 256"
   "upload_name 256"
