@@ -45,6 +45,7 @@ all=(
   "drawing_files 4096 100000000"
   "print_stream 8192 100000000"
   "script 4096 100000000"
+  "input_script 4096 100000000"
   "dos_names 512 100000000"
   "command_line 256 100000000"
   "upload_name 256 100000000"

@@ -17,7 +17,7 @@ set -euo pipefail
 # builds that Debian's npm package would conflict with).
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libpng-dev zlib1g-dev
+  libsdl2-dev libpng-dev zlib1g-dev libgif-dev
   console-setup-linux hershey-fonts-data
 )
 test_packages=(

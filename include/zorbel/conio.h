@@ -3,10 +3,14 @@
  *
  * In the graphics window keys come from the window: getch waits for one, and
  * closing the window ends the program (exit status 0) from inside any of
- * these calls. Without a window (before initgraph, after closegraph, or
- * drawing in memory) nothing waits for a key: kbhit() is 1 and getch()
- * gives 27 (Esc) at once, so a program waiting for a key goes on to its
- * end; delay waits the time all the same.
+ * these calls. Drawing in memory, time is a virtual clock: delay moves it on
+ * at once, each kbhit by 1 ms; keys come from the input script
+ * (ZORBEL_GRAPHICS_INPUT), and once it is spent and the budget passed
+ * (ZORBEL_GRAPHICS_SECONDS, 10 unless set) kbhit() is 1 and getch() gives 27
+ * (Esc), so a program waiting for a key goes on to its end (see
+ * zorbel-graphics(3)). Without graphics (before initgraph, after closegraph)
+ * nothing waits for a key: kbhit() is 1 and getch() 27 at once; delay waits
+ * the time.
  *
  * The text-mode calls (clrscr, gotoxy, textcolor, cprintf ...) write to
  * standard output, also while graphics are open (the text never lands on

@@ -2,12 +2,15 @@
  * programs, on one 640 x 480 screen of 16 colours.
  *
  * initgraph opens a window when a display can be had and otherwise draws in
- * memory; ZORBEL_GRAPHICS=headless always draws in memory, and
- * ZORBEL_GRAPHICS_PNG=FILE writes the screen to FILE at closegraph or at
- * the program's exit. Every call is safe whatever its arguments: nothing is
- * read or written outside the screen, and a bad argument is a documented
- * result (see zorbel-graphics(3)). The keyboard and time calls getch, kbhit
- * and delay are in <conio.h>, beside this header, which this one includes.
+ * memory, on a virtual clock; ZORBEL_GRAPHICS=headless always draws in
+ * memory, ZORBEL_GRAPHICS=window only in a window, ZORBEL_GRAPHICS_PNG=FILE
+ * writes the screen to FILE at closegraph or at the program's exit, and
+ * ZORBEL_GRAPHICS_GIF=FILE the run in memory as an animated GIF
+ * (ZORBEL_GRAPHICS_INPUT and ZORBEL_GRAPHICS_SECONDS: see zorbel-graphics(3)).
+ * Every call is safe whatever its arguments: nothing is read or written
+ * outside the screen, and a bad argument is a documented result (see
+ * zorbel-graphics(3)). The keyboard and time calls getch, kbhit and delay
+ * are in <conio.h>, beside this header, which this one includes.
  *
  * Build with: cc prog.c $(pkg-config --cflags --libs zorbel-graphics) */
 #ifndef ZORBEL_GRAPHICS_H

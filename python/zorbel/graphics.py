@@ -11,7 +11,9 @@ a named tuple of the structure's name (getlinesettings() gives a
 linesettingstype). drawpoly and fillpoly take the count and a flat list of
 coordinates as in C (or the list alone). int86 takes REGS, a ctypes union
 laid out as C's, as in C. Texts are drawn in code page 437.
-ZORBEL_GRAPHICS=headless and ZORBEL_GRAPHICS_PNG=FILE work as for C.
+The settings ZORBEL_GRAPHICS, ZORBEL_GRAPHICS_PNG, ZORBEL_GRAPHICS_GIF,
+ZORBEL_GRAPHICS_INPUT and ZORBEL_GRAPHICS_SECONDS work as for C: drawing in
+memory, delay(), kbhit(), getch() and the time calls run on the virtual clock.
 """
 import collections
 import ctypes

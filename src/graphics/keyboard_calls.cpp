@@ -1,5 +1,6 @@
 // getch, kbhit and getche of <conio.h>: the window's keys while a window is
-// open, no waiting without one.
+// open, the run's input script on its virtual clock while drawing in memory,
+// no waiting without graphics.
 #include <zorbel/conio.h>
 
 #include "graphics/where_it_draws.h"
@@ -20,6 +21,9 @@ void end_if_closed() {
 extern "C" {
 
 int getch(void) {
+  if (zorbel::graphics::in_memory()) {
+    return host::read_key();
+  }
   if (!zorbel::graphics::in_window()) {
     return kEsc;
   }
@@ -30,6 +34,9 @@ int getch(void) {
 }
 
 int kbhit(void) {
+  if (zorbel::graphics::in_memory()) {
+    return host::key_waiting() ? 1 : 0;
+  }
   if (!zorbel::graphics::in_window()) {
     return 1;
   }

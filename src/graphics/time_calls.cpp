@@ -13,6 +13,10 @@
 namespace zorbel::graphics {
 
 void wait_ms(unsigned milliseconds) {
+  if (in_memory()) {
+    host::delay(milliseconds);
+    return;
+  }
   if (!in_window()) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     return;
@@ -30,9 +34,16 @@ void wait_ms(unsigned milliseconds) {
 }
 
 std::int64_t wall_clock_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  if (!in_memory()) {
+    return now;
+  }
+  // Drawing in memory, the run's own time: the moment of the first reading
+  // moved on by the virtual clock.
+  static const std::int64_t start = now - static_cast<std::int64_t>(host::now_ms());
+  return start + static_cast<std::int64_t>(host::now_ms());
 }
 
 }  // namespace zorbel::graphics

@@ -6,23 +6,36 @@
 #include <memory>
 #include <string>
 
+#include "graphics/headless_run.h"
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/host_hooks.h"
 #include "platform/bgi/png.h"
 #include "platform/dos/host_port.h"
+#include "platform/host/memory/memory_host.h"
 #include "platform/host/sdl/sdl_host.h"
 
 namespace zorbel::graphics {
 
 namespace {
 
+enum class Where { window_or_memory, window, memory };
+
 bool window_open = false;
 bool in_text = false;  // restorecrtmode's, until setgraphmode
-bool png_at_exit_arranged = false;
+// The host of the run in memory, once there is one; it keeps its clock and
+// input across a closegraph and another initgraph.
+host::memory::MemoryHost* memory_host = nullptr;
+bool at_exit_arranged = false;
 
-bool headless_asked() {
+Where where_asked() {
   const char* where = std::getenv("ZORBEL_GRAPHICS");
-  return where != nullptr && std::strcmp(where, "headless") == 0;
+  if (where != nullptr && std::strcmp(where, "headless") == 0) {
+    return Where::memory;
+  }
+  if (where != nullptr && std::strcmp(where, "window") == 0) {
+    return Where::window;
+  }
+  return headless_run_asked() ? Where::memory : Where::window_or_memory;
 }
 
 void write_png_asked() {
@@ -36,19 +49,31 @@ void write_png_asked() {
   }
 }
 
-// A program that ends with graphics still on (no closegraph) still gets its
-// picture.
+// A program that ends with graphics still on (no closegraph, or a run ended
+// for waiting too long) still gets its pictures.
 void at_exit() {
-  if (bgi::graphics_active()) {
-    write_png_asked();
+  if (!bgi::graphics_active()) {
+    return;
+  }
+  write_png_asked();
+  std::string error;
+  if (memory_host != nullptr && !memory_host->finish_recording(&error)) {
+    std::fprintf(stderr, "ZORBEL_GRAPHICS_GIF: %s\n", error.c_str());
   }
 }
 
-void start(int* graphdriver, int* graphmode, const char* pathtodriver, bool window) {
-  if (window) {
-    host::install_backend(std::make_unique<host::sdl::SdlHost>());
-  } else {
-    bgi::set_display_hooks({});
+void open_window(int* graphdriver, int* graphmode, const char* pathtodriver) {
+  host::install_backend(std::make_unique<host::sdl::SdlHost>(false));
+  memory_host = nullptr;
+  bgi::initgraph(graphdriver, graphmode, pathtodriver);
+  window_open = bgi::graphics_active();
+}
+
+void open_memory(int* graphdriver, int* graphmode, const char* pathtodriver) {
+  if (memory_host == nullptr) {
+    auto host = std::make_unique<host::memory::MemoryHost>(headless_run_from_environment());
+    memory_host = host.get();
+    host::install_backend(std::move(host));
   }
   bgi::initgraph(graphdriver, graphmode, pathtodriver);
 }
@@ -66,27 +91,39 @@ void open_graphics(int* graphdriver, int* graphmode, const char* pathtodriver) {
   }
   const int driver = graphdriver != nullptr ? *graphdriver : bgi::DETECT;
   const int mode = graphmode != nullptr ? *graphmode : bgi::VGAHI;
+  const Where where = where_asked();
   window_open = false;
-  if (!headless_asked()) {
-    start(graphdriver, graphmode, pathtodriver, true);
-    window_open = bgi::graphics_active();
-    if (!window_open) {
-      // No display: the same call again with the screen in memory (a
-      // driver or mode it refuses is refused there too).
-      bgi::graphresult();
+  if (where != Where::memory) {
+    int window_driver = driver;
+    int window_mode = mode;
+    open_window(&window_driver, &window_mode, pathtodriver);
+    if (!window_open && where == Where::window) {
+      // As initgraph leaves a refusal: the code in the driver, the mode kept.
       if (graphdriver != nullptr) {
-        *graphdriver = driver;
+        *graphdriver = window_driver;
+      }
+      if (window_driver == bgi::grNotDetected) {
+        note_no_window();
+      }
+      return;
+    }
+    if (window_open) {
+      if (graphdriver != nullptr) {
+        *graphdriver = window_driver;
       }
       if (graphmode != nullptr) {
-        *graphmode = mode;
+        *graphmode = window_mode;
       }
-      start(graphdriver, graphmode, pathtodriver, false);
     }
-  } else {
-    start(graphdriver, graphmode, pathtodriver, false);
   }
-  if (bgi::graphics_active() && !png_at_exit_arranged) {
-    png_at_exit_arranged = std::atexit(at_exit) == 0;
+  if (!window_open) {
+    // No display (or none asked for): the screen in memory, where a driver
+    // or mode the window refuses is refused too.
+    bgi::graphresult();
+    open_memory(graphdriver, graphmode, pathtodriver);
+  }
+  if (bgi::graphics_active() && !at_exit_arranged) {
+    at_exit_arranged = std::atexit(at_exit) == 0;
   }
 }
 
@@ -113,6 +150,10 @@ void back_from_text(int mode) {
 
 bool in_window() {
   return window_open && !in_text && bgi::graphics_active();
+}
+
+bool in_memory() {
+  return !window_open && memory_host != nullptr && bgi::graphics_active();
 }
 
 void end_program() {

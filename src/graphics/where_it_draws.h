@@ -7,13 +7,15 @@
 
 namespace zorbel::graphics {
 
-// initgraph's work: a window unless ZORBEL_GRAPHICS=headless or no display
-// can be had, then the screen in memory; arranges the PNG that
-// ZORBEL_GRAPHICS_PNG names.
+// initgraph's work: a window where a display can be had, else the screen in
+// memory with its virtual clock; ZORBEL_GRAPHICS=headless (or an input script
+// or GIF asked for) always draws in memory, ZORBEL_GRAPHICS=window only in a
+// window (else grNotDetected and a note on standard error). Arranges the PNG
+// that ZORBEL_GRAPHICS_PNG names and the GIF's end at the exit.
 void open_graphics(int* graphdriver, int* graphmode, const char* pathtodriver);
 
 // closegraph's work: writes the PNG that ZORBEL_GRAPHICS_PNG names, then
-// closes the window.
+// closes the window (or ends the GIF of a run in memory).
 void close_graphics();
 
 // restorecrtmode's work: the window closes, graphics stay started.
@@ -24,9 +26,13 @@ void back_from_text(int mode);
 // True while a window shows the screen.
 bool in_window();
 
+// True while the screen is in memory: the keyboard and time calls then go to
+// the run's virtual clock and input script.
+bool in_memory();
 // The one wait and the one clock behind every time call (delay, sleep,
 // gettime, getdate, randomize): the window's while one is open (it stays
-// live and a closed window ends the program), the system's otherwise.
+// live and a closed window ends the program), the run's virtual clock while
+// drawing in memory, the system's otherwise.
 void wait_ms(unsigned milliseconds);
 // Milliseconds since 1970, local time zone aside.
 std::int64_t wall_clock_ms();

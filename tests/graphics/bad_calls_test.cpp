@@ -253,12 +253,14 @@ TEST_F(GraphicsCalls, GetimageFillsExactlyImagesizeBytes) {
   }
 }
 
-TEST_F(GraphicsCalls, KeysWithoutAWindowNeverWait) {
+TEST_F(GraphicsCalls, KeysInMemoryComeOnTheVirtualClock) {
   start();
+  EXPECT_EQ(kbhit(), 0) << "no input script, the budget not spent";
+  EXPECT_EQ(getch(), 27) << "Escape at the budget, at once";
   EXPECT_EQ(kbhit(), 1);
-  EXPECT_EQ(getch(), 27);
   closegraph();
-  EXPECT_EQ(getch(), 27) << "no graphics, no window";
+  EXPECT_EQ(kbhit(), 1) << "no graphics, no waiting";
+  EXPECT_EQ(getch(), 27);
 }
 
 }  // namespace

@@ -98,8 +98,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  // Drawing in memory, a key is always there at once: Esc.
-  std::printf("a key waits\nkey 27\n");
+  // Drawing in memory with nothing scripted, no key waits at first; getch
+  // gives Escape once the run's budget is spent.
+  std::printf("key 27\n");
   closegraph();
   return 0;
 }

@@ -152,6 +152,10 @@ int shown_rows() {
   return screen().rows;
 }
 
+ShownPicture shown_picture() {
+  return {visual_pixels(), shown_palette()};
+}
+
 bool take_changed() {
   const bool was = detail::pixel_window.changed;
   detail::pixel_window.changed = false;

@@ -28,4 +28,12 @@ int shown_rows();
 // True when the screen changed since the last call; clears the mark.
 bool take_changed();
 
+// The picture a person would see: the pixels of the page on show and the
+// colours they show in. Whatever records or shows the screen takes it here.
+struct ShownPicture {
+  const std::uint8_t* pixels;  // kScreenWidth * kScreenHeight colour numbers
+  std::array<Rgb, kColours> colours;
+};
+ShownPicture shown_picture();
+
 }  // namespace bgi

@@ -70,6 +70,20 @@ void install_backend(std::unique_ptr<Backend> backend) {
   dos::restart_mouse_driver();
 }
 
+void move_pointer(PointerState& pointer, std::int16_t x, std::int16_t y) {
+  pointer.x = x;
+  pointer.y = y;
+  ++pointer.moves;
+}
+
+void set_button(PointerState& pointer, bool left, bool down) {
+  bool& level = left ? pointer.left : pointer.right;
+  if (down && !level) {
+    ++(left ? pointer.left_presses : pointer.right_presses);
+  }
+  level = down;
+}
+
 std::uint64_t now_ms() {
   return current().now_ms();
 }

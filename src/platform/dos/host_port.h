@@ -35,6 +35,11 @@ struct PointerState {
   std::uint32_t right_presses = 0;
 };
 
+// A scripted pointer's changes, as a host that plays them applies them: a
+// move, and a button going down (counted as a press when it was up) or up.
+void move_pointer(PointerState& pointer, std::int16_t x, std::int16_t y);
+void set_button(PointerState& pointer, bool left, bool down);
+
 // One input poll; every mouse driver call makes one. Takes in what the user did
 // since the last poll. The script host's clock advances 1 ms; the window host
 // presents a changed screen and, when nothing new came, sleeps a few ms.

@@ -113,8 +113,14 @@ export declare class Graphics {
                 x3: number, y3: number): void;
   /** The screen's 640 * 480 colour numbers (a copy). */
   screen(): Uint8Array;
+  /** In Node between initgraph and closegraph: on the virtual clock and the
+   * input script (ZORBEL_GRAPHICS_INPUT); in a page, 1. */
   kbhit(): number;
+  /** In Node between initgraph and closegraph: the next scripted key, or 27
+   * (Esc) once the script and budget are spent; in a page, 27. */
   getch(): number;
+  /** In Node between initgraph and closegraph: the virtual clock moved on,
+   * resolved at once; in a page, resolved after the time. */
   delay(milliseconds: number): Promise<void>;
 
   moverel(dx: number, dy: number): void;

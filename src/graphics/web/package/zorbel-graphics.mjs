@@ -6,8 +6,12 @@
 //   const pixels = await renderDrawing(zblText, grdText);  // 640 * 480 colour numbers
 //   drawOnCanvas(canvas, pixels, 2);                        // each pixel 2 x 2
 //
-// In Node, ZORBEL_GRAPHICS_PNG=FILE writes the screen to FILE at closegraph
-// or at the process's exit, as the C library does.
+// In Node the settings of the C library hold: ZORBEL_GRAPHICS_PNG=FILE writes
+// the screen to FILE at closegraph or at the process's exit; between
+// initgraph and closegraph delay(), kbhit() and getch() run on the virtual
+// clock, with keys and mouse from the input script ZORBEL_GRAPHICS_INPUT and
+// the budget ZORBEL_GRAPHICS_SECONDS (see zorbel-graphics(3)). There is no
+// GIF output here (ZORBEL_GRAPHICS_GIF says so). A page keeps its real clock.
 import createZorbelGraphics from "./zorbel-graphics-core.mjs";
 
 export const WIDTH = 640;
@@ -65,11 +69,50 @@ function loadCore() {
       if (inNode) {
         const { readFile } = await import("node:fs/promises");
         options.wasmBinary = await readFile(new URL("./zorbel-graphics-core.wasm", import.meta.url));
+        Object.assign(options, await nodeRun());
       }
       return createZorbelGraphics(options);
     })();
   }
   return corePromise;
+}
+
+// The run's settings handed to the library as its environment, the input
+// script at its own path in the module's files (the library reads it and
+// names it in its errors), and the library's end of the run as the process's.
+async function nodeRun() {
+  const path = await import("node:path");
+  const { readFile } = await import("node:fs/promises");
+  const names = ["ZORBEL_GRAPHICS", "ZORBEL_GRAPHICS_INPUT", "ZORBEL_GRAPHICS_SECONDS",
+                 "ZORBEL_GRAPHICS_GIF"];
+  const settings = names.filter((n) => process.env[n]).map((n) => [n, process.env[n]]);
+  const input = process.env.ZORBEL_GRAPHICS_INPUT;
+  let script = null;
+  if (input) {
+    try {
+      script = await readFile(input);
+    } catch {
+      script = null;  // the library says it cannot be read
+    }
+  }
+  const cwd = process.cwd();
+  return {
+    preRun: [(module) => {
+      for (const [name, value] of settings) {
+        module.ENV[name] = value;
+      }
+      module.FS.mkdirTree(cwd);
+      module.FS.chdir(cwd);
+      if (script !== null) {
+        const at = path.resolve(cwd, input);
+        module.FS.mkdirTree(path.dirname(at));
+        module.FS.writeFile(at, script);
+      }
+    }],
+    print: (text) => process.stdout.write(text + "\n"),
+    printErr: (text) => process.stderr.write(text + "\n"),
+    quit: (status) => process.exit(status),
+  };
 }
 
 // A text as the library's bytes: each character's code (0 to 255) as one
@@ -273,10 +316,13 @@ function wholeNumberCall(f, count) {
 // fill a structure give an object with its fields (getlinesettings() gives
 // {linestyle, upattern, thickness}). Every call is bound, so
 //   const { initgraph, line, getch } = await loadGraphics();
-// calls them as plain functions. Nothing waits for a key: kbhit() is 1,
-// getch() gives 27 (Esc); delay() and sleep() are Promises of the time. The
-// text-mode calls write plain text to the console (standard output in Node);
-// there is no mouse (int86's reset answers 0, no click comes) and no sound.
+// calls them as plain functions. delay() and sleep() give Promises. In a
+// page nothing waits for a key: kbhit() is 1, getch() gives 27 (Esc), the
+// Promises resolve after the time, and there is no mouse (int86's reset
+// answers 0, no click comes). In Node, between initgraph and closegraph,
+// they are the C library's on its virtual clock, keys and mouse from the
+// input script (the Promises resolved at once). The text-mode calls write
+// plain text to the console (standard output in Node); there is no sound.
 export class Graphics {
   constructor(core, tools) {
     this.core = core;
@@ -298,6 +344,7 @@ export class Graphics {
       this[name] = wholeNumberCall(core["_" + name], count);
     }
     this.imagesize = (l, t, r, b) => core._imagesize(l | 0, t | 0, r | 0, b | 0) >>> 0;
+    this.virtualClock = false;
     Object.assign(this, linkedIn);
     this.graphBufferSize = 4096;
     this.random = (n) => core._zorbel_random(n | 0);
@@ -328,6 +375,7 @@ export class Graphics {
     const result = { driver: after[0], mode: after[1] };
     core._free(at);
     Graphics.active = this;
+    this.virtualClock = inNode && result.driver === constants.VGA;
     return result;
   }
 
@@ -339,11 +387,13 @@ export class Graphics {
     this.writeAskedPng();
     this.core._closegraph();
     Graphics.active = null;
+    this.virtualClock = false;
   }
 
   initwindow(width, height) {
     const started = this.core._zorbel_initwindow(width | 0, height | 0);
     Graphics.active = this;
+    this.virtualClock = inNode && started === 0;
     return started;
   }
 
@@ -628,15 +678,20 @@ export class Graphics {
   }
 
   kbhit() {
-    return 1;
+    return this.virtualClock ? this.core._kbhit() : 1;
   }
 
   getch() {
-    return 27;
+    return this.virtualClock ? this.core._getch() : 27;
   }
 
   delay(milliseconds) {
-    return new Promise((resolve) => setTimeout(resolve, Math.max(0, milliseconds | 0)));
+    const ms = Math.max(0, milliseconds | 0);
+    if (this.virtualClock) {
+      this.core._delay(ms);
+      return Promise.resolve();
+    }
+    return new Promise((resolve) => setTimeout(resolve, ms));
   }
 
   writeAskedPng() {

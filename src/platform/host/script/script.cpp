@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace host::script {
 
@@ -41,24 +42,6 @@ std::string lower(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return out;
-}
-
-std::vector<std::string_view> words(std::string_view text) {
-  std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
-      ++i;
-    }
-    std::size_t start = i;
-    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) {
-      ++i;
-    }
-    if (i > start) {
-      out.push_back(text.substr(start, i - start));
-    }
   }
   return out;
 }
@@ -201,19 +184,11 @@ class Parser {
   void key(std::string_view rest) {
     const auto args = words(rest);
     expect_count(args, 1);
-    const std::string_view name = args[0];
-    if (name.size() == 1 && printable(name[0])) {
-      add(ActionKind::keys).keys.push_back(static_cast<unsigned char>(name[0]));
-      return;
+    std::vector<int> codes = key_codes(args[0]);
+    if (codes.empty()) {
+      fail("unknown key");
     }
-    const std::string wanted = lower(name);
-    for (const NamedKey& named : named_keys()) {
-      if (named.name == wanted) {
-        add(ActionKind::keys).keys = named.codes;
-        return;
-      }
-    }
-    fail("unknown key");
+    add(ActionKind::keys).keys = std::move(codes);
   }
 
   void signal(std::string_view name) {
@@ -279,6 +254,37 @@ ScriptSyntaxError::ScriptSyntaxError(int number, const std::string& text, const 
 
 Script parse_script(const std::string& text) {
   return Parser().run(text);
+}
+
+std::vector<std::string_view> words(std::string_view text) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
+      ++i;
+    }
+    std::size_t start = i;
+    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) {
+      ++i;
+    }
+    if (i > start) {
+      out.push_back(text.substr(start, i - start));
+    }
+  }
+  return out;
+}
+
+std::vector<int> key_codes(std::string_view name) {
+  if (name.size() == 1 && printable(name[0])) {
+    return {static_cast<unsigned char>(name[0])};
+  }
+  const std::string wanted = lower(name);
+  for (const NamedKey& named : named_keys()) {
+    if (named.name == wanted) {
+      return named.codes;
+    }
+  }
+  return {};
 }
 
 }  // namespace host::script

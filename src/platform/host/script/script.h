@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host::script {
@@ -38,5 +39,13 @@ struct ScriptSyntaxError : std::invalid_argument {
 
 // Reads a whole script; throws ScriptSyntaxError at the first malformed line.
 Script parse_script(const std::string& text);
+
+// The words of a line: its runs of characters other than white space.
+std::vector<std::string_view> words(std::string_view text);
+
+// The codes a key of the script's `key` line gives: a printable character as
+// itself, or a name in any letter case (enter, esc, up, f1 ...); empty for a
+// name it does not know.
+std::vector<int> key_codes(std::string_view name);
 
 }  // namespace host::script

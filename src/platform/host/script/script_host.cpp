@@ -58,22 +58,12 @@ void ScriptHost::take_poll() {
 void ScriptHost::apply(const Action& action) {
   switch (action.kind) {
     case ActionKind::move:
-      pointer_.x = action.x;
-      pointer_.y = action.y;
-      ++pointer_.moves;
+      move_pointer(pointer_, action.x, action.y);
       break;
     case ActionKind::press:
-    case ActionKind::release: {
-      const bool down = action.kind == ActionKind::press;
-      bool& level = action.button == Button::left ? pointer_.left : pointer_.right;
-      std::uint32_t& presses =
-          action.button == Button::left ? pointer_.left_presses : pointer_.right_presses;
-      if (down && !level) {
-        ++presses;
-      }
-      level = down;
+    case ActionKind::release:
+      set_button(pointer_, action.button == Button::left, action.kind == ActionKind::press);
       break;
-    }
     case ActionKind::keys:
       keys_.insert(keys_.end(), action.keys.begin(), action.keys.end());
       break;

@@ -10,6 +10,7 @@
 #include "platform/dos/arrow_cursor.h"
 #include "platform/dos/ending_signals.h"
 #include "platform/host/sdl/display_presence.h"
+#include "platform/host/sdl/quiet_stderr.h"
 #include "platform/host/sdl/renderer_choice.h"
 #include "platform/host/sdl/sdl_keys.h"
 #include "platform/host/sdl/signal_wake.h"
@@ -52,8 +53,9 @@ int button_index(std::uint8_t sdl_button) {
 
 }  // namespace
 
-SdlHost::SdlHost()
-    : frame_(static_cast<std::size_t>(bgi::kScreenWidth * bgi::kScreenHeight)),
+SdlHost::SdlHost(bool refuse_without_display)
+    : refuse_without_display_(refuse_without_display),
+      frame_(static_cast<std::size_t>(bgi::kScreenWidth * bgi::kScreenHeight)),
       shown_(static_cast<std::size_t>(bgi::kScreenWidth * bgi::kScreenHeight)),
       started_(std::chrono::steady_clock::now()) {
   // The program ends on SIGTERM, SIGINT and SIGHUP by its own handler; SDL's
@@ -87,16 +89,24 @@ int SdlHost::open_display() {
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  bool started = false;
+  {
+    // The window systems SDL tries and finds absent say so on standard
+    // error themselves (libwayland's "XDG_RUNTIME_DIR is invalid or not
+    // set"); SDL's own answer below is the one that counts.
+    const QuietStderr quiet;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!started) {
     detail_ = SDL_GetError();
-    if (!opened_before_) {
+    if (!opened_before_ && refuse_without_display_) {
       refuse_without_display(detail_);
     }
     return bgi::grNotDetected;
   }
   if (const std::string absence = display_absence(); !absence.empty()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (!opened_before_) {
+    if (!opened_before_ && refuse_without_display_) {
       refuse_without_display(absence);
     }
     detail_ = "no display: " + absence;

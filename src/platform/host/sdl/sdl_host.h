@@ -22,7 +22,10 @@ namespace host::sdl {
 
 class SdlHost : public Backend {
  public:
-  SdlHost();
+  // `refuse_without_display`: where no display can be had, the first
+  // initgraph ends the process (the editor); otherwise it reports
+  // grNotDetected with why (a program that can draw elsewhere).
+  explicit SdlHost(bool refuse_without_display = true);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -72,6 +75,7 @@ class SdlHost : public Backend {
   // Once a window was open, a display that is gone later is an error for the
   // program to report, not a refusal to start.
   bool opened_before_ = false;
+  bool refuse_without_display_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::string detail_;
