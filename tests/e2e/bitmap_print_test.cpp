@@ -25,16 +25,10 @@ const std::string kPrint = project(3) + "wait 300\n";
 const std::string kFirstFile = "click 319 50\nwait 300\n";
 const std::string kDuringMessage = "wait 1500\n";
 const std::string kAfterMessage = "wait 3000\n";
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
 
 constexpr size_t kStreamBytes = 2 + 60 * (5 + 640 + 2);
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using test_support::contents;
 
 // Sets ZORBEL_LPT1 for the runs of one test (relative to the run's directory).
 class PrinterSetting {

@@ -14,8 +14,6 @@ using namespace script_steps;
 using test_support::read_shot;
 using test_support::run_zorbel;
 
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
-
 std::string save_as(const std::string& name) {
   return project(2) + typed(name);
 }

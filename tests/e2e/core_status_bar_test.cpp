@@ -24,8 +24,6 @@ constexpr Field kObjectNumber{"object number", 270, 297};
 constexpr Field kX{"X", 332, 369};
 constexpr Field kY{"Y", 390, 419};
 
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
-
 // Every pixel of the field's eight rows: lit exactly where the font lights
 // `value` written at the field's x, black elsewhere.
 void expect_field_shows(const support::IndexedPng& shot, const Field& field,

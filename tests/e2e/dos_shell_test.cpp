@@ -19,16 +19,10 @@ using test_support::run_zorbel;
 
 const std::string kDosShell = project(4) + "wait 100\n";
 const std::string kSentence = "\n\nWrite EXIT to return to ZORBEL\n\n";
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
 // Primitives -> Circle, stored as shown.
 const std::string kCircle = primitives(3) + "key enter\nwait 100\n";
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using test_support::contents;
 
 std::string save_as(const std::string& name) {
   return project(2) + "type " + name + "\nkey enter\nwait 200\n";

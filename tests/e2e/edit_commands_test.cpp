@@ -34,7 +34,6 @@ const std::string kFirstFile = "click 319 50\nwait 200\n";
 // A message shows half a second after its beep starts and stays three seconds.
 const std::string kDuringMessage = "wait 1000\n";
 const std::string kAfterMessage = "wait 3000\n";
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
 
 std::string save_as(const std::string& name) {
   return kSaveAs + typed(name);
@@ -45,32 +44,12 @@ test_support::ZorbelRun run_steps(const std::string& steps,
   return run_zorbel(ZORBEL_BINARY, kStart + steps + kQuitWithObjects, options);
 }
 
-// linea, x1, x2, y1, y2, pangolo, fangolo, raggio, curv, text
-std::vector<std::string> record(const char* kind, int x1, int x2, int y1, int y2, int pangolo,
-                                int fangolo, int raggio) {
-  return {kind,
-          std::to_string(x1),
-          std::to_string(x2),
-          std::to_string(y1),
-          std::to_string(y2),
-          std::to_string(pangolo),
-          std::to_string(fangolo),
-          std::to_string(raggio),
-          "0",
-          "*"};
-}
+using test_support::file_text;
+using test_support::record;
 
-const std::vector<std::string> kStartCircle = record("c", 319, 0, 239, 0, 0, 0, 100);
+const std::vector<std::string> kStartCircle = record("c", {319, 0, 239, 0, 0, 0, 100});
 
 // The ten lines of a record in a drawing file.
-std::string zbl_block(const std::vector<std::string>& fields) {
-  std::string block;
-  for (const std::string& field : fields) {
-    block += field + "\r\n";
-  }
-  return block;
-}
-
 bool lit_near(const support::IndexedPng& image, int px, int py) {
   return count(image, px - 1, py - 1, px + 1, py + 1, 15) > 0;
 }
@@ -112,8 +91,8 @@ TEST(EditCommands, PointToThenLineToDrawsFromThePointAndRefreshDrawsTheSame) {
   ASSERT_EQ(run.exit_status, 0) << run.err;
   const auto records = saved_records(run, "pointed");
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0], record("m", 100, 0, 200, 0, 0, 0, 0));
-  EXPECT_EQ(records[1], record("n", 319, 0, 239, 0, 0, 0, 0));
+  EXPECT_EQ(records[0], record("m", {100, 0, 200, 0, 0, 0, 0}));
+  EXPECT_EQ(records[1], record("n", {319, 0, 239, 0, 0, 0, 0}));
   EXPECT_EQ(count(read_shot(run, "moved.png"), 0, 16, 639, 458, 15), 0);  // nothing drawn
   const auto drawn = read_shot(run, "drawn.png");
   EXPECT_EQ(drawn.at(100, 200), 15);
@@ -135,7 +114,7 @@ TEST(EditCommands, RefreshAfterTwoLineToGivesTheSamePixels) {
 
 TEST(EditCommands, LoadDrawsTheFirstLineToFromThePensHome) {
   test_support::RunOptions options;
-  options.files = {{"LINETO.ZBL", zbl_block(record("n", 100, 0, 50, 0, 0, 0, 0))}};
+  options.files = {{"LINETO.ZBL", file_text(record("n", {100, 0, 50, 0, 0, 0, 0}))}};
   // A Line to first leaves the pen at the centre.
   const auto run = run_steps(kLineTo + kKey + kLoad + kFirstFile + "shot loaded.png\n", options);
   ASSERT_EQ(run.exit_status, 0) << run.err;
@@ -274,10 +253,10 @@ TEST(EditCommands, DeleteIsRefusedWithTheGridShown) {
 TEST(EditCommands, DinamicEditingStopsAtTheFirstFill) {
   test_support::RunOptions options;
   // Handles away from the message box: (200, 100), (450, 350) and (500, 100).
-  options.files = {{"FILLED.ZBL", zbl_block(record("c", 200, 0, 100, 0, 0, 0, 40)) +
-                                      zbl_block(record("h", 450, 550, 350, 400, 0, 1, 4)) +
-                                      zbl_block(record("w", 200, 4, 100, 1, 0, 0, 0)) +
-                                      zbl_block(record("e", 500, 40, 100, 20, 0, 360, 0))}};
+  options.files = {{"FILLED.ZBL", file_text(record("c", {200, 0, 100, 0, 0, 0, 40})) +
+                                      file_text(record("h", {450, 550, 350, 400, 0, 1, 4})) +
+                                      file_text(record("w", {200, 4, 100, 1, 0, 0, 0})) +
+                                      file_text(record("e", {500, 40, 100, 20, 0, 360, 0}))}};
   const auto run =
       run_steps(kLoad + kFirstFile + "shot loaded.png\n" + kDinamicEditing + kDuringMessage +
                     "shot message.png\n" + kAfterMessage + "shot after.png\n",
@@ -307,7 +286,7 @@ TEST(EditCommands, AnArcsHandleGivesMessageNine) {
       test_support::differing_pixels(read_shot(run, "after.png"), read_shot(run, "drawn.png")), 0);
   const auto records = saved_records(run, "arc");
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0], record("a", 100, 0, 100, 0, 0, 90, 50));
+  EXPECT_EQ(records[0], record("a", {100, 0, 100, 0, 0, 90, 50}));
 }
 
 // Presses on (fx, fy), drags what it grabbed to (tx, ty), ends the drag with
@@ -326,8 +305,8 @@ TEST(EditCommands, DinamicEditingMovesACircleCentreAndAPointedLinesEndInPlace) {
   ASSERT_EQ(run.exit_status, 0) << run.err;
   const auto records = saved_records(run, "edited");
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0], record("c", 349, 0, 239, 0, 0, 0, 70));
-  EXPECT_EQ(records[1], record("l", 100, 250, 100, 180, 0, 0, 0));
+  EXPECT_EQ(records[0], record("c", {349, 0, 239, 0, 0, 0, 70}));
+  EXPECT_EQ(records[1], record("l", {100, 250, 100, 180, 0, 0, 0}));
   const auto edited = read_shot(run, "edited.png");
   EXPECT_EQ(edited.at(419, 239), 15);
   EXPECT_EQ(edited.at(279, 239), 15);

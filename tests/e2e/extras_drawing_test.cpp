@@ -34,8 +34,6 @@ const std::string kHandLineButton = "click 626 52\nwait 300\n";
 const std::string kTextButton = "click 626 184\nwait 300\n";
 const std::string kBezierButton = "click 626 206\nwait 300\n";
 
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
-
 std::string save_as(const std::string& name) {
   return kSaveAs + typed(name) + "wait 100\n";
 }
@@ -53,16 +51,7 @@ test_support::ZorbelRun run_steps(const std::string& steps) {
   return run_zorbel(ZORBEL_BINARY, kStart + steps + kQuitWithObjects);
 }
 
-// linea, x1, x2, y1, y2, pangolo, fangolo, raggio, curv, text
-std::vector<std::string> record(const char* kind, std::vector<int> numbers,
-                                const std::string& text = "*") {
-  std::vector<std::string> words{kind};
-  for (int n : numbers) {
-    words.push_back(std::to_string(n));
-  }
-  words.push_back(text);
-  return words;
-}
+using test_support::record;
 
 struct Ink {
   int left = 640, top = 480, right = -1, bottom = -1, pixels = 0;

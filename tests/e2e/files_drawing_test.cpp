@@ -23,14 +23,8 @@ const std::string kGrid = project(5);
 const std::string kYes = "click 85 115\nwait 100\n";
 const std::string kFirstFile = "click 319 50\nwait 200\n";
 const std::string kAfterMessage = "wait 4000\n";
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using test_support::contents;
 
 std::string save_as(const std::string& name) {
   return kSaveAs + "type " + name + "\nkey enter\nwait 200\n";

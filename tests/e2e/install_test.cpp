@@ -20,12 +20,7 @@ using test_support::read_reference;
 using test_support::read_shot;
 using test_support::run_zorbel;
 
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using test_support::contents;
 
 std::vector<std::string> names(const fs::path& folder) {
   std::vector<std::string> found;

@@ -23,23 +23,9 @@ std::string save_as(const std::string& name) {
   return kSaveAs + typed(name);
 }
 
-// linea, x1, x2, y1, y2, pangolo, fangolo, raggio, curv, text
-std::vector<std::string> record(const char* kind, int x1, int x2, int y1, int y2, int pangolo,
-                                int fangolo, int raggio) {
-  return {kind,
-          std::to_string(x1),
-          std::to_string(x2),
-          std::to_string(y1),
-          std::to_string(y2),
-          std::to_string(pangolo),
-          std::to_string(fangolo),
-          std::to_string(raggio),
-          "0",
-          "*"};
-}
+using test_support::record;
 
 // Quit with objects in the table: the confirmation box, then "Y".
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
 
 test_support::ZorbelRun run_steps(const std::string& steps) {
   return run_zorbel(ZORBEL_BINARY, kStart + steps + kQuitWithObjects);
@@ -56,8 +42,8 @@ TEST(LinesDrawing, CircleAndEllipseConfirmedAtOnce) {
   EXPECT_EQ(run.exit_status, 0) << run.err;
   const auto records = saved_records(run, "conics");
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0], record("c", 319, 0, 239, 0, 0, 0, 100));
-  EXPECT_EQ(records[1], record("e", 319, 100, 239, 50, 0, 360, 0));
+  EXPECT_EQ(records[0], record("c", {319, 0, 239, 0, 0, 0, 100}));
+  EXPECT_EQ(records[1], record("e", {319, 100, 239, 50, 0, 360, 0}));
   const auto circle = read_shot(run, "circle.png");
   for (auto [px, py] : {std::pair{419, 239}, {219, 239}, {319, 139}, {319, 339}}) {
     EXPECT_EQ(circle.at(px, py), 15u) << px << "," << py;
@@ -91,7 +77,7 @@ TEST(LinesDrawing, PointedLineWithANonNumericAnswer) {
   EXPECT_EQ(run.exit_status, 0) << run.err;
   const auto records = saved_records(run, "typed");
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(records[0], record("l", 10, 100, 10, 0, 0, 0, 0));
+  EXPECT_EQ(records[0], record("l", {10, 100, 10, 0, 0, 0, 0}));
   const auto before = read_shot(run, "before.png");
   const auto after = read_shot(run, "after.png");
   // The line (10, 10)-(100, 0) runs under the menu bar, all but its top row.
@@ -107,8 +93,8 @@ TEST(LinesDrawing, TwoLineToJoinAndRefreshRedrawsThem) {
   EXPECT_EQ(run.exit_status, 0) << run.err;
   const auto records = saved_records(run, "polyline");
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0], record("n", 319, 0, 239, 0, 0, 0, 0));
-  EXPECT_EQ(records[1], record("n", 500, 0, 100, 0, 0, 0, 0));
+  EXPECT_EQ(records[0], record("n", {319, 0, 239, 0, 0, 0, 0}));
+  EXPECT_EQ(records[1], record("n", {500, 0, 100, 0, 0, 0, 0}));
   const auto first = read_shot(run, "first.png");
   EXPECT_EQ(first.at(0, 0), 15u);  // from the pen at (0, 0) ...
   EXPECT_TRUE(lit_near(first, 160, 120));

@@ -49,7 +49,6 @@ std::string many_coloured_drawing() {
 const std::string kGridOff = edit(10);
 const std::string kLoadFirstFile = project(1) + "wait 100\nclick 319 50\nwait 300\n";
 const std::string kOutlineOfSobel = bitmap_op(12) + "wait 300\n";
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
 
 // The filter as the program must work it: tiles of 100 x 100 from (1, 20)
 // every 99 pixels, each read after the tiles before it were written, the

@@ -36,12 +36,7 @@ const std::string kSaveAs = project(2);
 const std::string kSobel = edit(10) + bitmap_op(12) + "wait 300\n";  // grid off first
 const std::string kAfterSignal = "wait 100\nshot never.png\n";
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using test_support::contents;
 
 struct EndingSignal {
   const char* name;

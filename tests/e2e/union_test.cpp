@@ -16,16 +16,10 @@ using namespace script_steps;
 using test_support::read_shot;
 using test_support::run_zorbel;
 
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
 const std::string kLine = "l\r\n100\r\n200\r\n100\r\n200\r\n0\r\n0\r\n0\r\n0\r\n*\r\n";
 const std::string kCircle = "c\r\n3\r\n0\r\n2\r\n0\r\n0\r\n0\r\n1\r\n0\r\n*\r\n";
 
-std::string contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using test_support::contents;
 
 std::string unite(const std::string& first, const std::string& second) {
   return effects(3) + "type " + first + "\nkey enter\ntype " + second + "\nkey enter\nwait 200\n";

@@ -19,6 +19,9 @@
 
 namespace {
 
+using test_support::file_text;
+using test_support::record;
+
 using namespace script_steps;
 using fault_runs::folder;
 using Files = std::map<std::string, std::string>;
@@ -29,25 +32,17 @@ const std::string kLoad = project(1);
 const std::string kSaveAs = project(2);
 const std::string kRow0 = "click 319 50\nwait 200\n";
 const std::string kRow1 = "click 319 65\nwait 200\n";
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
 const std::string kDuringMessage = "wait 1500\nshot message.png\nwait 3000\n";
 
 std::string save_as(const std::string& name) {
   return kSaveAs + "type " + name + "\nkey enter\nwait 200\n";
 }
 
-std::string block(const std::string& kind, const std::vector<int>& numbers) {
-  std::string text = kind + "\r\n";
-  for (const int n : numbers) {
-    text += std::to_string(n) + "\r\n";
-  }
-  return text + "*\r\n";
-}
-
 // The pair a save replaces (a circle on a grid of 4) and the pair it writes
 // (the one line of kOneLine on the DEFAULT grid).
-const Files kOldPair = {{"T.zbl", block("c", {5, 0, 5, 0, 0, 0, 1, 0})}, {"T.grd", "4\r\n0\r\n"}};
-const Files kNewPair = {{"T.zbl", block("l", {100, 200, 100, 200, 0, 0, 0, 0})},
+const Files kOldPair = {{"T.zbl", file_text(record("c", {5, 0, 5, 0, 0, 0, 1, 0}))},
+                        {"T.grd", "4\r\n0\r\n"}};
+const Files kNewPair = {{"T.zbl", file_text(record("l", {100, 200, 100, 200, 0, 0, 0, 0}))},
                         {"T.grd", "1\r\n0\r\n"}};
 const std::string kSaveOverT = kStart + kOneLine + save_as("T") + kQuitWithObjects;
 
@@ -73,7 +68,7 @@ class EditorFaults : public test_support::ProgramFixture {};
 TEST_F(EditorFaults, AFailedReadOfADrawingShowsMessageSixAndKeepsTheDrawingInMemory) {
   std::string fifty;
   for (int k = 0; k < 50; ++k) {
-    fifty += block("c", {300, 0, 200, 0, 0, 0, k + 1, 0});
+    fifty += file_text(record("c", {300, 0, 200, 0, 0, 0, k + 1, 0}));
   }
   const auto dir = fault_runs::fresh_folder();
   fault_runs::put_files(dir, {{"A.zbl", kNewPair.at("T.zbl")}, {"B.zbl", fifty}});
@@ -135,7 +130,7 @@ TEST(EditorHugeFiles, ADrawingFileFarBeyondTheMemoryLimitLoadsItsFirstHundredRec
   const auto dir = fault_runs::fresh_folder();
   std::string head;
   for (int k = 0; k < 101; ++k) {
-    head += block("c", {300, 0, 200, 0, 0, 0, k + 1, 0});
+    head += file_text(record("c", {300, 0, 200, 0, 0, 0, k + 1, 0}));
   }
   { std::ofstream(dir / "HUGE.zbl", std::ios::binary) << head; }
   fault_runs::fs::resize_file(dir / "HUGE.zbl", 400ull << 20);

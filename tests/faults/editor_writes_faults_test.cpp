@@ -20,8 +20,6 @@ using namespace script_steps;
 using Files = std::map<std::string, std::string>;
 using test_support::run_zorbel;
 
-const std::string kQuitWithObjects = kQuit + "wait 100\nclick 125 115\nwait 100\n";
-
 struct Write {
   const char* name;
   Files before;

@@ -89,11 +89,7 @@ inline void put_files(const fs::path& dir, const std::map<std::string, std::stri
 }
 
 inline fs::path fresh_folder() {
-  static int counter = 0;
-  const fs::path dir = test_support::scratch_dir() / ("folder_" + std::to_string(counter++));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
+  return test_support::fresh_scratch_folder("folder_");
 }
 
 }  // namespace fault_runs

@@ -76,7 +76,7 @@ TEST(ReadMessages, TheSystemsReasonIsToldWithTheFile) {
 }
 
 TEST(WriteMessages, AWriteThatFailsIsToldWithTheSystemsReason) {
-  const std::string kQuitWithObjects = script_steps::kQuit + "wait 100\nclick 125 115\nwait 100\n";
+  using script_steps::kQuitWithObjects;
   const struct {
     const char* name;
     std::string script;

@@ -1,5 +1,5 @@
 // Fuzz target for the installer's command line (md and copy), run in a folder
-// of its own: any line ends with 0 or 1, and a copy leaves no working file.
+// of its own in memory: any line ends with 0 or 1, and a copy leaves no working file.
 // Drives C: (the home directory) and D: stand for that folder and its D
 // subfolder. A line holding ".." is passed over, as the one way out of the
 // folder (the program allows it: the folder is the user's own machine).
@@ -10,8 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -26,15 +28,50 @@ namespace {
 
 fs::path folder;
 
+// The folder as each line finds it; every file a size of its own, so that a
+// copy of one over another shows in the sizes.
+struct Laid {
+  const char* path;
+  const char* bytes;  // nullptr: a folder
+};
+constexpr Laid kLayout[] = {
+    {"D", nullptr},          {"D/SUB", nullptr},       {"Dest", nullptr},
+    {"A.ZBL", "l\r\n1\r\n"}, {"a.grd", "10\r\n0\r\n"}, {"D/prog", "a program"},
+    {"D/SUB/x.txt", "x"},
+};
+
 void lay_out_folder() {
   fs::remove_all(folder);
-  fs::create_directories(folder / "D" / "SUB");
-  fs::create_directories(folder / "Dest");
-  std::ofstream(folder / "A.ZBL") << "l\r\n1\r\n";
-  std::ofstream(folder / "a.grd") << "1\r\n0\r\n";
-  std::ofstream(folder / "D" / "prog") << "a program";
-  std::ofstream(folder / "D" / "SUB" / "x.txt") << "x";
+  for (const Laid& laid : kLayout) {
+    if (laid.bytes == nullptr) {
+      fs::create_directories(folder / laid.path);
+    } else {
+      std::ofstream(folder / laid.path) << laid.bytes;
+    }
+  }
   fs::permissions(folder / "D" / "prog", fs::perms(0755));
+}
+
+// True when the folder holds what lay_out_folder put there, by names and
+// sizes; every name is checked for a replacement's working file on the way.
+bool as_laid_out() {
+  size_t seen = 0;
+  bool same = true;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    check(!dos::is_replacement_file(entry.path().filename().string()));
+    ++seen;
+    const std::string relative = entry.path().lexically_relative(folder).string();
+    bool found = false;
+    for (const Laid& laid : kLayout) {
+      if (relative == laid.path) {
+        found = laid.bytes == nullptr
+                    ? entry.is_directory()
+                    : entry.is_regular_file() && entry.file_size() == std::strlen(laid.bytes);
+      }
+    }
+    same = same && found;
+  }
+  return same && seen == std::size(kLayout);
 }
 
 bool changes_files(std::string_view line) {
@@ -52,11 +89,9 @@ bool changes_files(std::string_view line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char pattern[] = "/tmp/zorbel-fuzz-command-XXXXXX";
-  check(mkdtemp(pattern) != nullptr);
-  folder = pattern;
-  setenv("HOME", pattern, 1);
-  setenv("ZORBEL_DRIVE_C", pattern, 1);
+  folder = fuzz::ram_folder();
+  setenv("HOME", folder.c_str(), 1);
+  setenv("ZORBEL_DRIVE_C", folder.c_str(), 1);
   setenv("ZORBEL_DRIVE_D", (folder / "D").c_str(), 1);
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     if (letter != 'C' && letter != 'D') {
@@ -64,11 +99,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
   }
   lay_out_folder();
-  check(chdir(pattern) == 0);
+  check(chdir(folder.c_str()) == 0);
   // The interpreter's messages would fill the fuzzer's output.
   const int quiet = open("/dev/null", O_WRONLY);
   dup2(quiet, 1);
-  std::atexit([] { fs::remove_all(folder); });
   return 0;
 }
 
@@ -80,12 +114,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int status = dos::run_command_line(line);
   check(status == 0 || status == 1);
   if (changes_files(line)) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-      check(!dos::is_replacement_file(entry.path().filename().string()));
-    }
     check(fs::current_path() == folder);
-    lay_out_folder();
-    check(chdir(folder.c_str()) == 0);
+    if (!as_laid_out()) {
+      lay_out_folder();
+      check(chdir(folder.c_str()) == 0);
+    }
   }
   return 0;
 }

@@ -1,6 +1,10 @@
 // What every fuzz target uses: a check that stops the run where a property
-// fails, and a reader of the input as a stream of choices.
+// fails, a reader of the input as a stream of choices, and a folder in memory
+// for the targets whose code reads or writes files.
 #pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstddef>
@@ -8,7 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
+
+// A target's own checks are no part of what the fuzzer should learn from:
+// left out of its coverage, they cost it little.
+#define ZORBEL_FUZZ_CHECKER __attribute__((no_sanitize("coverage"), noinline))
 
 namespace fuzz {
 
@@ -17,6 +27,28 @@ inline void check(bool holds, const char* file = __builtin_FILE(), int line = __
     std::fprintf(stderr, "fuzz: check failed at %s:%d\n", file, line);
     std::abort();
   }
+}
+
+// A folder of the run's own, in memory where the system has one (/dev/shm),
+// for a target whose code under test makes file calls: a disk would make each
+// input slow. Removed when the run ends.
+inline const std::string& ram_folder() {
+  struct Folder {
+    std::string path;
+    Folder() {
+      namespace fs = std::filesystem;
+      const fs::path shm = "/dev/shm";
+      const bool in_memory = fs::is_directory(shm) && ::access(shm.c_str(), W_OK) == 0;
+      path = ((in_memory ? shm : fs::temp_directory_path()) / "zorbel-fuzz-XXXXXX").string();
+      check(::mkdtemp(path.data()) != nullptr);
+    }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder made;
+  return made.path;
 }
 
 // The input taken a piece at a time; past its end every piece is 0.

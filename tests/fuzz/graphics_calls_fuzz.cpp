@@ -84,10 +84,23 @@ ZORBEL_NOT_COVERED bool outside_kept(const std::vector<uint8_t>& before) {
   return true;
 }
 
-// Runs one call; true when it is a drawing call that keeps to a clipping
+constexpr int kCalls = 50;
+
+// The calls that draw only inside a clipping viewport; the others may change
+// the whole screen, or the viewport.
+constexpr std::array<bool, kCalls> kKeepsToViewport = [] {
+  std::array<bool, kCalls> keeps{};
+  keeps.fill(true);
+  for (const int other : {0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 12, 14, 23,
+                          24, 25, 26, 27, 30, 31, 33, 35, 38, 39, 44, 45}) {
+    keeps[static_cast<size_t>(other)] = false;
+  }
+  return keeps;
+}();
+
+// Runs call `which`; true when it is a drawing call that keeps to a clipping
 // viewport.
-bool call(fuzz::Input& in) {
-  const uint8_t which = in.byte() % 50;
+bool call(uint8_t which, fuzz::Input& in) {
   auto n = [&in] { return in.number(); };
   switch (which) {
     case 0:
@@ -311,7 +324,7 @@ bool call(fuzz::Input& in) {
       const int dx = n(), dy = n();
       if (in.byte() & 1) {
         bgi::moverel(dx, dy);
-        return false;
+        return true;  // draws nothing, so nothing outside either
       }
       bgi::linerel(dx, dy);
       return true;
@@ -400,15 +413,26 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Input in(data, size);
   start();
+  // The screen as it was before the drawing calls since the last call that
+  // may change it outside the viewport: one copy and one comparison for each
+  // run of drawing calls, not for each call.
   static std::vector<uint8_t> before(kScreenBytes);
+  bool copied = false;
   while (!in.done()) {
-    const bool keeps_inside = viewport.clip && !viewport_is_screen();
-    if (keeps_inside) {
-      copy_screen(before);
-    }
-    if (call(in) && keeps_inside) {
+    const auto which = static_cast<uint8_t>(in.byte() % kCalls);
+    const bool keeps = kKeepsToViewport[which] && viewport.clip && !viewport_is_screen();
+    if (copied && !keeps) {
       check(outside_kept(before));
+      copied = false;
     }
+    if (keeps && !copied) {
+      copy_screen(before);
+      copied = true;
+    }
+    check(call(which, in) == kKeepsToViewport[which]);
+  }
+  if (copied) {
+    check(outside_kept(before));
   }
   check(colour_numbers_only());
   return 0;

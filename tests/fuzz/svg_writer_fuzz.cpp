@@ -2,12 +2,14 @@
 // any numbers, any grid a grid file may hold, any scale. The document must be well-formed XML and
 // every number in it finite.
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "fuzz_check.h"
@@ -39,13 +41,13 @@ zorbel::comando_rec record_of(fuzz::Input& in) {
   return r;
 }
 
-bool name_char(char c) {
+ZORBEL_FUZZ_CHECKER bool name_char(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == ':' || c == '-' || c == '_' ||
          c == '.';
 }
 
 // After '&': a known entity or a character reference, up to its ';'.
-bool entity_at(std::string_view text, size_t at) {
+ZORBEL_FUZZ_CHECKER bool entity_at(std::string_view text, size_t at) {
   for (const std::string_view name : {"amp;", "lt;", "gt;", "quot;", "apos;"}) {
     if (text.substr(at + 1, name.size()) == name) {
       return true;
@@ -65,39 +67,42 @@ bool entity_at(std::string_view text, size_t at) {
   return k > digits && k < text.size() && text[k] == ';';
 }
 
+// A word of an attribute's value that reads as a number is finite, and no
+// word spells a NaN or an infinity.
+ZORBEL_FUZZ_CHECKER void check_word(std::string_view word) {
+  if (word.empty() || word[0] == '#') {
+    return;
+  }
+  for (size_t k = 0; k + 3 <= word.size(); ++k) {
+    const auto lower = [&word](size_t at) {
+      return static_cast<char>(std::tolower(static_cast<unsigned char>(word[at])));
+    };
+    const char a = lower(k), b = lower(k + 1), c = lower(k + 2);
+    check(!(a == 'n' && b == 'a' && c == 'n') && !(a == 'i' && b == 'n' && c == 'f'));
+  }
+  const size_t sign = word[0] == '+' ? 1 : 0;  // from_chars takes no '+'
+  double number = 0;
+  const auto [end, error] = std::from_chars(word.data() + sign, word.data() + word.size(), number);
+  if (end != word.data() + sign) {
+    check(error == std::errc{} && std::isfinite(number));
+  }
+}
+
 // Every number of an attribute's value is finite.
-void check_numbers(std::string_view value) {
-  std::string token;
-  auto take = [&token] {
-    if (token.empty() || token[0] == '#') {
-      token.clear();
-      return;
-    }
-    std::string lower;
-    for (const char c : token) {
-      lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    }
-    check(lower.find("nan") == std::string::npos && lower.find("inf") == std::string::npos);
-    char* end = nullptr;
-    const double number = std::strtod(token.c_str(), &end);
-    if (end != token.c_str()) {
-      check(std::isfinite(number));
-    }
-    token.clear();
-  };
-  for (const char c : value) {
+ZORBEL_FUZZ_CHECKER void check_numbers(std::string_view value) {
+  size_t start = 0;
+  for (size_t k = 0; k <= value.size(); ++k) {
+    const char c = k < value.size() ? value[k] : ' ';
     if (c == ' ' || c == ',' || c == '(' || c == ')' || c == ';' || c == ':' || c == '\n') {
-      take();
-    } else {
-      token.push_back(c);
+      check_word(value.substr(start, k - start));
+      start = k + 1;
     }
   }
-  take();
 }
 
 // A small XML checker: one root element, nested tags that close in order,
 // attributes quoted, '<' and '&' only where XML allows them.
-void check_xml(std::string_view doc) {
+ZORBEL_FUZZ_CHECKER void check_xml(std::string_view doc) {
   std::vector<std::string_view> open;
   bool root_seen = false;
   size_t at = 0;

@@ -33,3 +33,14 @@ if(ZORBEL_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   zorbel_fuzz_target(fuzz_graphics_calls graphics_calls_fuzz.cpp)
   target_link_libraries(fuzz_graphics_calls PRIVATE zorbel_bgi)
 endif()
+
+# Drawing on the screen and writing documents are loops over coordinates:
+# tracing each of their comparisons for the fuzzer costs more runs a second
+# than it finds. Their branches still count as coverage.
+if(ZORBEL_BUILD_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  foreach(drawing_library IN ITEMS zorbel_bgi zorbel_render zorbel_vector)
+    if(TARGET ${drawing_library})
+      target_compile_options(${drawing_library} PRIVATE -fno-sanitize-coverage=trace-cmp)
+    endif()
+  endforeach()
+endif()

@@ -11,12 +11,14 @@ if [ "${1:-}" != "--inside" ]; then
   under_xvfb 100 1280x1024x24 xdotool -- "$0" "$@"
 fi
 shift
+here="$(cd "$(dirname "$0")" && pwd)"
 program=$1
 close_window=$2
 work=$3
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work" || exit 1
+. "$here/../window/frames.sh"
 
 fail() {
   echo "FAIL: $*"
@@ -35,33 +37,33 @@ fail() {
 }
 
 wait_for_line() {  # file, text, tenths of a second
-  for _ in $(seq "$3"); do
-    grep -q "$2" "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
+  wait_until "$3" grep -q "$2" "$1" 2>/dev/null
+}
+
+visible_window() {
+  xdotool search --onlyvisible --name '^ZORBEL$' 2>>xdotool.err | head -n 1 | grep .
 }
 
 the_window() {  # the program's window id, waiting up to 20 s for it
-  for _ in $(seq 200); do
-    found=$(xdotool search --onlyvisible --name '^ZORBEL$' 2>>xdotool.err | head -n 1)
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.1
-  done
-  return 1
+  wait_until 200 visible_window >/dev/null && visible_window
 }
+
+ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 ZORBEL_GRAPHICS=headless "$program" memory.png >memory.out 2>memory.err ||
   fail "the program without a window ended with $?"
 
 # A key ends getch; until then the program waits.
-ZORBEL_GRAPHICS_PNG=at-close.png "$program" window.png >window.out 2>window.err &
+rm -f "$frame_log"
+ZORBEL_FRAME_LOG="$frame_log" ZORBEL_GRAPHICS_PNG=at-close.png "$program" window.png >window.out 2>window.err &
 pid=$!
 wait_for_line window.out "^screen " 200 || fail "the program did not draw"
 window=$(the_window) || fail "no window titled ZORBEL"
-sleep 1
-kill -0 "$pid" 2>/dev/null || fail "the program did not wait for a key"
+# Its screen shown, the program sleeps in getch until its input.
+frame_after 0 200 || fail "the program presented no frame"
+wait_until 100 waits_for_input || fail "the program did not wait for a key"
+ended && fail "the program did not wait for a key"
 grep -q "^key" window.out && fail "getch gave a key nobody pressed"
 xdotool mousemove --window "$window" 20 20
 xdotool key q
@@ -77,17 +79,14 @@ diff <(grep -v "^a key waits$\|^key " memory.out) <(grep -v "^a key waits$\|^key
   fail "the program printed otherwise in the window"
 
 # Closing the window while getch waits ends the program.
-ZORBEL_GRAPHICS_PNG=closed.png "$program" >closed.out 2>closed.err &
+rm -f "$frame_log"
+ZORBEL_FRAME_LOG="$frame_log" ZORBEL_GRAPHICS_PNG=closed.png "$program" >closed.out 2>closed.err &
 pid=$!
 wait_for_line closed.out "^screen " 200 || fail "the second run did not draw"
 window=$(the_window) || fail "no window titled ZORBEL in the second run"
-sleep 0.5
+frame_after 0 200 && wait_until 100 waits_for_input || fail "the second run did not wait for a key"
 "$close_window" "$window" || fail "cannot ask the window to close"
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "closing the window did not end the program"
+wait_until 100 ended || fail "closing the window did not end the program"
 wait "$pid"
 status=$?
 pid=

@@ -2,7 +2,6 @@
 // services and the vector model, no host and no window.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "platform/bgi/bgi.h"
 #include "platform/bgi/png.h"
 #include "support/platform/png_read.h"
+#include "support/platform/test_support.h"
 #include "vector/drawing_pair.h"
 #include "vector/grid.h"
 #include "vector/object_table.h"
@@ -19,23 +19,13 @@
 namespace {
 
 using namespace zorbel;
-
-// One record in the file's ten lines: linea, x1, x2, y1, y2, pangolo, fangolo,
-// raggio, curv, text.
-std::string record(const char* kind, int x1, int x2, int y1, int y2, int pangolo, int fangolo,
-                   int raggio) {
-  char text[160];
-  std::snprintf(text, sizeof text, "%s\r\n%d\r\n%d\r\n%d\r\n%d\r\n%d\r\n%d\r\n%d\r\n0\r\n*\r\n",
-                kind, x1, x2, y1, y2, pangolo, fangolo, raggio);
-  return text;
-}
+using test_support::file_text;
+using test_support::record;
 
 class RenderDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("zorbel-render-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
+    folder_ = test_support::fresh_scratch_folder("render_");
     int driver = bgi::DETECT;
     int mode = 0;
     bgi::initgraph(&driver, &mode, "");
@@ -56,9 +46,9 @@ class RenderDrawing : public ::testing::Test {
 
 TEST_F(RenderDrawing, ALoadedFileDrawsItsRecordsIntoThePng) {
   const std::string zbl = path("scene.zbl");
-  std::ofstream(zbl, std::ios::binary)
-      << record("l", 100, 300, 50, 50, 0, 0, 0) << record("c", 400, 0, 300, 0, 0, 0, 40)
-      << record("h", 50, 150, 350, 420, 0, 0, 0);
+  std::ofstream(zbl, std::ios::binary) << file_text(record("l", {100, 300, 50, 50, 0, 0, 0}))
+                                       << file_text(record("c", {400, 0, 300, 0, 0, 0, 40}))
+                                       << file_text(record("h", {50, 150, 350, 420, 0, 0, 0}));
   const drawing_files::PairRead pair =
       drawing_files::read_pair(zbl, drawing_files::GridFile::optional, maxx, maxy);
   ASSERT_FALSE(pair.fault().happened()) << pair.fault().why;

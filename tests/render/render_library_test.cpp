@@ -17,6 +17,7 @@
 #include "render/render_options.h"
 #include "render/screen_picture.h"
 #include "render/svg_drawing.h"
+#include "support/app/value_printers.h"
 #include "vector/drawing.h"
 #include "vector/settings.h"
 #include "vector/undo_point.h"
@@ -120,9 +121,9 @@ TEST_F(RenderLibrary, RenderingADrawingTouchesNoEditorState) {
       render::svg_drawing(d, grid, 1);
     }
   }
-  EXPECT_TRUE(zorbel::drawing == editor_drawing);
-  EXPECT_TRUE(settings == editor_settings);
-  EXPECT_TRUE(undo_kept_drawing() == kept);
+  EXPECT_EQ(zorbel::drawing, editor_drawing);
+  EXPECT_EQ(settings, editor_settings);
+  EXPECT_EQ(undo_kept_drawing(), kept);
 }
 
 // A fill pattern the library refuses keeps the fill in force: the editor's

@@ -5,7 +5,9 @@ find_package(PNG REQUIRED)
 add_executable(render_drawing_test
   "${CMAKE_CURRENT_LIST_DIR}/render_drawing_test.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/render_library_test.cpp"
-  "${CMAKE_CURRENT_SOURCE_DIR}/support/platform/png_read.cpp")
+  "${CMAKE_CURRENT_SOURCE_DIR}/support/platform/png_read.cpp"
+  "${CMAKE_CURRENT_SOURCE_DIR}/support/platform/scratch.cpp"
+  "${CMAKE_CURRENT_SOURCE_DIR}/support/app/value_printers.cpp")
 target_include_directories(render_drawing_test PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
 target_link_libraries(render_drawing_test PRIVATE zorbel_render zorbel_vector zorbel_dos zorbel_bgi
                       PNG::PNG GTest::gtest_main)

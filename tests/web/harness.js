@@ -88,6 +88,22 @@ async function canvasPoint(page, x, y) {
   return { x: box.x + (x + 0.5) * box.width / kWidth, y: box.y + (y + 0.5) * box.height / kHeight };
 }
 
+// The program has taken every event the page was given and waits again (or
+// has ended): what it does next is its own doing.
+async function caughtUp(page) {
+  await page.waitForFunction(() => {
+    const p = Module.zorbelPage;
+    return p.ended || (p.waiting && p.events.length === 0);
+  }, null, { timeout: 20000 });
+}
+
+// The script's N ms of the program's own time, and never less than the page
+// catching up with its events: a loaded machine makes a wait longer, never
+// the program's work cut short.
+async function settle(page, ms) {
+  await Promise.all([sleep(ms), caughtUp(page)]);
+}
+
 // Plays the script's lines in the page; `shot NAME` reads the canvas into shots[NAME].
 async function play(page, script, palette, shots) {
   for (const rawLine of script.split('\n')) {
@@ -99,7 +115,7 @@ async function play(page, script, palette, shots) {
     const argument = line.slice(word.length + 1);
     switch (word) {
       case 'wait':
-        await sleep(Number(rest[0]) * kWaitScale);
+        await settle(page, Number(rest[0]) * kWaitScale);
         break;
       case 'move': {
         const p = await canvasPoint(page, Number(rest[0]), Number(rest[1]));
@@ -117,9 +133,9 @@ async function play(page, script, palette, shots) {
         const p = await canvasPoint(page, Number(rest[0]), Number(rest[1]));
         await page.mouse.move(p.x, p.y);
         await page.mouse.down({ button });
-        await sleep(50 * kWaitScale);
+        await caughtUp(page);
         await page.mouse.up({ button });
-        await sleep(50 * kWaitScale);
+        await caughtUp(page);
         break;
       }
       case 'key':
@@ -229,7 +245,8 @@ async function openEditor(context, url) {
 async function waitForTitleScreen(page) {
   await page.waitForFunction(() => window.Module && Module.zorbelPage &&
                                    Module.zorbelPage.firstFrameMs !== null, null, { timeout: 20000 });
-  await sleep(200);
+  await page.waitForFunction(() => Module.zorbelPage.waiting && Module.zorbelPage.waitTimeoutMs < 0,
+                             null, { timeout: 20000 });
 }
 
 // --- the page's files -----------------------------------------------------------------------
@@ -318,6 +335,7 @@ async function test(name, body) {
 module.exports = {
   kWidth, kHeight, kWaitScale, webDir, zorbelBinary, timingBinary, workDir, sleep,
   kStart, pick, project, primitives, kLoad, kSaveAs, kFirstFile, move, drag, kCircle, saveAs,
-  runNative, nativeShot, browserKey, canvasPoint, play, readCanvas, compare, sameScreen,
-  serve, launch, openEditor, waitForTitleScreen, directoryOf, storageOf, freeRescueName, cpuSeconds, results, test,
+  runNative, nativeShot, browserKey, canvasPoint, play, caughtUp, settle, readCanvas, compare,
+  sameScreen, serve, launch, openEditor, waitForTitleScreen, directoryOf, storageOf, freeRescueName,
+  cpuSeconds, results, test,
 };

@@ -59,7 +59,6 @@ async function run({ context, url, palette, workDir }) {
       Array.from(document.querySelectorAll('#files option')).some((o) => o.value === 'good.zbl'),
     null, { timeout: 10000 });
     await settled(page);
-    await sleep(500);
     const shown = await page.evaluate(() => [document.getElementById('note').textContent,
                                              document.getElementById('status').textContent]);
     if (!/^Not uploaded \(only \.zbl, \.grd and \.bmp files\): notes\.txt$/.test(shown[0])) {

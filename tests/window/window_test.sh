@@ -10,12 +10,14 @@ if [ "${1:-}" != "--inside" ]; then
   under_xvfb 90 1280x1024x24 xdotool -- "$0" "$@"
 fi
 shift
+here="$(cd "$(dirname "$0")" && pwd)"
 probe=$1
 checker=$2
 work=$3
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work" || exit 1
+. "$here/frames.sh"
 
 fail() {
   echo "FAIL: $*"
@@ -26,16 +28,12 @@ fail() {
 }
 
 wait_for_line() {  # text, tenths of a second
-  for _ in $(seq "$2"); do
-    grep -q "$1" probe.out && return 0
-    sleep 0.1
-  done
-  return 1
+  wait_until "$2" grep -q "$1" probe.out
 }
 
 # LeakSanitizer's end-of-run scan crashes beside the threads the display libraries
 # start; the unit tests cover our own leaks.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$probe" shot.png >probe.out 2>probe.err &
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" ZORBEL_FRAME_LOG="$frame_log" "$probe" shot.png >probe.out 2>probe.err &
 pid=$!
 
 wait_for_line ready 200 || fail "the probe did not open its window"
@@ -48,12 +46,10 @@ scale=$((width / 640))
 # Screen pixel (150, 100): the middle of its square in the window.
 x=150
 y=100
-xdotool mousemove --window "$window" $((x * scale + scale / 2)) $((y * scale + scale / 2))
-sleep 0.3
+pointer_to "$window" "$scale" "$x" "$y" || fail "the pointer's move never reached the screen"
 xdotool click 1
 wait_for_line clicked 100 || fail "the click was not seen"
 grep -q "clicked $x $y" probe.out || fail "the click landed elsewhere"
-sleep 0.2
 xdotool key a
 wait_for_line saved 100 || fail "the key was not seen"
 wait "$pid"

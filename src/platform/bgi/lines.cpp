@@ -36,7 +36,8 @@ WalkStart walk_start(std::int64_t along, std::int64_t db, std::int64_t da) {
   if (!__builtin_mul_overflow(along, 2 * db, &product) &&
       !__builtin_add_overflow(product, da, &numerator)) {
     const std::int64_t quotient = floor_div(numerator, denominator);
-    return {quotient, numerator - quotient * denominator};
+    // The remainder fits; the product on the way to it may not.
+    return {quotient, static_cast<std::int64_t>(numerator - __int128{quotient} * denominator)};
   }
   const __int128 wide = __int128{2} * along * db + da;
   const std::int64_t quotient = floor_div<__int128>(wide, denominator);

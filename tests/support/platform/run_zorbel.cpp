@@ -24,17 +24,7 @@ namespace test_support {
 namespace {
 
 std::filesystem::path fresh_directory() {
-  static std::atomic<int> counter{0};
-  for (;;) {
-    auto dir = scratch_dir() / ("run_" + std::to_string(counter.fetch_add(1)));
-    std::error_code error;
-    if (std::filesystem::create_directory(dir, error)) {
-      return dir;
-    }
-    if (error) {
-      throw std::runtime_error("cannot create " + dir.string() + ": " + error.message());
-    }
-  }
+  return fresh_scratch_folder("run_");
 }
 
 void write_file(const std::filesystem::path& path, const std::string& contents) {

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 namespace test_support {
@@ -30,6 +32,20 @@ const std::filesystem::path& scratch_dir() {
 
 std::string scratch_path(const std::string& name) {
   return (scratch_dir() / name).string();
+}
+
+std::filesystem::path fresh_scratch_folder(const std::string& prefix) {
+  static std::atomic<int> counter{0};
+  for (;;) {
+    auto dir = scratch_dir() / (prefix + std::to_string(counter.fetch_add(1)));
+    std::error_code error;
+    if (std::filesystem::create_directory(dir, error)) {
+      return dir;
+    }
+    if (error) {
+      throw std::runtime_error("cannot create " + dir.string() + ": " + error.message());
+    }
+  }
 }
 
 }  // namespace test_support

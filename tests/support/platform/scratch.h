@@ -14,4 +14,8 @@ const std::filesystem::path& scratch_dir();
 // A path for `name` inside it (nothing is created).
 std::string scratch_path(const std::string& name);
 
+// A new empty folder inside it, named `prefix` and a number no other call of
+// this process gave (safe from several threads).
+std::filesystem::path fresh_scratch_folder(const std::string& prefix);
+
 }  // namespace test_support

@@ -1,4 +1,7 @@
+#include <climits>
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "platform/bgi/test_hooks.h"
 #include "screen_fixture.h"
@@ -120,19 +123,73 @@ TEST_F(ConicsTest, PiesliceWholeTurnIsAFilledDisc) {
   EXPECT_EQ(ink_box(), (Box{80, 80, 120, 120}));
 }
 
-TEST_F(ConicsTest, WildRadiiAndCentresStayBounded) {
+TEST_F(ConicsTest, NegativeRadiiDrawNothing) {
   circle(320, 240, -5);
   ellipse(10, 10, 0, 360, -1, 5);
   pieslice(320, 240, 0, 90, -7);
   EXPECT_EQ(count(15), 0);
-  circle(320, 240, INT_MAX);
-  circle(INT_MIN, INT_MAX, INT_MAX);
-  arc(INT_MAX, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
-  ellipse(320, 240, 0, 360, INT_MAX, 1);
-  ellipse(320, 240, 0, 360, 0, INT_MAX);
+}
+
+// Radii and centres at the ends of int: only what of the shape crosses the
+// screen is drawn, in the shape's place.
+struct WildConic {
+  const char* name;
+  void (*draw)();
+  int white;  // pixels drawn (colour 15)
+  Box box;    // where; {-1, ...} for nothing
+};
+
+void PrintTo(const WildConic& conic, std::ostream* out) {
+  *out << conic.name;
+}
+
+class WildConics : public ConicsTest, public ::testing::WithParamInterface<WildConic> {};
+
+TEST_P(WildConics, DrawOnlyWhatCrossesTheScreen) {
+  GetParam().draw();
+  EXPECT_EQ(count(15), GetParam().white);
+  EXPECT_EQ(ink_box(), GetParam().box);
+}
+
+constexpr Box kNothing{-1, -1, -1, -1};
+constexpr Box kWholeScreen{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    EndsOfInt, WildConics,
+    ::testing::Values(
+        WildConic{"CircleAroundTheScreen", [] { circle(320, 240, INT_MAX); }, 0, kNothing},
+        WildConic{"CircleFarAway", [] { circle(INT_MIN, INT_MAX, INT_MAX); }, 0, kNothing},
+        WildConic{"ArcFarAway", [] { arc(INT_MAX, INT_MIN, INT_MIN, INT_MAX, INT_MAX); }, 0,
+                  kNothing},
+        // Its top and bottom rows across the whole screen.
+        WildConic{"FlatEllipse", [] { ellipse(320, 240, 0, 360, INT_MAX, 1); }, 2 * kScreenWidth,
+                  Box{0, 239, kScreenWidth - 1, 241}},
+        // A vertical line through the whole screen.
+        WildConic{"ThinEllipse", [] { ellipse(320, 240, 0, 360, 0, INT_MAX); }, kScreenHeight,
+                  Box{320, 0, 320, kScreenHeight - 1}},
+        WildConic{"PiesliceFarAway", [] { pieslice(INT_MIN, INT_MIN, 10, 20, INT_MAX); }, 0,
+                  kNothing}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// All of the screen but the one-degree wedge from 359 to 360 degrees, right of
+// the centre and just below it.
+TEST_F(ConicsTest, PiesliceBeyondTheScreenFillsAllButItsMissingWedge) {
   pieslice(320, 240, 0, 359, INT_MAX);
-  pieslice(INT_MIN, INT_MIN, 10, 20, INT_MAX);
-  SUCCEED();
+  EXPECT_EQ(ink_box(), kWholeScreen);
+  int unfilled = 0;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (at(x, y) == 0) {
+        ++unfilled;
+        EXPECT_GT(x, 320) << x << ", " << y;
+        EXPECT_GE(y, 240) << x << ", " << y;
+        // tan(1 degree) of the distance, and a pixel for the outline's width.
+        EXPECT_LE(y - 240, (x - 320) * 0.01746 + 1) << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_EQ(unfilled, 595);
+  EXPECT_EQ(count(15), kScreenWidth * kScreenHeight - 595);
 }
 
 TEST_F(ConicsTest, HugeCircleThroughTheScreenIsDrawnThere) {

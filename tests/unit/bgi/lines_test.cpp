@@ -86,3 +86,10 @@ TEST_F(LinesTest, FarEndsAreClippedToTheScreenExactly) {
   line(INT_MAX, INT_MIN, INT_MIN, INT_MAX);
   line(-5, 700, 700, -5);
 }
+
+// A line two thirds of int's range long that passes far above the screen
+// (its start's remainder once overflowed on the way).
+TEST_F(LinesTest, AFarLineAboveTheScreenDrawsNothing) {
+  line(INT_MIN, 0, 1073741823, INT_MIN);
+  EXPECT_EQ(count(15), 0);
+}

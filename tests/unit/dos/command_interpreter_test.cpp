@@ -13,39 +13,13 @@
 #include <vector>
 
 #include "platform/dos/drives.h"
-#include "support/platform/scratch.h"
+#include "support/platform/test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable for the lifetime of the object (unset: nullptr).
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) {
-      old_ = old;
-    }
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test_support::ScopedVariable;
 
 TEST(DosDrives, DriveNamesAreOneLetterAndAColon) {
   for (const char* good : {"c:", "C:", "q:", "Z:"}) {

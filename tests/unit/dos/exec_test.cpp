@@ -12,45 +12,15 @@
 #include <sstream>
 #include <string>
 
-#include "support/platform/scratch.h"
+#include "support/platform/test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using test_support::contents;
 
-// SHELL for the lifetime of the object, the old value put back afterwards.
-class ShellVariable {
- public:
-  explicit ShellVariable(const char* value) {
-    if (const char* old = std::getenv("SHELL")) {
-      old_ = old;
-    }
-    if (value != nullptr) {
-      setenv("SHELL", value, 1);
-    } else {
-      unsetenv("SHELL");
-    }
-  }
-  ~ShellVariable() {
-    if (old_) {
-      setenv("SHELL", old_->c_str(), 1);
-    } else {
-      unsetenv("SHELL");
-    }
-  }
-  ShellVariable(const ShellVariable&) = delete;
-  ShellVariable& operator=(const ShellVariable&) = delete;
-
- private:
-  std::optional<std::string> old_;
-};
+using test_support::ShellVariable;
 
 // Standard input from /dev/null while it lives, as when no terminal started the program.
 class InputFromNothing {

@@ -10,6 +10,7 @@
 
 #include "edit_fixture.h"
 #include "shell/dispatcher.h"
+#include "support/app/value_printers.h"
 #include "unit/vector/handle_scripts.h"
 #include "vector/drawing.h"
 #include "vector/record_fields.h"
@@ -103,10 +104,10 @@ TEST_P(FigureCommand, UndoAfterItRestoresExactlyTheKeptDrawing) {
   ASSERT_TRUE(undo_kept_drawing().has_value());
   const Drawing kept = *undo_kept_drawing();
   ASSERT_TRUE(command(kUndoCode));
-  EXPECT_TRUE(drawing == kept);
+  EXPECT_EQ(drawing, kept);
   Drawing shown = drawing;
   shown.comando[before.cont] = before.comando[before.cont];
-  EXPECT_TRUE(shown == before);
+  EXPECT_EQ(shown, before);
   EXPECT_EQ(changed_above_status(screen(), before_screen), 0);
 }
 
@@ -145,7 +146,7 @@ TEST_P(OtherCommand, UndoAfterItRestoresExactlyTheKeptDrawing) {
   restore_schermo(ptr1);
   const test_support::Screen kept_screen = screen();
   ASSERT_TRUE(command(kUndoCode));
-  EXPECT_TRUE(drawing == kept);
+  EXPECT_EQ(drawing, kept);
   EXPECT_EQ(changed_above_status(screen(), kept_screen), 0);
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/bgi/bgi.h"
 #include "support/platform/png_read.h"
+#include "support/platform/scratch.h"
 #include "vector/drawing.h"
 #include "vector/object_table.h"
 #include "zorblib/box.h"
@@ -28,9 +29,8 @@ namespace fs = std::filesystem;
 // Makes a fresh directory the working directory for its lifetime.
 class ScratchDirectory {
  public:
-  ScratchDirectory() : previous_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "zorbel-files-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+  ScratchDirectory()
+      : previous_(fs::current_path()), path_(test_support::fresh_scratch_folder("files_")) {
     fs::current_path(path_);
   }
   ~ScratchDirectory() {

@@ -20,34 +20,11 @@
 #include "platform/dos/mouse_driver.h"
 #include "platform/host/host.h"
 #include "platform/host/sdl/square_wave.h"
+#include "support/platform/test_support.h"
 
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class EnvironmentVariable {
- public:
-  EnvironmentVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) {
-      old_ = old;
-    }
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~EnvironmentVariable() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using EnvironmentVariable = test_support::ScopedVariable;
 
 std::uint16_t mouse(std::uint16_t function, std::uint16_t bx = 0) {
   dos::MouseRegisters regs;

@@ -2,6 +2,7 @@
 // region written, the screen's edges and the median.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "raster/convolution.h"
@@ -129,6 +130,66 @@ TEST_F(Convolution, MedianRemovesAnIsolatedPixelAndKeepsASquaresCentre) {
             }),
             "");
 }
+
+// Each weighted-sum item's nine weights as its menu arm applies them, read
+// off a single lit pixel: the pixel at (50 - dx, 50 - dy) shows the weight of
+// its neighbour at offset (dx, dy), modulo 16. The matrix is written as it
+// lies on the screen: the row above, the same row, the row below.
+struct KernelMatrix {
+  int16_t code;
+  int weights[3][3];
+};
+
+void PrintTo(const KernelMatrix& kernel, std::ostream* out) {
+  *out << "code " << kernel.code;
+}
+
+// clang-format off
+const KernelMatrix kDocumentedMatrices[] = {
+    {40, {{-1, -1, -1}, {-1,  9, -1}, {-1, -1, -1}}},  // Kernel high band
+    {43, {{ 1,  0, -1}, { 1,  0, -1}, { 1,  0, -1}}},  // Outline of Prewitt
+    {44, {{ 1,  0, -1}, { 2,  0, -2}, { 1,  0, -1}}},  // Outline of Sobel
+    {45, {{ 3,  3, -5}, { 3,  0, -5}, { 3,  3, -5}}},  // Outline of Kirsh
+    {46, {{ 1,  1, -1}, { 1, -2, -1}, { 1,  1, -1}}},  // Outline of Compasso
+    {47, {{ 0,  0,  0}, {-1, -1,  0}, { 0,  0,  0}}},  // Vertical Edge
+    {48, {{ 0,  0,  0}, { 0,  1,  0}, { 0, -1,  0}}},  // Horizontal Edge
+    {49, {{ 0,  0,  0}, { 0,  1,  0}, {-1,  0,  0}}},  // Vert. e Horiz. edge
+    {50, {{-1, -1, -1}, {-1,  8, -1}, {-1, -1, -1}}},  // Filter of Laplace N1
+    {51, {{ 0, -1,  0}, {-1,  4, -1}, { 0, -1,  0}}},  // Filter of Laplace N2
+    {52, {{ 1, -2,  1}, {-2,  4, -2}, { 1, -2,  1}}},  // Filter of Laplace N3
+    {53, {{-1,  2, -1}, {-1,  2, -1}, {-1,  2, -1}}},  // Verticale Segmentation
+    {54, {{-1, -1, -1}, { 2,  2,  2}, {-1, -1, -1}}},  // Horizontal segmentation
+    {55, {{ 2, -1, -1}, {-1,  2, -1}, {-1, -1,  2}}},  // Seg. Left - Right
+    {56, {{-1, -1,  2}, {-1,  2, -1}, { 2, -1, -1}}},  // Seg. Right - Left
+};
+// clang-format on
+
+class EveryKernel : public RasterFixture, public ::testing::WithParamInterface<KernelMatrix> {
+ protected:
+  void SetUp() override { begin(); }
+};
+
+TEST_P(EveryKernel, WeighsTheNeighboursAsItsMatrixShows) {
+  paint([](int x, int y) { return x == 50 && y == 50 ? 1 : 0; });
+  must_run([] { dispatch(GetParam().code); });
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int weight = GetParam().weights[dy + 1][dx + 1];
+      EXPECT_EQ(at(50 - dx, 50 - dy), static_cast<unsigned>((weight + 16) % 16))
+          << "the weight of the neighbour at (" << dx << ", " << dy << ")";
+    }
+  }
+  int lit = 0;
+  for (const auto& row : GetParam().weights) {
+    for (int weight : row) {
+      lit += weight != 0;
+    }
+  }
+  EXPECT_EQ(count_colour(0, 0, 639, 479, 0), kWidth * kHeight - lit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, EveryKernel, ::testing::ValuesIn(kDocumentedMatrices),
+                         [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
 // Every item on a black screen and on a uniform one: the kernel's sum decides
 // a uniform area's colour inside a tile.

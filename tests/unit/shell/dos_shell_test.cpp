@@ -24,6 +24,7 @@
 #include "support/platform/png_read.h"
 #include "support/platform/run_zorbel.h"
 #include "support/platform/scratch.h"
+#include "support/platform/test_support.h"
 #include "vector/colour_state.h"
 #include "vector/drawing.h"
 #include "vector/grid.h"
@@ -47,28 +48,7 @@ std::vector<unsigned char> store_bytes(void* const* store) {
   return bytes;
 }
 
-// SHELL for the lifetime of the object, the old value put back afterwards.
-class ShellVariable {
- public:
-  explicit ShellVariable(const std::string& value) {
-    if (const char* old = std::getenv("SHELL")) {
-      old_ = old;
-    }
-    setenv("SHELL", value.c_str(), 1);
-  }
-  ~ShellVariable() {
-    if (old_) {
-      setenv("SHELL", old_->c_str(), 1);
-    } else {
-      unsetenv("SHELL");
-    }
-  }
-  ShellVariable(const ShellVariable&) = delete;
-  ShellVariable& operator=(const ShellVariable&) = delete;
-
- private:
-  std::optional<std::string> old_;
-};
+using test_support::ShellVariable;
 
 // What the editor holds that the shell must not change.
 struct Held {

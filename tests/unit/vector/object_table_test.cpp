@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "support/app/value_printers.h"
+
 using namespace zorbel;
 
 namespace {
@@ -49,7 +51,7 @@ TEST(Drawing, ClearingTheObjectsKeepsTheGrid) {
   expected.passoy = 43;
   expected.flag = 0;
   std::strcpy(expected.griglie, "10*10");
-  EXPECT_TRUE(d == expected);
+  EXPECT_EQ(d, expected);
 }
 
 TEST(Drawing, ResetGivesTheDrawingTheProgramStartsWith) {
@@ -73,7 +75,7 @@ TEST(Drawing, ResetGivesTheDrawingTheProgramStartsWith) {
   EXPECT_EQ(d.comando[3].raggio, 0);
   Drawing again = d;
   reset(again);
-  EXPECT_TRUE(again == d);
+  EXPECT_EQ(again, d);
 }
 
 TEST(Drawing, UnsavedWorkIsAnObjectOrARasterChange) {

@@ -220,6 +220,7 @@ var Module = (function () {
   // arrives or the time is up. A negative timeout sets no timer: a program
   // waiting for input costs the browser nothing until the input comes.
   page.waitForEvent = function (timeoutMs) {
+    page.waitTimeoutMs = timeoutMs;  // negative: the program waits for input alone
     // While the page is being left, what the program writes goes with its end.
     if (!page.beingLeft) {
       keepFiles();
